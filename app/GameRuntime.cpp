@@ -1,0 +1,191 @@
+#include "app/GameRuntime.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "engine/core/AssetRoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SampleRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/RunMode.h"
+
+namespace app {
+
+namespace {
+
+struct OptionHelp {
+    const char* flag;
+    const char* args;
+    const char* help;
+};
+
+// The options every run understands. Tool modes and game options add their own
+// lines through the run-mode registry.
+const OptionHelp kCoreOptions[] = {
+    {"--data-dir", "DIR", "where the settings store and logs live"},
+    {"--assets", "DIR", "the resource root (default: the shipped assets)"},
+    {"--headless", "", "no window, no audio device, virtual clock (exactly 1/60 s a frame)"},
+    {"--frames", "N", "run N frames, then exit"},
+    {"--screenshot", "FILE", "save the last frame as PNG (with --frames)"},
+    {"--seed", "N", "seed the random source"},
+    {"--sample", "NAME", "open a demo scene"},
+    {"--list-samples", "", "list the demo scenes"},
+    {"--debug-physics", "", "draw the physics shapes over the scene"},
+    {"--verbose", "", "log debug lines too"},
+    {"--quiet", "", "log warnings and errors only"},
+    {"--help", "", "show this help"},
+    {"--version", "", "print the version"},
+};
+
+// Features whose modes arrive with later work answer honestly until then.
+const char* const kPlannedModes[] = {"--scenario", "--check-levels", "--lint-assets", "--list-probes",
+                                     "--render-sound", "--level", "--special", "--skip-loading"};
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+}  // namespace
+
+void GameRuntime::PrintHelp() {
+    std::printf("Gloamreach %s: a physics puzzle about a character who hangs by two stretchy hands.\n\n",
+                eng::Platform::version().c_str());
+    std::printf("usage: gloamreach [options]\n\n");
+    auto line = [](const std::string& flag, const std::string& args, const std::string& help) {
+        std::string left = flag + (args.empty() ? "" : " " + args);
+        std::printf("  %-28s %s\n", left.c_str(), help.c_str());
+    };
+    for (const auto& o : kCoreOptions) line(o.flag, o.args, o.help);
+    for (const auto& o : eng::RunModeRegistry::Options()) line(o.flag, o.argsHelp, o.help);
+    for (const auto& m : eng::RunModeRegistry::All()) line(m.flag, m.argsHelp, m.help);
+    std::printf("\nSaves and logs live in %s (or --data-dir).\n", eng::Platform::DefaultDataPath().string().c_str());
+}
+
+std::filesystem::path GameRuntime::FindAssets(const eng::CommandLine& cmd) {
+    if (auto a = cmd.Value("--assets")) return *a;
+    if (const char* env = std::getenv("GLOAM_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    if (std::filesystem::is_directory("assets", ec)) return std::filesystem::absolute("assets", ec);
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        exe[n] = '\0';
+        std::filesystem::path dir = std::filesystem::path(exe).parent_path();
+        for (int up = 0; up < 4; ++up) {
+            if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+            dir = dir.parent_path();
+        }
+    }
+#ifdef GLOAM_SOURCE_DIR
+    return std::filesystem::path(GLOAM_SOURCE_DIR) / "assets";
+#else
+    return "assets";
+#endif
+}
+
+eng::AppConfig GameRuntime::ConfigFrom(const eng::CommandLine& cmd) {
+    eng::AppConfig c;
+    c.headless = cmd.Has("--headless");
+    if (auto f = cmd.Int("--frames")) c.frames = *f;
+    if (auto s = cmd.Value("--screenshot")) c.screenshot = *s;
+    c.debugPhysics = cmd.Has("--debug-physics");
+    return c;
+}
+
+bool GameRuntime::Setup(const eng::CommandLine& cmd) {
+    if (cmd.Has("--verbose")) eng::Log::SetMinLevel(eng::LogLevel::Debug);
+    if (cmd.Has("--quiet")) eng::Log::SetMinLevel(eng::LogLevel::Warn);
+    std::filesystem::path assets = FindAssets(cmd);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec))
+        eng::Log::Warn("app") << "resource folder " << assets.string() << " does not exist; resources will be missing";
+    eng::AssetRoot::Set(assets);
+    if (cmd.Has("--frames") && !cmd.Int("--frames")) {
+        eng::Log::Error("app") << "--frames needs a whole number, got '" << cmd.Value("--frames").value_or("") << "'";
+        return false;
+    }
+    if (auto seed = cmd.Value("--seed")) {
+        auto n = cmd.Int("--seed");
+        if (!n) {
+            eng::Log::Error("app") << "--seed needs a whole number, got '" << *seed << "'";
+            return false;
+        }
+        eng::Random::Seed(static_cast<uint64_t>(*n));
+    } else {
+        eng::Random::Seed(cmd.Has("--headless") ? 1 : static_cast<uint64_t>(std::time(nullptr)));
+    }
+    if (auto d = cmd.Value("--data-dir")) eng::Platform::SetPersistentDataPath(*d);
+    eng::Prefs::Open(eng::Platform::persistentDataPath());
+    return true;
+}
+
+int GameRuntime::Main(const eng::CommandLine& cmd) {
+    if (cmd.Has("--help") || cmd.Has("-h")) {
+        PrintHelp();
+        return 0;
+    }
+    if (cmd.Has("--version")) {
+        std::printf("gloamreach %s\n", eng::Platform::version().c_str());
+        return 0;
+    }
+    if (cmd.Has("--list-samples")) {
+        for (const eng::SampleInfo* s : eng::SampleRegistry::All())
+            std::printf("%-14s %s\n", s->name.c_str(), s->description.c_str());
+        return 0;
+    }
+    std::vector<std::string> known;
+    for (const auto& o : kCoreOptions) known.push_back(o.flag);
+    for (const auto& o : eng::RunModeRegistry::Options()) known.push_back(o.flag);
+    for (const auto& m : eng::RunModeRegistry::All()) known.push_back(m.flag);
+    for (const char* p : kPlannedModes) known.push_back(p);
+    for (const std::string& u : cmd.Unknown(known)) {
+        std::fprintf(stderr, "gloamreach: unknown option %s (see --help)\n", u.c_str());
+        return 2;
+    }
+    if (!Setup(cmd)) return 2;
+
+    if (const eng::RunMode* mode = eng::RunModeRegistry::Find(cmd)) return mode->run(cmd);
+    for (const char* p : kPlannedModes) {
+        bool isOption = false;
+        for (const auto& o : eng::RunModeRegistry::Options())
+            if (o.flag == p) isOption = true;
+        if (cmd.Has(p) && !isOption) {
+            std::fprintf(stderr, "gloamreach: %s is not built yet\n", p);
+            return 2;
+        }
+    }
+
+    eng::AppConfig config = ConfigFrom(cmd);
+    if (!config.headless && !HasDisplay()) {
+        std::fprintf(stderr, "gloamreach: no display found; run with --headless (for example --headless --frames 120)\n");
+        return 1;
+    }
+    eng::Application application(config);
+    if (!application.Init()) return 1;
+    eng::Scene scene;
+    scene.MakeCurrent();
+    if (auto name = cmd.Value("--sample")) {
+        const eng::SampleInfo* sample = eng::SampleRegistry::Find(*name);
+        if (!sample) {
+            std::fprintf(stderr, "gloamreach: no sample named '%s' (see --list-samples)\n", name->c_str());
+            return 2;
+        }
+        sample->build(scene);
+    } else if (const auto& build = eng::RunModeRegistry::MainScene()) {
+        build(scene, cmd);
+    }
+    int code = application.Run(scene);
+    scene.Clear();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// What `gloamreach` does with its command line: the shared set-up (assets, data
+// folder, settings store, seed), then a tool mode, a sample or the game.
+#include <filesystem>
+
+#include "engine/core/CommandLine.h"
+#include "engine/platform/Application.h"
+
+namespace app {
+
+class GameRuntime {
+public:
+    static int Main(const eng::CommandLine& cmd);
+    // Asset root, data folder, settings store, seed and log level from the options.
+    // Returns false (after one log line) when an option is unusable.
+    static bool Setup(const eng::CommandLine& cmd);
+    static eng::AppConfig ConfigFrom(const eng::CommandLine& cmd);
+    static std::filesystem::path FindAssets(const eng::CommandLine& cmd);
+    static void PrintHelp();
+};
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// Pointer and touch state for the frame, as game code polls it:
+//   if (Input::GetMouseButtonDown(0)) { Vec2 p = Input::mousePosition(); ... }
+// Screen positions are pixels with the origin at the bottom-left. Events come from
+// SDL (mouse, touch) or are injected by tests and scenarios; both go through the
+// same queue and are applied at the start of the next frame.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class PointerEventType { Down, Move, Up };
+
+struct PointerEvent {
+    PointerEventType type = PointerEventType::Move;
+    Vec2 position;  // screen pixels, origin bottom-left
+    int fingerId = 0;
+};
+
+class Input {
+public:
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec2 mousePosition() { return mouse_; }
+    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static Touch GetTouch(int index);
+    static bool touchSupported() { return true; }
+    static bool IsEditor() { return false; }
+
+    // Queue an event for the next frame.
+    static void Inject(const PointerEvent& e);
+    static void InjectDown(Vec2 p, int finger = 0) { Inject({PointerEventType::Down, p, finger}); }
+    static void InjectMove(Vec2 p, int finger = 0) { Inject({PointerEventType::Move, p, finger}); }
+    static void InjectUp(Vec2 p, int finger = 0) { Inject({PointerEventType::Up, p, finger}); }
+    // Main loop: apply queued events. A press and its release never land in the same
+    // frame; the release waits for the next one, so every press is seen.
+    static void BeginFrame();
+    static void Reset();
+    static size_t Pending() { return queue_.size(); }
+
+private:
+    static inline Vec2 mouse_{};
+    static inline bool held_ = false, down_ = false, up_ = false;
+    static inline std::vector<Touch> touches_;
+    static inline std::deque<PointerEvent> queue_;
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+namespace game { const char* Version() { return "0.1"; } }

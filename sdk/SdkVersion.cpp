@@ -1,0 +1,2 @@
+#include <string>
+namespace sdk { const char* Version() { return "0.1"; } }
