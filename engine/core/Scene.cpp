@@ -220,6 +220,7 @@ void Scene::OnComponentDeactivated(Component* c) {
         ++updateHoles_;
     }
     c->updateSlot_ = -1;
+    routines_.StopAll(c);  // a routine never outlives its host's activity
     c->OnDisable();
 }
 

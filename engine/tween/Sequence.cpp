@@ -103,7 +103,9 @@ void Sequence::Apply(float t, bool atEnd, int loopIndex) {
             continue;
         }
         double full = c.tween->FullDuration();
-        if (full >= 0 && local > full) local = full;
+        // Float timelines drift by a few ulps; the end of the sequence is the end of
+        // every child, exactly.
+        if (full >= 0 && (local > full - 1e-6 || atEnd)) local = full;
         if (local == c.lastPosition) continue;
         c.lastPosition = local;
         c.tween->GotoPosition(local, true);

@@ -63,8 +63,34 @@ def main():
     print(f"{len(files)} svg files, {len(rendered)} rendered, {len(errors)} problems")
     for e in errors:
         print("  " + e)
+    edge_warnings(rendered)
     sheets(rendered)
     return 1 if errors else 0
+
+
+# sprites that are meant to fill their box (tiles, backdrops, nine-slices, particles)
+FULL_BLEED = ("Character/Arms/", "Themes/", "IconLevels/", "UI/white", "UI/confetti", "UI/button", "UI/panel", "UI/bar",
+              "Sprites/Level/ground", "Sprites/Level/wall", "Sprites/Level/finish_area")
+
+
+def edge_warnings(rendered):
+    """Warn about drawings cut by their own viewBox (a bottom pivot may touch the bottom)."""
+    try:
+        from PIL import Image
+    except ImportError:
+        return
+    for rel, png in rendered:
+        if rel.startswith(FULL_BLEED):
+            continue
+        im = Image.open(png).convert("RGBA")
+        a = im.split()[3]
+        w, h = im.size
+        bottom_ok = 'data-pivot="0.5 0"' in open(os.path.join(ASSETS, rel)).read()
+        rows = [a.crop((0, 0, w, 1)), a.crop((0, 0, 1, h)), a.crop((w - 1, 0, w, h))]
+        if not bottom_ok:
+            rows.append(a.crop((0, h - 1, w, h)))
+        if max(r.getextrema()[1] for r in rows) > 40:
+            print(f"  warning: {rel} touches its edge")
 
 
 def sheets(rendered):

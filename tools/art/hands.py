@@ -244,7 +244,7 @@ def m_panther(G, name):
         px, py = -uy, ux
         b1 = (tx + px * 2.2 + ux * 1.5, ty + py * 2.2 + uy * 1.5)
         b2 = (tx - px * 2.2 + ux * 1.5, ty - py * 2.2 + uy * 1.5)
-        tip = (tx + ux * 8 + px * 1.5, ty + uy * 8 + py * 1.5)
+        tip = (tx + ux * 6.5 + px * 1.2, ty + uy * 6.5 + py * 1.2)
         claws.append(path(poly([b1, tip, b2]), fill=C("white"), stroke=C("grey_dark"), sw=1.3))
     if G.pose == "fist":
         for kx, ky in G.knuckles:
@@ -308,9 +308,11 @@ def m_raccoon(G, name):
 
 def m_stone(G, name):
     cx, cy = G.pc
-    s = [path(f"M{f(cx-10)} {f(cy-4)} l5 3 l-1 5 l6 2", stroke=C("red_dark"), sw=1.3, a=0.8),
-         path(f"M{f(cx+9)} {f(cy-7)} l-4 4 l3 4", stroke=C("red_dark"), sw=1.3, a=0.8),
-         path(f"M{f(cx-3)} {f(cy+10)} l3 -4 l4 1", stroke=C("red_dark"), sw=1.2, a=0.7)]
+    s = [ellipse(cx - 6, cy + 4, 6, 4, C("red_dark"), a=0.25), ellipse(cx + 7, cy - 3, 4, 3, C("red_dark"), a=0.25),
+         ellipse(cx + 3, cy + 8, 3, 2, C("white"), a=0.2),
+         path(f"M{f(cx-11)} {f(cy-5)} l5 3 l-1 5 l6 2", stroke=C("red_dark"), sw=2, a=0.9),
+         path(f"M{f(cx+10)} {f(cy-8)} l-4 4 l3 4 l-2 3", stroke=C("red_dark"), sw=2, a=0.9),
+         path(f"M{f(cx-3)} {f(cy+11)} l3 -4 l4 1", stroke=C("red_dark"), sw=1.8, a=0.8)]
     for bx, by, tx, ty, t in G.fingers:
         mx, my = bx + (tx - bx) * 0.55, by + (ty - by) * 0.55
         L = math.hypot(tx - bx, ty - by)
@@ -409,6 +411,8 @@ def hand_body(name, pose, uid="h"):
         parts.append(f'<g>{over_cuff}</g>' + line(x + 3, y + 3, x + w - 3, y + 3, "#ffffff", 1.5, a=0.35))
     parts.append(top)
     body = "".join(parts)
+    if pose == "active":
+        scale *= 0.93  # the fanned fingers need a little more room
     if scale != 1.0:
         body = g(body, transform=f"translate(35 35) scale({f(scale)}) translate(-35 -35)")
     return body, defs

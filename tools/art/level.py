@@ -140,7 +140,7 @@ def cloud():
     s += [circle(x, y, r, C("white")) for x, y, r in bumps]
     s.append(rect(22, 86, 196, 22, C("white"), rx=11))
     s.append(ellipse(90, 40, 14, 6, C("white"), a=0.9))
-    return svg(240, 120, "".join(s))
+    return svg(240, 132, "".join(s))
 
 
 def bush():
@@ -154,7 +154,7 @@ def bush():
     for x, y in ((70, 70), (120, 50), (150, 84), (46, 96)):
         s.append(circle(x, y, 5, C("pink"), stroke=C("pink_dark"), sw=2))
         s.append(circle(x, y, 1.8, C("yellow")))
-    return svg(200, 110, "".join(s), pivot=(0.5, 0))
+    return svg(200, 116, g("".join(s), transform="translate(0 2)"), pivot=(0.5, 0))
 
 
 def tree():
@@ -200,7 +200,7 @@ def flower():
         s.append(circle(30 + 10 * math.cos(a), 28 + 10 * math.sin(a), 7, C("pink")))
     s.append(circle(30, 28, 7, C("yellow"), stroke=C("gold_dark"), sw=2))
     s.append(circle(28, 26, 2, "#ffffff", a=0.7))
-    return svg(60, 80, "".join(s), pivot=(0.5, 0))
+    return svg(60, 84, "".join(s), pivot=(0.5, 0))
 
 
 def grass():

@@ -141,7 +141,7 @@ def theme_jungle():
         leaves += g(path(f"M0 0 Q{L*0.5} {-L*0.28} {L} 0 Q{L*0.5} {L*0.28} 0 0 Z", fill=C("green")) +
                     path(f"M0 0 L{L*0.92} 0", stroke=C("green_dark"), sw=6),
                     transform=f"translate({x} {y}) rotate({ang})")
-    s.append(g(leaves, a=0.75))
+    s.append(g(leaves, a=0.55))
     # vines down the sides
     for x in (40, 1150):
         d = f"M{x} 0 " + " ".join(f"q{30 if k%2 else -30} 60 0 120" for k in range(8))
@@ -175,7 +175,7 @@ def theme_snow():
     s = [s0]
     for x, y, k in ((300, 460, 1.2), (900, 700, 1.0)):
         s.append(cloud(x, y, k, a=0.9))
-    for base, amp, step, fill, a in ((1450, 480, 300, "blue", 0.25), (1700, 360, 240, "grey", 0.5)):
+    for base, amp, step, fill, a in ((1450, 480, 300, "blue", 0.4), (1700, 360, 240, "blue_dark", 0.35)):
         rnd2 = random.Random(base)
         r, pts = ridge(rnd2, base, amp, step, fill, a=a, jag=True)
         s.append(r)
@@ -183,10 +183,10 @@ def theme_snow():
         for i in range(1, len(pts) - 1):
             x, y = pts[i]
             if y < pts[i - 1][1] and y < pts[i + 1][1]:
-                lx = x + (pts[i - 1][0] - x) * 0.25
-                ly = y + (pts[i - 1][1] - y) * 0.25
-                rx = x + (pts[i + 1][0] - x) * 0.25
-                ry = y + (pts[i + 1][1] - y) * 0.25
+                lx = x + (pts[i - 1][0] - x) * 0.38
+                ly = y + (pts[i - 1][1] - y) * 0.38
+                rx = x + (pts[i + 1][0] - x) * 0.38
+                ry = y + (pts[i + 1][1] - y) * 0.38
                 caps += path(poly([(x, y), (rx, ry), ((x + rx) / 2, ry - 8), (x, ry + 16), ((x + lx) / 2, ly + 6), (lx, ly)]),
                              fill=C("white"))
         s.append(g(caps, a=0.95))

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitizer preset and runs every test
+# (unit tests, scenarios, level check, asset lint). Exit code: the tests'.
+set -uo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+gloam_install_deps || { echo "test.sh: could not install the build dependencies" >&2; exit 1; }
+cmake --preset debug-asan >/dev/null || exit 1
+cmake --build build/debug-asan -j"$(nproc)" || exit 1
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd build/debug-asan
+ctest --output-on-failure -j"$(nproc)" "$@"
