@@ -38,6 +38,7 @@ const OptionHelp kCoreOptions[] = {
     {"--sample", "NAME", "open a demo scene"},
     {"--list-samples", "", "list the demo scenes"},
     {"--debug-physics", "", "draw the physics shapes over the scene"},
+    {"--out", "FILE", "where a tool mode writes its file"},
     {"--verbose", "", "log debug lines too"},
     {"--quiet", "", "log warnings and errors only"},
     {"--help", "", "show this help"},
@@ -46,7 +47,7 @@ const OptionHelp kCoreOptions[] = {
 
 // Features whose modes arrive with later work answer honestly until then.
 const char* const kPlannedModes[] = {"--scenario", "--check-levels", "--lint-assets", "--list-probes",
-                                     "--render-sound", "--level", "--special", "--skip-loading"};
+                                     "--level", "--special", "--skip-loading"};
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");

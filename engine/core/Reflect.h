@@ -96,6 +96,9 @@ template <class T> struct RuntimeOnly {
 
 }  // namespace eng
 
+#define GLOAM_REFLECT_CAT2(a, b) a##b
+#define GLOAM_REFLECT_CAT(a, b) GLOAM_REFLECT_CAT2(a, b)
+
 #define GLOAM_COMPONENT_IMPL(T)                                                                              \
 public:                                                                                                      \
     static const ::eng::TypeInfo& StaticType();                                                              \
@@ -131,7 +134,7 @@ private:
         return *info;                                                                                  \
     }                                                                                                  \
     namespace {                                                                                        \
-    [[maybe_unused]] const bool gloam_registered_##T = (T::StaticType(), true);                        \
+    [[maybe_unused]] const bool GLOAM_REFLECT_CAT(gloam_registered_, __COUNTER__) = (T::StaticType(), true);  \
     }
 
 #define GLOAM_REGISTER_COMPONENT(T) GLOAM_REGISTER_COMPONENT_AS(T, #T)

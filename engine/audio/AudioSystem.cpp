@@ -1,0 +1,71 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <cmath>
+
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+AudioSystem::AudioSystem() : mixer_(std::make_unique<Mixer>()) {}
+
+AudioSystem::~AudioSystem() { Shutdown(); }
+
+bool AudioSystem::Init(const AudioOptions& options) {
+    if (running_) return true;
+    if (!options.headless) {
+        device_ = std::make_unique<SdlAudioDevice>(*mixer_);
+        std::string error;
+        if (!device_->Open(options.bufferFrames, error)) {
+            Log::Warn("audio") << "no audio device (" << error << "); running silent on the game clock";
+            device_.reset();
+        }
+    }
+    running_ = true;
+    current_ = this;
+    return true;
+}
+
+void AudioSystem::Update(double dt) {
+    if (!running_) return;
+    if (!device_ && dt > 0 && std::isfinite(dt)) {
+        // Accumulate in frames so 1/60 s steps never drift against the virtual clock.
+        virtualFrames_ += dt * Mixer::kSampleRate;
+        int64_t owed = static_cast<int64_t>(std::floor(virtualFrames_ + 1e-6));
+        virtualFrames_ -= static_cast<double>(owed);
+        constexpr int64_t kChunk = 4096;
+        if (scratch_.size() < size_t(kChunk) * 2) scratch_.resize(size_t(kChunk) * 2);
+        while (owed > 0) {
+            int64_t n = std::min(owed, kChunk);
+            mixer_->Mix(scratch_.data(), n);
+            if (capturing_) capture_.insert(capture_.end(), scratch_.begin(), scratch_.begin() + n * 2);
+            owed -= n;
+        }
+    }
+    mixer_->Collect();
+}
+
+void AudioSystem::Shutdown() {
+    if (!running_) return;
+    if (device_) device_->Close();
+    device_.reset();
+    running_ = false;
+    if (current_ == this) current_ = nullptr;
+}
+
+VoiceId AudioSystem::PlayOneShot(std::string_view path, float volume, int channel) {
+    return mixer_->PlayOneShot(bank_.Get(path), volume, channel);
+}
+
+void AudioSystem::StartCapture() {
+    capturing_ = true;
+    capture_.clear();
+}
+
+std::vector<float> AudioSystem::TakeCapture() {
+    std::vector<float> out;
+    out.swap(capture_);
+    return out;
+}
+
+}  // namespace eng

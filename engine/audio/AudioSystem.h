@@ -1,0 +1,65 @@
+#pragma once
+// The audio facade the main loop owns: a mixer, a sound bank and, unless headless, the
+// SDL device. Headless, Update(dt) mixes exactly the frames of dt of virtual time, so
+// the audio clock follows the game clock and the output can be captured.
+//
+//   eng::AudioSystem audio;            // in main()
+//   audio.Init({.headless = args.headless});
+//   every frame:  audio.Update(eng::Time::unscaledDeltaTime());
+//   at exit:      audio.Shutdown();
+// Components reach it through AudioSystem::Current(); with no system running they stay silent.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
+
+namespace eng {
+
+class SdlAudioDevice;
+
+struct AudioOptions {
+    bool headless = false;
+    int bufferFrames = 1024;  // device buffer: about 21 ms at 48 kHz
+};
+
+class AudioSystem {
+public:
+    AudioSystem();
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // With no usable device the system falls back to mixing in Update, like headless.
+    bool Init(const AudioOptions& options = {});
+    void Update(double dt);
+    void Shutdown();
+
+    static AudioSystem* Current() { return current_; }
+    Mixer& GetMixer() { return *mixer_; }
+    SoundBank& Bank() { return bank_; }
+    bool IsHeadless() const { return !device_; }
+    bool IsRunning() const { return running_; }
+
+    // Convenience for the game's sound calls: a bank path played once.
+    VoiceId PlayOneShot(std::string_view path, float volume = 1, int channel = Mixer::kEffects);
+
+    // Headless capture of everything mixed from now on.
+    void StartCapture();
+    std::vector<float> TakeCapture();
+
+private:
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<SdlAudioDevice> device_;
+    SoundBank bank_;
+    bool running_ = false;
+    bool capturing_ = false;
+    double virtualFrames_ = 0;  // frames owed to the mixer by the virtual clock
+    std::vector<float> capture_;
+    std::vector<float> scratch_;
+    static inline AudioSystem* current_ = nullptr;
+};
+
+}  // namespace eng
