@@ -1,0 +1,14 @@
+// Prefabs and levels are the same kind of file: a node tree in JSON. They live in
+// Prefabs/ and Levels/; other folders can be claimed with Resources::ClaimFolder.
+#include "engine/resources/Prefab.h"
+#include "engine/resources/PrefabReader.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+[[maybe_unused]] const bool gPrefabKind = eng::Resources::Register<eng::Prefab>(
+    "prefab", {".json"}, {"Prefabs", "Levels"}, [](eng::ResourceLoadContext& c) {
+        return eng::PrefabReader::ReadFile(c.file, c.resourcePath, c.fileLabel, c.errors);
+    });
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The step kinds every scenario can use. World coordinates go through
+// ScreenMapping, the same conversion the game's camera installs, so a scenario
+// presses where the player would.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScreenMapping.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenario/StepContext.h"
+#include "engine/scenario/StepRegistry.h"
+
+namespace eng {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr double kMaxWaitSeconds = 600;
+
+bool ReadPoint(const json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool ReadSeconds(StepContext& c, const json& step, const char* key, double fallback, double& out) {
+    out = fallback;
+    auto it = step.find(key);
+    if (it == step.end()) return true;
+    if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > kMaxWaitSeconds)
+        return c.Fail(std::string("\"") + key + "\" must be seconds between 0 and " + std::to_string(int(kMaxWaitSeconds)));
+    out = it->get<double>();
+    return true;
+}
+
+bool Instantiate(StepContext& c, const json& step) {
+    const json& v = step["instantiate"];
+    if (!v.is_string()) return c.Fail("\"instantiate\" needs a prefab path like \"Prefabs/Test/FrameCounter\"");
+    std::vector<ResourceError> errors;
+    auto prefab = Resources::Load<Prefab>(v.get<std::string>(), &errors);
+    if (!prefab)
+        return c.Fail("cannot instantiate '" + v.get<std::string>() + "': " +
+                      (errors.empty() ? std::string("not loadable") : errors.front().ToString()));
+    Node* parent = nullptr;
+    if (auto p = step.find("parent"); p != step.end()) {
+        if (!p->is_string() || !(parent = c.scene().FindPath(p->get<std::string>())))
+            return c.Fail("\"parent\" must be the path of a node in the scene");
+    }
+    Node* node = c.scene().Instantiate(prefab->Root(), parent);
+    if (auto n = step.find("name"); n != step.end()) {
+        if (!n->is_string()) return c.Fail("\"name\" must be text");
+        node->name = n->get<std::string>();
+    }
+    if (auto p = step.find("position"); p != step.end()) {
+        Vec2 at;
+        if (!ReadPoint(*p, at)) return c.Fail("\"position\" must be [x, y]");
+        node->SetPosition2D(at);
+    }
+    return true;
+}
+
+bool Wait(StepContext& c, const json& step) {
+    const json& v = step["wait"];
+    if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > kMaxWaitSeconds)
+        return c.Fail("\"wait\" needs seconds between 0 and " + std::to_string(int(kMaxWaitSeconds)));
+    return c.WaitSeconds(v.get<double>());
+}
+
+bool Frames(StepContext& c, const json& step) {
+    const json& v = step["frames"];
+    if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 100000)
+        return c.Fail("\"frames\" needs a whole number from 1");
+    for (int i = 0; i < v.get<int>(); ++i) c.Frame();
+    return true;
+}
+
+bool Press(StepContext& c, const json& step) {
+    Vec2 p;
+    if (!ReadPoint(step["press"], p)) return c.Fail("\"press\" needs a world point [x, y]");
+    return c.PointerDown(ScreenMapping::WorldToScreen(p));
+}
+
+bool PressScreen(StepContext& c, const json& step) {
+    Vec2 p;
+    if (!ReadPoint(step["press_screen"], p)) return c.Fail("\"press_screen\" needs screen pixels [x, y]");
+    return c.PointerDown(p);
+}
+
+bool Move(StepContext& c, const json& step) {
+    Vec2 p;
+    if (!ReadPoint(step["move"], p)) return c.Fail("\"move\" needs a world point [x, y]");
+    double seconds;
+    if (!ReadSeconds(c, step, "seconds", 0, seconds)) return false;
+    return c.PointerGlide(ScreenMapping::WorldToScreen(p), seconds);
+}
+
+bool Release(StepContext& c, const json& step) {
+    if (step["release"] != true) return c.Fail("write a release as {\"release\": true}");
+    return c.PointerUp();
+}
+
+bool Drag(StepContext& c, const json& step) {
+    const json& d = step["drag"];
+    Vec2 from, to;
+    if (!d.is_object() || !ReadPoint(d.value("from", json()), from) || !ReadPoint(d.value("to", json()), to))
+        return c.Fail("\"drag\" needs {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}");
+    for (auto& [key, v] : d.items())
+        if (key != "from" && key != "to" && key != "seconds") return c.Fail("unknown drag key \"" + key + "\"");
+    double seconds;
+    if (!ReadSeconds(c, d, "seconds", 0.3, seconds)) return false;
+    return c.PointerDown(ScreenMapping::WorldToScreen(from)) && c.PointerGlide(ScreenMapping::WorldToScreen(to), seconds) &&
+           c.PointerUp();
+}
+
+bool Tap(StepContext& c, const json& step) {
+    const json& v = step["tap"];
+    if (!v.is_string()) return c.Fail("\"tap\" needs the name or path of a UI element");
+    auto resolver = StepRegistry::GetTapResolver();
+    if (!resolver) return c.Fail("tap needs a UI, and no UI has registered a tap resolver in this build");
+    std::string err;
+    std::optional<Vec2> at = resolver(v.get<std::string>(), err);
+    if (!at) return c.Fail("cannot tap '" + v.get<std::string>() + "': " + (err.empty() ? "not found" : err));
+    return c.PointerDown(*at) && c.PointerUp();
+}
+
+bool WaitUntil(StepContext& c, const json& step) {
+    const json& v = step["wait_until"];
+    if (!v.is_string()) return c.Fail("\"wait_until\" needs a condition \"probe op value\"");
+    double timeout;
+    if (!ReadSeconds(c, step, "timeout", 5, timeout)) return false;
+    const double start = Time::timeAsDouble();
+    const double startReal = Time::unscaledTime();
+    std::string message;
+    while (true) {
+        bool malformed = false;
+        if (c.Check(v.get<std::string>(), message, &malformed)) return true;
+        // A condition that does not parse or a probe that does not exist will not
+        // start to make sense by waiting.
+        if (malformed) return c.Fail(message);
+        if (Time::timeAsDouble() - start >= timeout - 1e-9 || Time::unscaledTime() - startReal > timeout * 100 + 10)
+            return c.Fail("timed out after " + Probes::ToText(timeout) + " s: " + message);
+        c.Frame();
+    }
+}
+
+bool Assert(StepContext& c, const json& step) {
+    const json& v = step["assert"];
+    std::vector<std::string> conditions;
+    if (v.is_string()) {
+        conditions.push_back(v.get<std::string>());
+    } else if (v.is_array() && !v.empty()) {
+        for (auto& item : v) {
+            if (!item.is_string()) return c.Fail("\"assert\" lists conditions as text");
+            conditions.push_back(item.get<std::string>());
+        }
+    } else {
+        return c.Fail("\"assert\" needs a condition or a list of them");
+    }
+    std::string failures;
+    for (auto& cond : conditions) {
+        std::string message;
+        if (!c.Check(cond, message)) failures += (failures.empty() ? "" : "; ") + message;
+    }
+    return failures.empty() ? true : c.Fail(failures);
+}
+
+bool Screenshot(StepContext& c, const json& step) {
+    const json& v = step["screenshot"];
+    if (!v.is_string() || v.get<std::string>().empty()) return c.Fail("\"screenshot\" needs a file name");
+    auto handler = StepRegistry::GetScreenshotHandler();
+    if (!handler) return c.Fail("screenshot needs a renderer, and none has registered in this build");
+    std::filesystem::path file = v.get<std::string>();
+    if (file.is_relative()) file = c.ScenarioDir() / file;
+    std::string err;
+    if (!handler(c.scene(), file, err)) return c.Fail("screenshot " + file.string() + " failed: " + err);
+    return true;
+}
+
+[[maybe_unused]] const bool gRegistered = [] {
+    StepRegistry::Add("instantiate", Instantiate, {"position", "parent", "name"});
+    StepRegistry::Add("wait", Wait);
+    StepRegistry::Add("frames", Frames);
+    StepRegistry::Add("press", Press);
+    StepRegistry::Add("press_screen", PressScreen);
+    StepRegistry::Add("move", Move, {"seconds"});
+    StepRegistry::Add("release", Release);
+    StepRegistry::Add("drag", Drag);
+    StepRegistry::Add("tap", Tap);
+    StepRegistry::Add("wait_until", WaitUntil, {"timeout"});
+    StepRegistry::Add("assert", Assert);
+    StepRegistry::Add("screenshot", Screenshot);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace eng

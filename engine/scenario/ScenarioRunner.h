@@ -1,0 +1,43 @@
+#pragma once
+// Runs scenario files headlessly, each in a fresh game: a new temporary data
+// folder with the scenario's settings written first, reset clocks, input, tweens
+// and random source, the game's main scene (or an empty one), then the steps.
+//
+//   { "name": "buy a skin", "status": "active", "seed": 1, "prefs": { "CoinKey": 100 },
+//     "steps": [ { "wait": 0.5 }, { "assert": "Prefs.CoinKey == 100" } ] }
+//
+// A "known-failure" scenario passes when it fails and fails when it passes, so a
+// fixed bug is noticed; a file that cannot be read fails whatever its status.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+struct ScenarioResult {
+    std::string name;
+    bool knownFailure = false;
+    bool stepsPassed = false;  // every step held
+    bool passed = false;       // after the known-failure inversion
+    int failedStep = 0;        // 1-based; 0 when none (or the file itself is bad)
+    std::string stepText;      // the failing step as written
+    std::string message;
+    std::vector<std::pair<std::string, std::string>> probes;  // every probe the scenario read, with its value at the end
+};
+
+class ScenarioRunner {
+public:
+    static ScenarioResult RunFile(const std::filesystem::path& file);
+    static ScenarioResult Run(const nlohmann::json& doc, const std::string& label, const std::filesystem::path& dir);
+    static void Print(const ScenarioResult& result, std::FILE* out);
+    // Runs every file, prints PASS/FAIL lines and "N passed, M failed"; 0 when none failed.
+    static int RunAll(const std::vector<std::string>& files, std::FILE* out);
+    // Global state a scenario must not inherit from the one before.
+    static void ResetGlobals(unsigned long long seed);
+};
+
+}  // namespace eng

@@ -1,0 +1,3 @@
+# Checks beyond the unit tests and scenarios, included by the top-level CMakeLists.
+add_test(NAME asset_lint COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --lint-assets)
+set_tests_properties(asset_lint PROPERTIES LABELS check TIMEOUT 300)

@@ -1,0 +1,7 @@
+#include "tests/unit/resources/PrefabFixtures.h"
+
+GLOAM_REGISTER_COMPONENT(RpTarget)
+GLOAM_REGISTER_COMPONENT(RpSpecialTarget)
+GLOAM_REGISTER_COMPONENT(RpHolder)
+GLOAM_REGISTER_COMPONENT(RpWaker)
+GLOAM_REGISTER_COMPONENT(RpEverything)

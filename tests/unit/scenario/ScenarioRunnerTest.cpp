@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/ScreenMapping.h"
+#include "engine/platform/Platform.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "engine/scenario/StepRegistry.h"
+#include "tests/unit/resources/TempAssets.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Keep the scenarios' own data folders away from the real one.
+        eng::Platform::SetPersistentDataPath(assets.Root() / "data");
+        assets.Write("Prefabs/Test/Counter.json",
+                     R"({"format": 1, "root": {"name": "Counter", "components": [{"type": "ScenarioFrameCounter"}]}})");
+        assets.Write("Prefabs/Test/Recorder.json",
+                     R"({"format": 1, "root": {"name": "Recorder", "components": [{"type": "ScenarioPointerRecorder"}]}})");
+    }
+    eng::ScenarioResult Run(const std::string& text) {
+        return eng::ScenarioRunner::Run(json::parse(text), "test", assets.Root());
+    }
+    testing_support::TempAssets assets;
+};
+
+std::string ProbeValueIn(const eng::ScenarioResult& r, const std::string& name) {
+    for (auto& [n, v] : r.probes)
+        if (n == name) return v;
+    return "(not reported)";
+}
+
+}  // namespace
+
+TEST_F(ScenarioRunnerTest, KnownFailureInvertsTheOutcome) {
+    struct Case {
+        const char* status;
+        const char* condition;
+        bool passed;
+    };
+    for (Case c : {Case{"active", "Time.frameCount == 1", true}, Case{"active", "Time.frameCount == 2", false},
+                   Case{"known-failure", "Time.frameCount == 2", true}, Case{"known-failure", "Time.frameCount == 1", false}}) {
+        SCOPED_TRACE(std::string(c.status) + " / " + c.condition);
+        eng::ScenarioResult r = Run(json{{"status", c.status}, {"steps", {{{"frames", 1}}, {{"assert", c.condition}}}}}.dump());
+        EXPECT_EQ(r.passed, c.passed) << r.message;
+        EXPECT_EQ(r.stepsPassed, std::string(c.condition) == "Time.frameCount == 1");
+    }
+    eng::ScenarioResult fixed = Run(R"({"status": "known-failure", "steps": [{"frames": 1}]})");
+    EXPECT_NE(fixed.message.find("looks fixed"), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, WaitUntilStopsWhenTheConditionHoldsOrTimesOutOnTime) {
+    eng::ScenarioResult ok = Run(R"({"steps": [{"wait_until": "Time.time >= 0.25"}, {"assert": "Time.frameCount == 15"}]})");
+    EXPECT_TRUE(ok.passed) << ok.message;
+
+    eng::ScenarioResult late = Run(R"({"steps": [{"wait": 0.1}, {"wait_until": "Time.frameCount < 0", "timeout": 0.5}]})");
+    EXPECT_FALSE(late.passed);
+    EXPECT_EQ(late.failedStep, 2);
+    EXPECT_NE(late.message.find("timed out after 0.5 s"), std::string::npos) << late.message;
+    EXPECT_NE(late.message.find("Time.frameCount is 36"), std::string::npos) << late.message;  // 6 frames + 30
+    EXPECT_EQ(ProbeValueIn(late, "Time.frameCount"), "36");
+
+    // Waiting cannot make an unknown probe exist: that fails at once.
+    eng::ScenarioResult unknown = Run(R"({"steps": [{"wait_until": "No.such.probe == 1", "timeout": 60}, {"frames": 1}]})");
+    EXPECT_FALSE(unknown.passed);
+    EXPECT_NE(unknown.message.find("unknown probe 'No.such.probe'"), std::string::npos) << unknown.message;
+}
+
+TEST_F(ScenarioRunnerTest, PrefsAreWrittenBeforeTheStartAndFailuresListTheProbesRead) {
+    eng::ScenarioResult r = Run(R"({"prefs": {"CoinKey": 100, "Name": "Ann Lee", "Ratio": 0.5},
+        "steps": [{"assert": ["Prefs.CoinKey == 100", "Prefs.Name == Ann Lee", "Prefs.Ratio == 0.5", "Prefs.Nothing == null"]},
+                  {"assert": ["Prefs.CoinKey > 100", "Prefs.Name == Ann Lee", "Prefs.Ratio < 0.1"]}]})");
+    EXPECT_FALSE(r.passed);
+    EXPECT_EQ(r.failedStep, 2);
+    // Every failing condition of the step is named, with the value it saw.
+    EXPECT_NE(r.message.find("Prefs.CoinKey is 100, expected > 100"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Prefs.Ratio is 0.5, expected < 0.1"), std::string::npos) << r.message;
+    EXPECT_EQ(ProbeValueIn(r, "Prefs.Name"), "\"Ann Lee\"");
+    EXPECT_EQ(ProbeValueIn(r, "Prefs.Nothing"), "null");
+
+    // Each scenario starts from an empty store.
+    eng::ScenarioResult next = Run(R"({"steps": [{"assert": "Prefs.CoinKey == null"}]})");
+    EXPECT_TRUE(next.passed) << next.message;
+}
+
+TEST_F(ScenarioRunnerTest, PointerStepsGoThroughTheRealInputPath) {
+    eng::ScenarioResult r = Run(R"({"steps": [
+        {"instantiate": "Prefabs/Test/Recorder"},
+        {"press": [1, 2]}, {"move": [3, -1], "seconds": 0.3}, {"release": true},
+        {"assert": ["ScenarioPointerRecorder.presses == 1", "ScenarioPointerRecorder.releases == 1",
+                    "ScenarioPointerRecorder.moves == 18",
+                    "ScenarioPointerRecorder.downX == 1", "ScenarioPointerRecorder.downY == 2",
+                    "ScenarioPointerRecorder.upX == 3", "ScenarioPointerRecorder.upY == -1"]},
+        {"drag": {"from": [0, 0], "to": [-2, 0], "seconds": 0.1}},
+        {"assert": ["ScenarioPointerRecorder.presses == 2", "ScenarioPointerRecorder.upX == -2"]}]})");
+    EXPECT_TRUE(r.passed) << "step " << r.failedStep << ": " << r.message;
+}
+
+TEST_F(ScenarioRunnerTest, BadStepsFailWithAReasonBeforeAnythingRuns) {
+    struct Case {
+        const char* steps;
+        int step;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"wait": 0.1}, {"wiat": 1}])", 2, "unknown step kind"},
+        {R"([{"move": [1, 1], "secnds": 1}])", 1, "unknown key \"secnds\" in a move step"},
+        {R"([{"wait": 1, "frames": 2}])", 1, "names two kinds"},
+        {R"([{"release": true}])", 1, "release without a press"},
+        {R"([{"instantiate": "Prefabs/Test/Nothing"}])", 1, "cannot instantiate 'Prefabs/Test/Nothing'"},
+        {R"([{"assert": "Time.time = 1"}])", 1, "expected \"probe op value\""},
+        {R"([{"wait": -1}])", 1, "\"wait\" needs seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        eng::ScenarioResult r = Run(std::string(R"({"steps": )") + c.steps + "}");
+        EXPECT_FALSE(r.passed);
+        EXPECT_EQ(r.failedStep, c.step);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+    // A broken file fails even when marked as a known failure.
+    eng::ScenarioResult r = Run(R"({"status": "known-failure", "steps": [{"wiat": 1}]})");
+    EXPECT_FALSE(r.passed);
+}
+
+TEST_F(ScenarioRunnerTest, TapUsesTheRegisteredResolverAndSaysSoWhenThereIsNone) {
+    eng::StepRegistry::SetTapResolver({});
+    eng::ScenarioResult none = Run(R"({"steps": [{"tap": "PlayButton"}]})");
+    EXPECT_FALSE(none.passed);
+    EXPECT_NE(none.message.find("no UI has registered a tap resolver"), std::string::npos) << none.message;
+
+    eng::StepRegistry::SetTapResolver([](const std::string& name, std::string& err) -> std::optional<eng::Vec2> {
+        if (name == "PlayButton") return eng::ScreenMapping::WorldToScreen({2, 3});
+        err = "no element named " + name;
+        return std::nullopt;
+    });
+    eng::ScenarioResult ok = Run(R"({"steps": [{"instantiate": "Prefabs/Test/Recorder"}, {"tap": "PlayButton"},
+        {"assert": ["ScenarioPointerRecorder.releases == 1", "ScenarioPointerRecorder.upX == 2"]}, {"tap": "Nope"}]})");
+    eng::StepRegistry::SetTapResolver({});
+    EXPECT_EQ(ok.failedStep, 4) << ok.message;
+    EXPECT_NE(ok.message.find("no element named Nope"), std::string::npos) << ok.message;
+}
