@@ -1,0 +1,64 @@
+#include "engine/physics/SpringJoint2D.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(SpringJoint2D)
+
+void SpringJoint2D::Reflect(TypeBuilder<SpringJoint2D>& t) {
+    t.Field("distance", &SpringJoint2D::distance_)
+        .Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance)
+        .Field("frequency", &SpringJoint2D::frequency_)
+        .Field("dampingRatio", &SpringJoint2D::dampingRatio_);
+}
+
+void SpringJoint2D::SetDistance(float d) {
+    distance_ = d;
+    ApplySettings();
+}
+
+void SpringJoint2D::SetSpring(float frequencyHz, float dampingRatio) {
+    frequency_ = frequencyHz;
+    dampingRatio_ = dampingRatio;
+    ApplySettings();
+}
+
+b2Joint* SpringJoint2D::Create(PhysicsWorld& world, const Frame& f) {
+    if (autoConfigureDistance) distance_ = Vec2::Distance(f.anchorA, f.anchorB);
+    b2DistanceJointDef d;
+    d.bodyA = f.bodyA;
+    d.bodyB = f.bodyB;
+    d.localAnchorA = f.bodyA->GetLocalPoint(ToB2(f.anchorA));
+    d.localAnchorB = f.bodyB->GetLocalPoint(ToB2(f.anchorB));
+    d.length = std::max(distance_, b2_linearSlop);
+    d.collideConnected = enableCollision;
+    return world.Handle().CreateJoint(&d);
+}
+
+void SpringJoint2D::ApplySettings() {
+    auto* j = static_cast<b2DistanceJoint*>(joint());
+    if (!j) return;
+    float len = j->SetLength(std::max(distance_, b2_linearSlop));
+    if (frequency_ > 0) {
+        float stiffness = 0, damping = 0;
+        b2LinearStiffness(stiffness, damping, frequency_, std::max(dampingRatio_, 0.0f), j->GetBodyA(), j->GetBodyB());
+        j->SetMinLength(0);
+        j->SetMaxLength(std::numeric_limits<float>::max());
+        j->SetStiffness(stiffness);
+        j->SetDamping(damping);
+    } else {
+        // No spring: a rigid rod.
+        j->SetMinLength(0);
+        j->SetMaxLength(len);
+        j->SetMinLength(len);
+        j->SetStiffness(0);
+        j->SetDamping(0);
+    }
+}
+
+}  // namespace eng
