@@ -1,0 +1,127 @@
+#include "engine/render/RenderTarget.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateNull() { return std::unique_ptr<RenderTarget>(new RenderTarget()); }
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    std::unique_ptr<RenderTarget> t(new RenderTarget());
+    t->backend_ = RenderBackend::Offscreen;
+    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!t->surface_) {
+        Log::Error("render") << "cannot make a " << width << "x" << height << " offscreen picture: " << SDL_GetError();
+        return nullptr;
+    }
+    t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
+    if (!t->renderer_) {
+        Log::Error("render") << "cannot start the software renderer: " << SDL_GetError();
+        return nullptr;
+    }
+    t->textures_ = std::make_unique<TextureCache>(t->renderer_);
+    return t;
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateForWindow(SDL_Window* window) {
+    if (!window) return nullptr;
+    std::unique_ptr<RenderTarget> t(new RenderTarget());
+    t->backend_ = RenderBackend::Window;
+    t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!t->renderer_) {
+        Log::Info("render") << "no hardware renderer (" << SDL_GetError() << "); drawing in software";
+        t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!t->renderer_) {
+        Log::Error("render") << "cannot draw into the window: " << SDL_GetError();
+        return nullptr;
+    }
+    Log::Info("render") << "drawing with the " << t->RendererName() << " renderer";
+    t->textures_ = std::make_unique<TextureCache>(t->renderer_);
+    return t;
+}
+
+RenderTarget::~RenderTarget() {
+    textures_.reset();  // textures before their renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int RenderTarget::Width() const {
+    if (surface_) return surface_->w;
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return std::max(1, w);
+}
+
+int RenderTarget::Height() const {
+    if (surface_) return surface_->h;
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return std::max(1, h);
+}
+
+void RenderTarget::Resize(int width, int height) {
+    if (backend_ != RenderBackend::Offscreen) return;
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    if (surface_ && surface_->w == width && surface_->h == height) return;
+    // The software renderer is bound to its surface, so both are made again (and
+    // with them the textures, which belong to the renderer).
+    auto fresh = CreateOffscreen(width, height);
+    if (!fresh) return;
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = fresh->surface_;
+    renderer_ = fresh->renderer_;
+    textures_ = std::move(fresh->textures_);
+    fresh->surface_ = nullptr;
+    fresh->renderer_ = nullptr;
+}
+
+void RenderTarget::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+RgbaImage RenderTarget::ReadPixels() const {
+    if (!renderer_) return {};
+    int w = Width(), h = Height();
+    RgbaImage img(w, h);
+    if (surface_) {
+        // Offscreen: the surface is the picture; no read-back through the renderer.
+        SDL_LockSurface(surface_);
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+            uint8_t* dst = &img.pixels[static_cast<size_t>(y) * w * 4];
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[x];
+                dst[x * 4 + 0] = static_cast<uint8_t>(p >> 16);
+                dst[x * 4 + 1] = static_cast<uint8_t>(p >> 8);
+                dst[x * 4 + 2] = static_cast<uint8_t>(p);
+                dst[x * 4 + 3] = 255;  // the frame is opaque; the clear sets the alpha byte unevenly
+            }
+        }
+        SDL_UnlockSurface(surface_);
+        return img;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) {
+        Log::Warn("render") << "cannot read the window's picture: " << SDL_GetError();
+        return {};
+    }
+    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+    return img;
+}
+
+const char* RenderTarget::RendererName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+    return "no";
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SortingLayers.h"
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(Renderer)
+
+Renderer::Renderer() : creation_(next_++) {}
+
+Renderer::Renderer(const Renderer& o)
+    : Component(o), sortingLayerName(o.sortingLayerName), sortingOrder(o.sortingOrder), creation_(next_++) {}
+
+int Renderer::SortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include "engine/render/RgbaImage.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Rgba8 RgbaImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void RgbaImage::Set(int x, int y, Rgba8 c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+RgbaImage RgbaImage::Resized(int w, int h) const {
+    if (w <= 0 || h <= 0 || empty()) return {};
+    if (w == width && h == height) return *this;
+    RgbaImage out(w, h);
+    float sx = static_cast<float>(width) / w, sy = static_cast<float>(height) / h;
+    for (int y = 0; y < h; ++y) {
+        float fy = std::max(0.0f, (y + 0.5f) * sy - 0.5f);
+        int y0 = std::min(static_cast<int>(fy), height - 1), y1 = std::min(y0 + 1, height - 1);
+        float ty = fy - y0;
+        for (int x = 0; x < w; ++x) {
+            float fx = std::max(0.0f, (x + 0.5f) * sx - 0.5f);
+            int x0 = std::min(static_cast<int>(fx), width - 1), x1 = std::min(x0 + 1, width - 1);
+            float tx = fx - x0;
+            float acc[4] = {0, 0, 0, 0};
+            auto tap = [&](int px, int py, float wgt) {
+                const uint8_t* p = &pixels[(static_cast<size_t>(py) * width + px) * 4];
+                float a = p[3] * wgt;
+                acc[0] += p[0] * a;
+                acc[1] += p[1] * a;
+                acc[2] += p[2] * a;
+                acc[3] += a;
+            };
+            tap(x0, y0, (1 - tx) * (1 - ty));
+            tap(x1, y0, tx * (1 - ty));
+            tap(x0, y1, (1 - tx) * ty);
+            tap(x1, y1, tx * ty);
+            Rgba8 c{};
+            if (acc[3] > 1e-3f) {
+                c.r = static_cast<uint8_t>(std::clamp(acc[0] / acc[3] + 0.5f, 0.0f, 255.0f));
+                c.g = static_cast<uint8_t>(std::clamp(acc[1] / acc[3] + 0.5f, 0.0f, 255.0f));
+                c.b = static_cast<uint8_t>(std::clamp(acc[2] / acc[3] + 0.5f, 0.0f, 255.0f));
+                c.a = static_cast<uint8_t>(std::clamp(acc[3] + 0.5f, 0.0f, 255.0f));
+            }
+            out.Set(x, y, c);
+        }
+    }
+    return out;
+}
+
+bool RgbaImage::SavePng(const std::string& path) const {
+    if (empty()) {
+        Log::Error("render") << "no picture to save as " << path;
+        return false;
+    }
+    // The surface only borrows our bytes; RGBA32 is the byte order R, G, B, A.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error("render") << "cannot save " << path << ": " << SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        Log::Error("render") << "cannot write " << path << ": " << IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

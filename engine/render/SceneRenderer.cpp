@@ -1,0 +1,119 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::pair<int, SceneRenderer::CameraPass>>& Passes() {
+    static std::vector<std::pair<int, SceneRenderer::CameraPass>> passes;
+    return passes;
+}
+int nextPassId = 1;
+
+void Clear(SDL_Renderer* r, Color c) {
+    SDL_Color s = RenderContext::ToSdl(c);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
+    SDL_RenderClear(r);
+}
+
+void DrawDebugOverlay(RenderContext& ctx) {
+    DebugDraw::Collect();
+    float w = std::max(2.0f, ctx.height() / 320.0f);
+    for (const auto& l : DebugDraw::Lines()) ctx.DrawWorldLine(l.a, l.b, w, l.color);
+    for (const auto& c : DebugDraw::Circles()) ctx.DrawWorldCircle(c.center, c.radius, w, c.color);
+}
+
+}  // namespace
+
+int SceneRenderer::AddCameraPass(CameraPass pass) {
+    int id = nextPassId++;
+    Passes().emplace_back(id, std::move(pass));
+    return id;
+}
+
+void SceneRenderer::RemoveCameraPass(int id) {
+    auto& p = Passes();
+    p.erase(std::remove_if(p.begin(), p.end(), [id](auto& e) { return e.first == id; }), p.end());
+}
+
+SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, Vec2 pixelOffset) {
+    Stats stats;
+    SDL_Renderer* r = target.Sdl();
+    if (!r || !target.Textures()) {
+        DebugDraw::Clear();
+        return stats;
+    }
+    int w = target.Width(), h = target.Height();
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : scene.FindObjectsOfType<Camera>())
+        if (c->enabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty()) {
+        Log::Once(LogLevel::Info, "render", "the scene has no enabled camera; the picture is empty");
+        Clear(r, kNoCameraColor);
+        DebugDraw::Clear();
+        return stats;
+    }
+
+    struct Item {
+        Renderer* renderer;
+        int layer;
+        int order;
+        uint64_t creation;
+    };
+    std::vector<Item> items;
+    for (Renderer* rd : scene.FindObjectsOfType<Renderer>())
+        if (rd->enabled()) items.push_back({rd, rd->SortingLayerIndex(), rd->sortingOrder, rd->CreationIndex()});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.creation < b.creation;
+    });
+
+    Camera* overlayCamera = nullptr;
+    bool firstClear = true;
+    for (Camera* cam : cameras) {
+        RenderContext ctx(r, *target.Textures(), w, h, cam->Position2D(), cam->orthographicSize);
+        ctx.SetPixelOffset(pixelOffset);
+        // The first camera always clears: a target left with last frame's picture
+        // under a camera that does not clear would smear.
+        if (cam->clearFlags == CameraClearFlags::SolidColor || firstClear) Clear(r, cam->backgroundColor);
+        firstClear = false;
+        for (const Item& it : items) {
+            if (!cam->DrawsLayer(it.renderer->node()->layer)) continue;
+            it.renderer->Draw(ctx);
+            ++stats.renderers;
+        }
+        for (auto& [id, pass] : Passes())
+            if (pass) pass(ctx, *cam);
+        stats.drawCalls += ctx.DrawCalls();
+        ++stats.cameras;
+        if (!overlayCamera || (cam->node()->tag == "MainCamera" && overlayCamera->node()->tag != "MainCamera"))
+            overlayCamera = cam;
+    }
+    if (DebugDraw::Enabled() && overlayCamera) {
+        RenderContext ctx(r, *target.Textures(), w, h, overlayCamera->Position2D(), overlayCamera->orthographicSize);
+        ctx.SetPixelOffset(pixelOffset);
+        DrawDebugOverlay(ctx);
+        stats.drawCalls += ctx.DrawCalls();
+    }
+    DebugDraw::Clear();
+    target.Textures()->EndFrame();
+    return stats;
+}
+
+}  // namespace eng

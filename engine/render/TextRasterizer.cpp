@@ -1,0 +1,93 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    return fonts;
+}
+
+TTF_Font* OpenFont(const std::string& requested, int size) {
+    const std::string& file = requested.empty() ? TextRasterizer::DefaultFontFile() : requested;
+    if (file.empty()) {
+        Log::Once(LogLevel::Warn, "render", "no font found for text; labels are not drawn");
+        return nullptr;
+    }
+    size = std::clamp(size, 1, 512);
+    auto key = std::make_pair(file, size);
+    auto& fonts = Fonts();
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Once(LogLevel::Warn, "render", std::string("cannot start the font renderer: ") + TTF_GetError());
+        fonts[key] = nullptr;
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) Log::Once(LogLevel::Warn, "render", "cannot open font " + file + ": " + TTF_GetError());
+    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts[key] = f;
+    return f;
+}
+
+}  // namespace
+
+const std::string& TextRasterizer::DefaultFontFile() {
+    static const std::string file = [] {
+        const char* candidates[] = {
+            "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+            "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        };
+        std::error_code ec;
+        for (const char* c : candidates)
+            if (std::filesystem::exists(c, ec)) return std::string(c);
+        return std::string();
+    }();
+    return file;
+}
+
+bool TextRasterizer::Measure(const std::string& utf8, int pixelSize, int& w, int& h, const std::string& fontFile) {
+    w = h = 0;
+    TTF_Font* f = OpenFont(fontFile, pixelSize);
+    if (!f || utf8.empty()) return false;
+    return TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0;
+}
+
+RgbaImage TextRasterizer::Render(const std::string& utf8, int pixelSize, const std::string& fontFile) {
+    TTF_Font* f = OpenFont(fontFile, pixelSize);
+    if (!f || utf8.empty()) return {};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return {};
+    RgbaImage img(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&img.pixels[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+void TextRasterizer::Shutdown() {
+    for (auto& [key, f] : Fonts())
+        if (f) TTF_CloseFont(f);
+    Fonts().clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+}  // namespace eng

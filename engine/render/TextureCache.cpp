@@ -1,0 +1,143 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace eng {
+
+TextureCache::~TextureCache() { Clear(); }
+
+SDL_Texture* TextureCache::Upload(const RgbaImage& img) {
+    if (img.empty() || !renderer_) return nullptr;
+    // ARGB8888 is the software renderer's own surface format, so its blits need no
+    // conversion; hardware renderers take it natively too.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width,
+                                       img.height);
+    if (!t) {
+        Log::Once(LogLevel::Warn, "render", std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint32_t> packed(static_cast<size_t>(img.width) * img.height);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const uint8_t* p = &img.pixels[i * 4];
+        packed[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+    }
+    SDL_UpdateTexture(t, nullptr, packed.data(), img.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+const SpriteTexture* TextureCache::Sprite(const std::string& path, float ppu) {
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(path, SpriteLibrary::Bucket(ppu));
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    SpriteTexture entry;
+    entry.lastUsed = frame_;
+    if (const SvgSprite* sprite = SpriteLibrary::Find(path)) {
+        entry.worldSize = sprite->WorldSize();
+        entry.pivot = sprite->Pivot();
+        entry.border = sprite->Border();
+        if (auto img = SpriteLibrary::Raster(path, ppu)) {
+            entry.texture = Upload(*img);
+            entry.width = img->width;
+            entry.height = img->height;
+        }
+    }
+    auto [it, _] = sprites_.emplace(key, entry);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const SpriteTexture* TextureCache::SpriteSized(const std::string& path, int w, int h) {
+    if (path.empty() || w <= 0 || h <= 0) return nullptr;
+    w = std::min(w, SvgSprite::kMaxPixels);
+    h = std::min(h, SvgSprite::kMaxPixels);
+    auto key = std::make_tuple(path, w, h);
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    SpriteTexture entry;
+    entry.lastUsed = frame_;
+    if (const SvgSprite* sprite = SpriteLibrary::Find(path)) {
+        entry.worldSize = sprite->WorldSize();
+        entry.pivot = sprite->Pivot();
+        entry.border = sprite->Border();
+        float ppu = std::max(w / entry.worldSize.x, h / entry.worldSize.y);
+        // From the bucket's picture (shared by nearby sizes), resampled by at most a
+        // fifth; cheaper than asking the SVG renderer for every size.
+        if (auto img = SpriteLibrary::Raster(path, ppu)) {
+            entry.texture = Upload(img->width == w && img->height == h ? *img : img->Resized(w, h));
+            entry.width = w;
+            entry.height = h;
+        }
+    }
+    auto [it, _] = sized_.emplace(key, entry);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const SpriteTexture* TextureCache::Text(const std::string& text, int pixelSize, const std::string& font) {
+    if (text.empty()) return nullptr;
+    auto key = std::make_tuple(text, pixelSize, font);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    SpriteTexture entry;
+    entry.lastUsed = frame_;
+    RgbaImage img = TextRasterizer::Render(text, pixelSize, font);
+    entry.texture = Upload(img);
+    entry.width = img.width;
+    entry.height = img.height;
+    auto [it, _] = texts_.emplace(key, entry);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* TextureCache::White() {
+    if (!white_) {
+        RgbaImage img(4, 4);
+        for (auto& b : img.pixels) b = 255;
+        white_ = Upload(img);
+    }
+    return white_;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (Count() <= kEvictAbove) return;
+    auto sweep = [this](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(sprites_);
+    sweep(sized_);
+    sweep(texts_);
+}
+
+void TextureCache::Clear() {
+    for (auto& [k, e] : sprites_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : texts_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : sized_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    sized_.clear();
+    sprites_.clear();
+    texts_.clear();
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+// GPU-side (or software-renderer-side) copies of pictures for one SDL renderer:
+// sprites by (path, scale bucket), text labels, and a plain white texture for
+// untextured shapes. Owned by the render target; dies with its renderer.
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Math.h"
+#include "engine/render/RgbaImage.h"
+
+namespace eng {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;         // pixels
+    // Copied from the picture, so the entry never points into a cleared sprite library.
+    Vec2 worldSize{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    std::array<float, 4> border{0, 0, 0, 0};  // user units: left, top, right, bottom
+    uint64_t lastUsed = 0;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr for an empty or missing sprite (logged once by the sprite library).
+    const SpriteTexture* Sprite(const std::string& path, float pixelsPerWorldUnit);
+    // The sprite at exactly w x h pixels, so a quad of that size is copied pixel for
+    // pixel (the software renderer's fast path, and crisp on any renderer).
+    const SpriteTexture* SpriteSized(const std::string& path, int w, int h);
+    const SpriteTexture* Text(const std::string& text, int pixelSize, const std::string& font);
+    SDL_Texture* White();
+    // A new texture from a picture; the caller owns it.
+    SDL_Texture* Upload(const RgbaImage& img);
+
+    // Call once a frame: textures left unused for a while are released.
+    void EndFrame();
+    void Clear();
+    size_t Count() const { return sprites_.size() + sized_.size() + texts_.size(); }
+
+    static constexpr uint64_t kEvictAfterFrames = 600;
+    static constexpr size_t kEvictAbove = 256;
+
+private:
+    SDL_Renderer* renderer_;
+    std::map<std::pair<std::string, float>, SpriteTexture> sprites_;
+    std::map<std::tuple<std::string, int, int>, SpriteTexture> sized_;
+    std::map<std::tuple<std::string, int, std::string>, SpriteTexture> texts_;
+    SDL_Texture* white_ = nullptr;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace eng
