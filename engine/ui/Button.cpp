@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(Button)
+
+void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace eng

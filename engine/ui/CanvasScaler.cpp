@@ -1,0 +1,19 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(CanvasScaler)
+
+float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
+    if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    // A zero or negative reference would divide by nothing: treat it as "no scaling".
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1.0f;
+    float match = Mathf::Clamp01(matchWidthOrHeight);
+    float logW = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
+    float logH = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(Graphic)
+
+void Graphic::Awake() {
+    if (!node()->GetComponent<RectTransform>()) node()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const { return node() ? node()->GetComponent<RectTransform>() : nullptr; }
+
+Color Graphic::DrawColor() const {
+    Color c = color * transitionTint;
+    c.a *= CanvasGroup::EffectiveAlpha(node());
+    return c;
+}
+
+bool Graphic::Raycast(Vec2 screen) const {
+    if (!raycastTarget || !IsActiveAndEnabled()) return false;
+    if (!CanvasGroup::AllowsRaycasts(node())) return false;
+    const RectTransform* rt = rectTransform();
+    if (!rt || !rt->ContainsScreenPoint(screen)) return false;
+    if (auto clip = RectMask::ClipFor(node()); clip && !clip->Contains(screen)) return false;
+    return true;
+}
+
+}  // namespace eng

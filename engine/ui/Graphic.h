@@ -1,0 +1,37 @@
+#pragma once
+// Base of the UI elements that draw (Image, Text): a colour and whether the pointer
+// can hit it. The rect is the node's RectTransform.
+#include "engine/core/Reflect.h"
+
+namespace eng {
+
+class UiDrawContext;
+class RectTransform;
+
+class Graphic : public Component {
+    GLOAM_COMPONENT(Graphic)
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    static void Reflect(TypeBuilder<Graphic>& t) {
+        t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    }
+
+    // Set by a button's colour transition; multiplies the colour when drawing.
+    Color transitionTint = Color::White();
+
+    RectTransform* rectTransform() const;
+    void SetAlpha(float a) { color.a = a; }
+    // The colour with every canvas group's alpha above applied.
+    Color DrawColor() const;
+
+    // True when the pointer at `screen` hits this element (active, a ray cast target,
+    // inside the rect and inside every mask above).
+    virtual bool Raycast(Vec2 screen) const;
+    virtual void Draw(UiDrawContext& ctx) = 0;
+
+    void Awake() override;
+};
+
+}  // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiTextCache.h"
+
+namespace eng {
+
+GLOAM_REGISTER_COMPONENT(Text)
+
+namespace {
+float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float AlignYFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+}  // namespace
+
+TextStyle Text::StyleFor(float ppu) const {
+    TextStyle s;
+    s.fontFile = FontLibrary::Resolve(font.path);
+    s.fallbackFile = FontLibrary::FallbackFile();
+    s.pixelsPerUnit = ppu;
+    s.lineSpacing = lineSpacing > 0 ? lineSpacing : 1.0f;
+    s.align = AlignX(alignment);
+    s.outlineColor = outlineColor;
+    s.outlinePixels = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu))) : 0;
+    if (wrap)
+        if (const RectTransform* rt = rectTransform()) s.wrapWidth = std::max(1.0f, rt->rect().width * ppu);
+    return s;
+}
+
+TextLayout Text::LayoutAt(int size, float ppu, const TextStyle& style) const {
+    // <size=N> inside the text is relative to the authored size when best fit shrinks it.
+    auto runs = RichText::Parse(text, Color(color.r, color.g, color.b, 1), size, bold, richText);
+    if (size != fontSize && fontSize > 0)
+        for (TextRun& r : runs) r.size = std::max(1, r.size * size / fontSize);
+    (void)ppu;
+    return TextLayout::Build(runs, style);
+}
+
+int Text::FittedSize(float ppu) const {
+    if (!bestFit) return fontSize;
+    const RectTransform* rt = rectTransform();
+    if (!rt) return fontSize;
+    Rect r = rt->rect();
+    TextStyle style = StyleFor(ppu);
+    int lo = std::max(1, std::min(minSize, maxSize)), hi = std::max(minSize, maxSize);
+    // Largest size that fits: the layout grows with the size, so a binary search works.
+    int best = lo;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        TextLayout l = LayoutAt(mid, ppu, style);
+        bool fits = l.height <= r.height * ppu + 0.5f && (wrap || l.width <= r.width * ppu + 0.5f);
+        if (fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+TextLayout Text::Layout(float ppu, TextStyle* styleOut) const {
+    TextStyle style = StyleFor(ppu);
+    if (styleOut) *styleOut = style;
+    return LayoutAt(FittedSize(ppu), ppu, style);
+}
+
+Vec2 Text::PreferredSize() const {
+    TextStyle style = StyleFor(1);
+    style.wrapWidth = 0;
+    TextLayout l = LayoutAt(fontSize, 1, style);
+    return {l.width, l.height};
+}
+
+void Text::Draw(UiDrawContext& ctx) {
+    if (text.empty()) return;
+    Color c = DrawColor();
+    if (c.a <= 0) return;
+    const RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const Affine2& m = node()->WorldMatrix();
+    float ppu = std::sqrt(m.c * m.c + m.d * m.d);  // pixels per unit along the node's y axis
+    if (ppu <= 1e-4f) return;
+    // Rasterise at a whole-number pixel scale step so a popup scaling in does not
+    // lay the text out again on every frame of its tween.
+    float bucket = std::exp2(std::round(std::log2(ppu) * 8) / 8);
+    int fitted = FittedSize(bucket);
+    TextStyle style = StyleFor(bucket);
+    std::ostringstream key;
+    key << text << '\x1f' << style.fontFile << '|' << fitted << '|' << bucket << '|' << style.wrapWidth << '|'
+        << style.align << '|' << style.lineSpacing << '|' << richText << bold << '|' << color.r << ',' << color.g << ','
+        << color.b << '|' << outlineColor.r << ',' << outlineColor.g << ',' << outlineColor.b << ',' << outlineColor.a
+        << '|' << style.outlinePixels;
+    const UiTextCache::Entry& e = ctx.texts().Get(key.str(), [&] { return LayoutAt(fitted, bucket, style).Render(style); });
+    if (!e.texture) return;
+    // The picture in the rect's units, placed by the alignment.
+    Rect r = rt->rect();
+    float w = e.width / bucket, h = e.height / bucket;
+    float pad = style.outlinePixels / bucket;
+    float x = r.x + (r.width - (w - 2 * pad)) * AlignX(alignment) - pad;
+    float yTop = r.y + r.height - (r.height - (h - 2 * pad)) * AlignYFromTop(alignment) + pad;
+    UiMesh mesh;
+    mesh.AddQuad({x, yTop - h}, {x + w, yTop}, {0, 1}, {1, 0});
+    Color tint{transitionTint.r, transitionTint.g, transitionTint.b, c.a};
+    ctx.DrawMesh(mesh, *node(), e.texture, tint);
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+// A label: font, size (canvas units), colour, outline, 9-way alignment inside the
+// rect, wrapping at the rect's width, optional best fit (the largest size between
+// minSize and maxSize that fits the rect), and the rich-text tags <color=#rrggbb>,
+// <b> and <size=N>. Glyphs the font lacks come from the fallback font.
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+
+class Text : public Graphic {
+    GLOAM_COMPONENT_DERIVED(Text, Graphic)
+public:
+    std::string text;
+    FontPath font;  // empty: the display font
+    int fontSize = 40;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 60;
+    float lineSpacing = 1.0f;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;  // canvas units
+
+    static void Reflect(TypeBuilder<Text>& t) {
+        t.Field("text", &Text::text)
+            .Field("font", &Text::font)
+            .Field("fontSize", &Text::fontSize)
+            .Field("bold", &Text::bold)
+            .Field("alignment", &Text::alignment)
+            .Field("wrap", &Text::wrap)
+            .Field("richText", &Text::richText)
+            .Field("bestFit", &Text::bestFit)
+            .Field("minSize", &Text::minSize)
+            .Field("maxSize", &Text::maxSize)
+            .Field("lineSpacing", &Text::lineSpacing)
+            .Field("outlineColor", &Text::outlineColor)
+            .Field("outlineWidth", &Text::outlineWidth);
+    }
+
+    Text() { raycastTarget = false; }  // labels sit on buttons; the button takes the tap
+
+    void SetText(std::string t) { text = std::move(t); }
+    // The laid-out block at `pixelsPerUnit`, with the size best fit picks.
+    TextLayout Layout(float pixelsPerUnit, TextStyle* styleOut = nullptr) const;
+    // The size best fit settles on (fontSize without best fit).
+    int FittedSize(float pixelsPerUnit) const;
+    // Width and height of the text in canvas units, unwrapped (for sizing to content).
+    Vec2 PreferredSize() const;
+
+    void Draw(UiDrawContext& ctx) override;
+
+private:
+    TextStyle StyleFor(float pixelsPerUnit) const;
+    TextLayout LayoutAt(int size, float pixelsPerUnit, const TextStyle& style) const;
+};
+
+}  // namespace eng
+
+GLOAM_ENUM_NAMES(eng::TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+                 {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8})

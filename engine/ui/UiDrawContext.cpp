@@ -1,0 +1,48 @@
+#include "engine/ui/UiDrawContext.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace eng {
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+}  // namespace
+
+void UiDrawContext::DrawMesh(const UiMesh& mesh, const Node& node, SDL_Texture* texture, Color color) {
+    if (mesh.empty() || color.a <= 0.0f) return;
+    const Affine2& m = node.WorldMatrix();
+    SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    static thread_local std::vector<SDL_Vertex> verts;
+    verts.clear();
+    verts.reserve(mesh.vertices.size());
+    for (const UiVertex& v : mesh.vertices) {
+        Vec2 p = m.Apply(v.position);
+        verts.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(height_) - p.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+    ++drawCalls_;
+}
+
+void UiDrawContext::SetClip(const std::optional<Rect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(clip->x));
+    int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+    int top = static_cast<int>(std::floor(static_cast<float>(height_) - (clip->y + clip->height)));
+    int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip->y));
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-10, -10, 1, 1};  // clip everything
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace eng
