@@ -1,0 +1,21 @@
+#include "game/shared/Utility.h"
+
+#include "engine/input/Input.h"
+
+Utility::PointerOverUI& Utility::Hook() {
+    static PointerOverUI hook;
+    return hook;
+}
+
+void Utility::SetPointerOverUIHook(PointerOverUI hook) { Hook() = std::move(hook); }
+bool Utility::HasPointerOverUIHook() { return static_cast<bool>(Hook()); }
+
+eng::Vec2 Utility::PointerPosition() {
+    if (eng::Input::touchCount() > 0) return eng::Input::GetTouch(0).position;
+    return eng::Input::mousePosition();
+}
+
+bool Utility::CheckTouchUI() {
+    auto& hook = Hook();
+    return hook && hook(PointerPosition());
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Reflect.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shared/TaskUtil.h"
+#include "game/shared/Utility.h"
+
+namespace {
+
+class Host : public eng::Component {
+    GLOAM_COMPONENT(Host)
+};
+GLOAM_REGISTER_COMPONENT(Host)
+
+TEST(TaskUtil, RoundsHalvesToTheEvenNeighbour) {
+    struct Row {
+        float value;
+        int digits;
+        float expected;
+    };
+    const Row rows[] = {
+        {2.5f, 0, 2.0f}, {3.5f, 0, 4.0f}, {-2.5f, 0, -2.0f}, {1.26f, 1, 1.3f}, {0.125f, 2, 0.12f}, {12345.0f, -2, 12300.0f},
+    };
+    for (const Row& r : rows) EXPECT_FLOAT_EQ(TaskUtil::Round(r.value, r.digits), r.expected) << r.value;
+}
+
+TEST(TaskUtil, DelayRunsOnGameTimeAndDiesWithItsHost) {
+    eng::Time::Reset();
+    eng::Scene scene;
+    auto* host = scene.CreateNode("host")->AddComponent<Host>();
+    auto* doomed = scene.CreateNode("doomed")->AddComponent<Host>();
+    int fired = 0, orphan = 0;
+    double real = 0;
+    auto frame = [&] {
+        real += 1.0 / 60;
+        eng::Time::BeginFrame(1.0 / 60, real);
+        scene.Frame();
+    };
+    frame();
+    EXPECT_TRUE(TaskUtil::Delay(host, [&] { ++fired; }, 0.5f));
+    TaskUtil::Delay(host, nullptr, 0.1f);  // no action: nothing to call, no crash
+    TaskUtil::Delay(doomed, [&] { ++orphan; }, 0.2f);
+    EXPECT_FALSE(TaskUtil::Delay(nullptr, [&] { ++fired; }, 0.0f));
+    scene.Destroy(doomed->node());
+
+    eng::Time::SetTimeScale(0);  // a modal popup: game time stands still
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(fired, 0);
+    eng::Time::SetTimeScale(1);
+    for (int i = 0; i < 29; ++i) frame();
+    EXPECT_EQ(fired, 0);
+    for (int i = 0; i < 2; ++i) frame();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(orphan, 0);
+    eng::Time::Reset();
+}
+
+TEST(TaskUtil, WorldToCanvasPositionIsViewportTimesSizeLessPivot) {
+    EXPECT_EQ(TaskUtil::ViewportToCanvasPosition({0.5f, 0.5f, 0}, {1080, 1920}, {0.5f, 0.5f}), eng::Vec2(0, 0));
+    EXPECT_EQ(TaskUtil::ViewportToCanvasPosition({1, 0.25f, 0}, {1080, 1920}, {0, 1}), eng::Vec2(1080, -1440));
+
+    eng::Scene scene;
+    auto* cam = scene.CreateNode("cam")->AddComponent<eng::Camera>();
+    auto* canvas = scene.CreateNode("canvas")->AddComponent<eng::RectTransform>();
+    canvas->sizeDelta = {1080, 1920};
+    eng::Vec3 vp = cam->WorldToViewportPoint({1, 2, 0});
+    eng::Vec2 got = TaskUtil::WorldToCanvasPosition(*canvas, *cam, {1, 2, 0});
+    EXPECT_FLOAT_EQ(got.x, vp.x * 1080 - 540);
+    EXPECT_FLOAT_EQ(got.y, vp.y * 1920 - 960);
+}
+
+TEST(Utility, CheckTouchUIAsksTheHookAboutTheCurrentPointer) {
+    eng::Input::Reset();
+    EXPECT_FALSE(Utility::CheckTouchUI()) << "no UI toolkit: nothing is UI";
+    std::vector<eng::Vec2> asked;
+    Utility::SetPointerOverUIHook([&](eng::Vec2 p) {
+        asked.push_back(p);
+        return p.y > 800;  // a top bar
+    });
+    eng::Input::InjectMove({100, 900});
+    eng::Input::BeginFrame();
+    EXPECT_TRUE(Utility::CheckTouchUI());
+    eng::Input::InjectMove({100, 300});
+    eng::Input::BeginFrame();
+    EXPECT_FALSE(Utility::CheckTouchUI());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], eng::Vec2(100, 300));
+    Utility::SetPointerOverUIHook(nullptr);
+    eng::Input::Reset();
+
+    EXPECT_TRUE(Utility::IsLayerInMask(8, 1 << 8));
+    EXPECT_FALSE(Utility::IsLayerInMask(8, ~(1 << 8)));
+    EXPECT_FALSE(Utility::IsLayerInMask(40, -1));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "game/shared/Utils.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+class UtilsFadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Time::Reset();
+        eng::TweenManager::Clear();
+    }
+    void TearDown() override {
+        scene.Clear();
+        eng::TweenManager::Clear();
+        eng::Time::Reset();
+    }
+    void Seconds(double s) {
+        for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) {
+            real += 1.0 / 60;
+            eng::Time::BeginFrame(1.0 / 60, real);
+            scene.Frame();
+        }
+    }
+    eng::SpriteRenderer* Sprite(eng::Node* parent, const char* name, float alpha = 1) {
+        auto* r = scene.CreateNode(name, parent)->AddComponent<eng::SpriteRenderer>();
+        r->color = eng::Color(0.2f, 0.4f, 0.6f, alpha);
+        return r;
+    }
+    eng::Scene scene;
+    double real = 0;
+};
+
+TEST_F(UtilsFadeTest, FadeHideFadesEverythingThenDeactivates) {
+    eng::Node* trap = scene.CreateNode("trap");
+    auto* body = Sprite(trap, "body");
+    auto* blade = Sprite(body->node(), "blade", 0.5f);
+    auto* face = scene.CreateNode("face", trap)->AddComponent<eng::SkeletonAnimation>();
+    Utils::FadeHide(trap, 1.0f);
+    Seconds(0.5);
+    EXPECT_TRUE(trap->ActiveSelf()) << "visible until the fades end";
+    EXPECT_GT(body->color.a, 0.0f);
+    EXPECT_LT(body->color.a, 1.0f);
+    EXPECT_LT(blade->color.a, 0.5f) << "from its own alpha";
+    Seconds(0.6);
+    EXPECT_FALSE(trap->ActiveSelf());
+    EXPECT_EQ(body->color.a, 0.0f);
+    EXPECT_EQ(blade->color.a, 0.0f);
+    EXPECT_EQ(face->Alpha(), 0.0f);
+    EXPECT_EQ(body->color.r, 0.2f) << "the colour stays";
+}
+
+TEST_F(UtilsFadeTest, FadeHideOfANodeWithNothingToFadeStillHidesIt) {
+    eng::Node* empty = scene.CreateNode("marker");
+    scene.CreateNode("child", empty);
+    Utils::FadeHide(empty, 0.5f);
+    Seconds(0.4);
+    EXPECT_TRUE(empty->ActiveSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(empty->ActiveSelf());
+}
+
+TEST_F(UtilsFadeTest, FadeShowActivatesAndFadesInFromZeroLeavingHiddenChildrenHidden) {
+    eng::Node* star = scene.CreateNode("star");
+    auto* glow = Sprite(star, "glow");
+    auto* hidden = Sprite(star, "hidden");
+    hidden->node()->SetActive(false);
+    star->SetActive(false);
+    Utils::FadeShow(star, 1.0f);
+    EXPECT_TRUE(star->ActiveSelf());
+    EXPECT_EQ(glow->color.a, 0.0f);
+    Seconds(1.05);
+    EXPECT_EQ(glow->color.a, 1.0f);
+    EXPECT_FALSE(hidden->node()->ActiveSelf());
+}
+
+TEST_F(UtilsFadeTest, CompletionRunsEvenWithoutOrAfterLosingTheTarget) {
+    int done = 0;
+    Utils::FadeSpriteRenderer(nullptr, 1.0f, true, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "no renderer: at once";
+
+    auto* skel = scene.CreateNode("skel")->AddComponent<eng::SkeletonAnimation>();
+    skel->node()->SetActive(false);
+    Utils::FadeSkeletonAnimation(skel, 1.0f, true, [&] { ++done; });
+    Seconds(0.5);
+    EXPECT_GT(skel->Alpha(), 0.0f);
+    EXPECT_FALSE(skel->node()->ActiveSelf()) << "a skeleton fade leaves activation alone";
+    scene.Destroy(skel->node());
+    Seconds(0.6);
+    EXPECT_EQ(done, 2);
+
+    auto* sprite = Sprite(nullptr, "sprite");
+    sprite->node()->SetActive(false);
+    Utils::FadeSpriteRenderer(sprite, 0.5f, true, [&] { ++done; });
+    EXPECT_TRUE(sprite->node()->ActiveSelf()) << "fading in shows the renderer's node";
+    Seconds(0.55);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(sprite->color, eng::Color(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+}  // namespace
