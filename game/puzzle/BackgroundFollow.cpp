@@ -1,0 +1,17 @@
+#include "game/puzzle/BackgroundFollow.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+GLOAM_REGISTER_COMPONENT(BackgroundFollow)
+
+void BackgroundFollow::Update() {
+    auto* cam = eng::Camera::main();
+    if (!cam) return;
+    eng::Vec3 c = cam->node()->Position();
+    eng::Vec3 me = node()->Position();
+    if ((c - me).SqrLength() < 1e-10f) return;
+    float dt = eng::Time::deltaTime();
+    eng::Vec2 p = eng::Mathf::SmoothDamp(me.xy(), c.xy(), velocity, dt, 1e30f, dt);
+    node()->SetPosition({p.x, p.y, 0});
+}

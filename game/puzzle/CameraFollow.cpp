@@ -1,0 +1,3 @@
+#include "game/puzzle/CameraFollow.h"
+
+GLOAM_REGISTER_COMPONENT(CameraFollow)

@@ -1,0 +1,13 @@
+#include "game/puzzle/CameraUI.h"
+
+#include "engine/platform/Screen.h"
+#include "game/puzzle/PuzzleRules.h"
+
+GLOAM_REGISTER_COMPONENT(CameraUI)
+
+void CameraUI::Awake() {
+    scaleheight = PuzzleRules::ScaleHeight(eng::Screen::width(), eng::Screen::height());
+    eng::Camera* cam = _camera.Get();
+    if (!cam) cam = GetComponent<eng::Camera>();
+    if (cam && scaleheight < 1) cam->orthographicSize /= scaleheight;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Fits the main camera to narrow screens, and can punch the camera's tweens.
+#include <vector>
+
+#include "engine/core/Reflect.h"
+#include "engine/render/Camera.h"
+
+class CameraViewportHandle : public eng::Component {
+    GLOAM_COMPONENT(CameraViewportHandle)
+public:
+    static inline CameraViewportHandle* instance = nullptr;
+    eng::Ref<eng::Camera> mainCamera;
+    float scaleheight = 1;
+    float originalOrthor = 0;
+    eng::Vec3 originalPos;
+
+    static void Reflect(eng::TypeBuilder<CameraViewportHandle>& t) {
+        t.Field("mainCamera", &CameraViewportHandle::mainCamera);
+    }
+    void Awake() override;
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Punch();
+};

@@ -1,0 +1,3 @@
+#include "game/puzzle/Feature.h"
+
+GLOAM_REGISTER_COMPONENT(Feature)

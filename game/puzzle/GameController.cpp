@@ -1,0 +1,420 @@
+#include "game/puzzle/GameController.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "game/meta/SectionSettings.h"
+#include "game/puzzle/HandController.h"
+#include "game/puzzle/Level.h"
+#include "game/puzzle/PlayerController.h"
+#include "game/puzzle/PuzzleFx.h"
+#include "game/puzzle/PuzzleRules.h"
+#include "game/services/Bridge.h"
+#include "game/shared/ResourcesCache.h"
+#include "game/shared/Utility.h"
+#include "game/ui/GamePlay.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UnlockRandomItem.h"
+#include "game/ui/WinPopup.h"
+
+GLOAM_REGISTER_COMPONENT(GameController)
+
+void GameController::Reflect(eng::TypeBuilder<GameController>& t) {
+    t.Field("_canvasScaler", &GameController::_canvasScaler)
+        .Field("IsUnlockAllLevel", &GameController::IsUnlockAllLevel)
+        .Field("gpUi", &GameController::gpUi)
+        .Field("backgrounds", &GameController::backgrounds)
+        .Field("itemPos", &GameController::itemPos)
+        .Field("hand", &GameController::hand)
+        .Field("levelParent", &GameController::levelParent)
+        .Field("particle", &GameController::particle)
+        .Field("notify", &GameController::notify);
+}
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+template <class T> bool Contains(const std::vector<T>& list, T v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+}  // namespace
+
+void GameController::Awake() {
+    Instance = this;
+    Init();
+}
+
+void GameController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameController::Init() {
+    if (IsUnlockAllLevel) SectionSettings::SetBiggestPlayLevel(120);
+    currentLevelID = SectionSettings::BiggestPlayLevel();
+    SectionSettings::SetCurrentLevel(SectionSettings::BiggestPlayLevel());
+    Coin = SectionSettings::Coin();
+    Hint = SectionSettings::Hint();
+    SectionSettings::SetVibrateEnable(SectionSettings::VibrateEnable());
+    listHandActive = SectionSettings::GetListHandActives();
+    listSkinActive = SectionSettings::GetListSkinActives();
+    listThemeActive = SectionSettings::GetThemeTypeActive();
+    listSpecialLevelActive = SectionSettings::GetSpecialLevelActive();
+    listSpecialLevelPass = SectionSettings::GetSpecialLevelPass();
+    listLevelActive = SectionSettings::GetLevelActive();
+    listLevelPass = SectionSettings::GetLevelPass();
+    IsPlaySpecialLevel = false;
+    IsPlayAdsLevel = false;
+    currentSpecialLevelId = GetCurrentSpecialLevel();
+}
+
+void GameController::Start() {
+    if (auto* scaler = _canvasScaler.Get()) {
+        int match = PuzzleRules::CanvasMatchFor(CurrentScreenAspect());
+        if (match >= 0) scaler->matchWidthOrHeight = static_cast<float>(match);
+    }
+    ChangeBackground();
+    isMove = false;
+    isInPact = false;
+    isHint = false;
+    countLose = 0;
+    eng::Ref<GameController> self(this);
+    eng::Tweens::DelayedCall(0.02f, [self] {
+        GameController* gc = self.Get();
+        if (!gc) return;
+        if (auto* n = gc->itemPos.Get()) gc->SetItemPos(n->Position().xy());
+    }).SetTarget(node());
+}
+
+Level* GameController::currentLevel() const { return _currentLevel.Get(); }
+
+Vec2 GameController::ItemPos() const {
+    if (auto* n = itemPos.Get()) return n->Position().xy();
+    return itemPos_;
+}
+
+void GameController::SetItemPos(Vec2 p) {
+    itemPos_ = p;
+    if (auto* n = itemPos.Get()) n->SetPosition({p.x, p.y, 0});
+}
+
+int GameController::PlayedLevelNumber() {
+    if (IsPlaySpecialLevel) return currentSpecialLevelId;
+    if (IsPlayAdsLevel) return currentAdsLevelId;
+    return currentLevelID;
+}
+
+int GameController::SpecialLevelFor(int id) {
+    if (id < 3) return 2;
+    if (id <= 8) return 8;
+    if (id <= 12) return 12;
+    if (id <= 14) return 14;
+    if (id <= 20) return 20;
+    if (id <= 127) return 127;
+    if (id <= 136) return 136;
+    if (id <= 142) return 142;
+    if (id <= 163) return 163;
+    return 167;
+}
+
+int GameController::GetCurrentSpecialLevel() const { return SpecialLevelFor(currentLevelID); }
+
+float GameController::Round(float value, int digits) {
+    float scale = std::pow(10.0f, static_cast<float>(digits));
+    return eng::Mathf::RoundToEven(value * scale) / scale;
+}
+
+float GameController::CurrentScreenAspect() const {
+    float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
+    if (auto* cam = eng::Camera::main()) aspect = cam->aspect();
+    return Round(aspect, 2);
+}
+
+void GameController::DestroyChildren(eng::Node* parent) {
+    if (!parent) return;
+    eng::Scene* scene = parent->GetScene();
+    if (!scene) return;
+    for (auto& child : parent->Children()) scene->Destroy(child.get());
+}
+
+// --- level lifecycle ----------------------------------------------------------------
+
+void GameController::StartHintSoon() {
+    isHint = true;
+    // Bound to the level that is about to load: a reload in between drops it.
+    eng::Ref<GameController> self(this);
+    eng::Tweens::DelayedCall(0.2f, [self] {
+        if (GameController* gc = self.Get())
+            if (Level* lv = gc->currentLevel()) lv->OnHint();
+    });
+}
+
+void GameController::LoadLevel() {
+    isHint = false;
+    bool hint = currentLevelID <= 2 && !IsPlaySpecialLevel;
+    LoadDataLevel(true);
+    if (hint) StartHintSoon();
+}
+
+void GameController::OnReplay() {
+    isHint = false;
+    bool hint = !IsPlaySpecialLevel && countLose > 1 && (currentLevelID == 3 || currentLevelID == 4);
+    LoadDataLevel(true);
+    if (hint) StartHintSoon();
+}
+
+void GameController::LoadDataLevel(bool sendevent) {
+    if (auto* cam = eng::Camera::main()) cam->node()->SetPosition({0, 0, -10});
+    eng::Node* parent = levelParent.Get() ? levelParent.Get() : node();
+    if (Level* old = _currentLevel.Get()) {
+        // The old level stops taking part at once; it is removed at the end of the frame.
+        old->node()->SetActive(false);
+    }
+    DestroyChildren(parent);
+    _currentLevel.Reset();
+    eng::Resources::ReleaseUnused();
+    if (auto* hud = GamePlay::Instance)
+        if (auto* offer = hud->_unlockRandomItem.Get()) offer->TryGetRandomItem();
+
+    std::string path, text;
+    if (IsPlaySpecialLevel) {
+        text = "Special level " + std::to_string(currentSpecialLevelId);
+        path = "Levels/Special_level_" + std::to_string(currentSpecialLevelId);
+    } else {
+        int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
+        text = "LEVEL" + std::to_string(n);
+        path = "Levels/level_" + std::to_string(n);
+    }
+    if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
+
+    auto prefab = ResourcesCache::Load<eng::Prefab>(path);
+    Level* level = nullptr;
+    if (prefab && node()->GetScene()) {
+        eng::Node* inst = node()->GetScene()->Instantiate(prefab->Root(), parent);
+        level = inst ? inst->GetComponentInChildren<Level>(true) : nullptr;
+        if (!level) {
+            eng::Log::Warn("puzzle") << path << " has no Level component; nothing to play";
+            if (inst) node()->GetScene()->Destroy(inst);
+        }
+    }
+    if (!level) {
+        // The loader has named the missing or damaged file; no level means no play.
+        ++missingLevelLoads;
+        IsPlaying = false;
+        IsEnding = false;
+        IsLockHande = false;
+        isMove = false;
+        if (auto* hud = GamePlay::Instance) hud->SetTitleText("");
+        return;
+    }
+    _currentLevel = level;
+    level->Init();
+    if (auto* hud = GamePlay::Instance) {
+        hud->SetTitleText(level->strTitle);
+        hud->isbroken = false;
+    }
+    isMove = false;
+    handControl.Reset();
+    IsLockHande = false;
+    IsPlaying = true;
+    IsEnding = false;
+    if (sendevent && !IsPlaySpecialLevel) Bridge::SendEventLoadLevel(PlayedLevelNumber());
+    if (auto* hud = GamePlay::Instance) hud->ShowGamePlay();
+}
+
+void GameController::OnNextLevel() {
+    if (IsPlaySpecialLevel || IsPlayAdsLevel) {
+        IsPlaySpecialLevel = false;
+        IsPlayAdsLevel = false;
+    } else if (currentLevelID < 120) {
+        ChangeLevel(currentLevelID + 1);
+    } else {
+        currentLevelID = eng::Random::Range(30, 39);
+    }
+    countLose = 0;
+    LoadLevel();
+}
+
+void GameController::ChangeLevel(int value) {
+    if (SectionSettings::BiggestPlayLevel() < value) SectionSettings::SetBiggestPlayLevel(value);
+    currentLevelID = value;
+    SectionSettings::SetCurrentLevel(value);
+}
+
+void GameController::ChangeLevelMax(int value) {
+    if (SectionSettings::BiggestPlayLevel() < value) SectionSettings::SetBiggestPlayLevel(value);
+}
+
+void GameController::ClearLevel() {
+    DestroyChildren(node());
+    if (levelParent.Get() && levelParent.Get() != node()) {
+        // The level must not outlive the screen that showed it.
+        if (Level* lv = _currentLevel.Get()) node()->GetScene()->Destroy(lv->node());
+    }
+    _currentLevel.Reset();
+    IsPlaying = false;
+}
+
+void GameController::AddLevelActive(int level) {
+    if (Contains(listLevelActive, level)) return;
+    listLevelActive.push_back(level);
+    SectionSettings::SetListLevelActive(listLevelActive);
+}
+
+void GameController::AddLevelPass(int level) {
+    if (Contains(listLevelPass, level)) return;
+    listLevelPass.push_back(level);
+    SectionSettings::SetListLevelPass(listLevelPass);
+}
+
+void GameController::AddSpecialLevelActive(int level) {
+    if (Contains(listSpecialLevelActive, level)) return;
+    listSpecialLevelActive.push_back(level);
+    SectionSettings::SetListSpecialLevelActive(listSpecialLevelActive);
+}
+
+void GameController::AddSpecialLevelPass(int level) {
+    if (Contains(listSpecialLevelPass, level)) return;
+    listSpecialLevelPass.push_back(level);
+    SectionSettings::SetListSpecialLevelPass(listSpecialLevelPass);
+}
+
+void GameController::OnEndGame(bool iswin) {
+    if (!IsPlaying) return;
+    hand.Reset();
+    IsPlaying = false;
+    IsEnding = true;
+    isMove = false;
+    if (auto* hud = GamePlay::Instance) hud->HideUiGamePlay();
+    eng::Ref<GameController> self(this);
+    if (iswin) {
+        countLose = 0;
+        if (!IsPlaySpecialLevel && !IsPlayAdsLevel) {
+            if (currentLevelID < 120) {
+                if (currentLevelID >= SectionSettings::BiggestPlayLevel())
+                    SectionSettings::SetBiggestPlayLevel(currentLevelID + 1);
+            } else if (currentLevelID == 120 && !SectionSettings::IsWinAll()) {
+                SectionSettings::SetIsWinAll(true);
+            }
+        }
+        if (IsPlaySpecialLevel) AddSpecialLevelPass(currentSpecialLevelId);
+        if (auto* p = particle.Get()) p->Play();
+        PuzzleFx::PlaySound("sfx_win_pop_up");
+        eng::Tweens::DelayedCall(1.0f, [self] {
+            GameController* gc = self.Get();
+            if (!gc || !gc->IsEnding) return;
+            if (Level* lv = gc->currentLevel()) lv->StopAction();
+            if (auto* ui = UIController::Instance)
+                if (auto* w = ui->winPopup.Get()) w->OnOpen();
+        }).SetTarget(node());
+        return;
+    }
+    countLose += 1;
+    if (Level* lv = currentLevel()) lv->StopAction();
+    if (countLose == 3 && IsPlaySpecialLevel) IsPlaySpecialLevel = false;
+    auto replay = [self] {
+        if (GameController* gc = self.Get()) gc->OnReplay();
+    };
+    if (auto* ui = UIController::Instance) ui->StartFadeScreen(replay);
+    else eng::Tweens::DelayedCall(0.15f, replay, true);
+    Bridge::ShowInterstitialAd(false);
+}
+
+void GameController::ShowInpact(Vec2 point) {
+    auto prefab = ResourcesCache::Load<eng::Prefab>("Inpacts/Inpact");
+    if (!prefab || !node()->GetScene()) return;
+    eng::Node* fx = node()->GetScene()->Instantiate(prefab->Root(), node());
+    fx->SetPosition({point.x, point.y, 0});
+    fx->SetActive(true);
+    skeletonInpat = fx->GetComponentInChildren<eng::SkeletonAnimation>(true);
+    if (auto* s = skeletonInpat.Get()) s->SetAnimation(0, "animation", false);
+    eng::Ref<eng::Node> ref(fx);
+    eng::Tweens::DelayedCall(0.4f, [ref] {
+        if (auto* f = ref.Get())
+            if (auto* s = f->GetScene()) s->Destroy(f);
+    });
+}
+
+void GameController::OnRemoveAdsCallback() {
+    SectionSettings::SetRemoveAds(true);
+    Bridge::SetNoAds();
+    if (RemoveAsdFinish) RemoveAsdFinish();
+}
+
+void GameController::OpenVibrate(bool IsOpen) { SectionSettings::SetVibrateEnable(IsOpen); }
+void GameController::OpenMusic(bool) {}
+
+void GameController::ChangeHint(int value) {
+    PuzzleFx::PlaySound("sfx_hint");
+    Hint += value;
+    SectionSettings::SetHint(Hint);
+}
+
+// --- touches ------------------------------------------------------------------------
+
+eng::Vec3 GameController::GetPos() const {
+    if (eng::Input::touchCount() > 0) {
+        Vec2 p = eng::Input::GetTouch(0).position;
+        return {p.x, p.y, 0};
+    }
+    Vec2 m = eng::Input::mousePosition();
+    return {m.x, m.y, 0};
+}
+
+namespace {
+Vec2 ToWorld(Vec3 screen) {
+    if (auto* cam = eng::Camera::main()) return cam->ScreenToWorldPoint(screen).xy();
+    return screen.xy();
+}
+}  // namespace
+
+void GameController::Update() {
+    // The HUD's touch surface: the whole screen except where the interface is.
+    if (eng::Input::GetMouseButtonDown(0)) {
+        if (!Utility::CheckTouchUI()) MouseDown();
+    } else if (eng::Input::GetMouseButtonUp(0)) {
+        MouseUp();
+    } else if (eng::Input::GetMouseButton(0)) {
+        MouseDrag();
+    }
+}
+
+void GameController::MouseDown() {
+    if (isMove || !IsPlaying || IsEnding) return;
+    Level* lv = currentLevel();
+    PlayerController* p = lv ? lv->player.Get() : nullptr;
+    if (!p) return;
+    if (auto* hud = GamePlay::Instance)
+        if (auto* offer = hud->_unlockRandomItem.Get()) offer->Hide();
+    Vec2 w = ToWorld(GetPos());
+    handControl.Reset();
+    startPos = w;
+    HandController* l = p->leftHand.Get();
+    HandController* r = p->rightHand.Get();
+    if (l && r && l->IsKinematic() && r->IsKinematic())
+        handControl = PuzzleRules::PicksRightHand(startPos, l->Position2D(), r->Position2D()) ? r : l;
+    HandController* h = handControl.Get();
+    if (!h) return;
+    isMove = true;
+    offset = h->Position2D() - startPos;
+    h->MouseDown(h->Position2D());
+    h->MouseDrag(h->Position2D());
+}
+
+void GameController::MouseDrag() {
+    if (!isMove || !IsPlaying || IsEnding) return;
+    if (HandController* h = handControl.Get()) h->MouseDrag(ToWorld(GetPos()) + offset);
+}
+
+void GameController::MouseUp() {
+    if (!isMove || !IsPlaying || IsEnding) return;
+    isMove = false;
+    if (HandController* h = handControl.Get()) h->MouseUp(ToWorld(GetPos()) + offset);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The pointing hand of the hint: runs once along a path drawn in the level.
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/tween/Sequence.h"
+
+class HandTutorial : public eng::Component {
+    GLOAM_COMPONENT(HandTutorial)
+public:
+    eng::Ref<eng::SkeletonAnimation> skeleton;
+    bool IsMove = false;
+    eng::Ref<eng::LineRenderer> line;
+    eng::Ref<eng::Sequence> sequence;
+
+    static void Reflect(eng::TypeBuilder<HandTutorial>& t) { t.Field("skeleton", &HandTutorial::skeleton); }
+
+    void Hint(eng::LineRenderer* path);
+    void StopHint();
+    static std::vector<eng::Vec3> GetLinePositons(const eng::LineRenderer* path);
+    // The path shown now, or nullptr.
+    eng::LineRenderer* ShownLine() const;
+
+private:
+    void KillSequence();
+    eng::RuntimeOnly<int> generation_;
+};

@@ -1,0 +1,3 @@
+#include "game/puzzle/IgnoreCollision.h"
+
+GLOAM_REGISTER_COMPONENT(IgnoreCollision)

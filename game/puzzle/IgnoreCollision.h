@@ -1,0 +1,7 @@
+#pragma once
+// A marker the level data places on objects; its contact handlers do nothing.
+#include "engine/core/Reflect.h"
+
+class IgnoreCollision : public eng::Component {
+    GLOAM_COMPONENT(IgnoreCollision)
+};

@@ -1,0 +1,3 @@
+#include "game/puzzle/LineUpdate.h"
+
+GLOAM_REGISTER_COMPONENT(LineUpdate)

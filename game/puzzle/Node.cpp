@@ -1,0 +1,31 @@
+#include "game/puzzle/Node.h"
+
+#include "game/puzzle/PuzzleFx.h"
+
+GLOAM_REGISTER_COMPONENT(Node)
+
+void Node::Awake() {
+    if (auto* s = skeleton.Get()) s->SetActive(false);
+    isHide = false;
+}
+
+void Node::Focus(bool isfocus) {
+    if (auto* s = skeleton.Get()) {
+        if (s->ActiveSelf() != isfocus) s->SetActive(isfocus);
+    }
+}
+
+bool Node::IsFocused() const {
+    auto* s = skeleton.Get();
+    return s && s->ActiveSelf();
+}
+
+void Node::ShowRender(bool isShow) {
+    if (auto* r = render.Get()) r->SetEnabled(isShow);
+}
+
+void Node::FadeOut(float time) {
+    if (!node()->ActiveInHierarchy() || isHide) return;
+    isHide = true;
+    PuzzleFx::FadeHide(node(), time);
+}

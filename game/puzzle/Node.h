@@ -1,0 +1,32 @@
+#pragma once
+// An anchor point a hand can latch onto. Finish nodes are the goal; the marker shows
+// while the node is free, the focus highlight while a dragged hand would latch here.
+#include "engine/core/Reflect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/puzzle/NodeType.h"
+
+class Node : public eng::Component {
+    GLOAM_COMPONENT(Node)
+public:
+    NodeType nodeType = NodeType::Normal;
+    bool hasHand = false;
+    eng::Ref<eng::Node> skeleton;            // focus highlight object
+    eng::Ref<eng::SpriteRenderer> render;    // free-node marker
+    int nodeId = 0;
+    bool isHide = false;
+
+    static void Reflect(eng::TypeBuilder<Node>& t) {
+        t.Field("nodeType", &Node::nodeType)
+            .Field("hasHand", &Node::hasHand)
+            .Field("skeleton", &Node::skeleton)
+            .Field("render", &Node::render);
+    }
+
+    void Awake() override;
+    void Focus(bool isfocus);
+    void ShowRender(bool isShow);
+    void FadeOut(float time);
+    void SetID(int id) { nodeId = id; }
+    bool IsFocused() const;
+    eng::Vec2 Position2D() const { return node()->Position().xy(); }
+};

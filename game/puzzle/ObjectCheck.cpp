@@ -1,0 +1,3 @@
+#include "game/puzzle/ObjectCheck.h"
+
+GLOAM_REGISTER_COMPONENT(ObjectCheck)

@@ -1,0 +1,357 @@
+#include "game/puzzle/PlayerController.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Tweens.h"
+#include "game/meta/SectionSettings.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/HandController.h"
+#include "game/puzzle/Node.h"
+#include "game/puzzle/PuzzleFx.h"
+#include "game/puzzle/PuzzleRules.h"
+#include "game/puzzle/Sensor.h"
+
+GLOAM_REGISTER_COMPONENT(PlayerController)
+
+void PlayerController::Reflect(eng::TypeBuilder<PlayerController>& t) {
+    t.Field("character", &PlayerController::character)
+        .Field("leftHand", &PlayerController::leftHand)
+        .Field("rightHand", &PlayerController::rightHand)
+        .Field("leftRender", &PlayerController::leftRender)
+        .Field("rightRender", &PlayerController::rightRender)
+        .Field("anim", &PlayerController::anim)
+        .Field("skeletonHead", &PlayerController::skeletonHead)
+        .Field("leftEdgeCollider2D", &PlayerController::leftEdgeCollider2D)
+        .Field("rightEdgeCollider2D", &PlayerController::rightEdgeCollider2D)
+        .Field("body", &PlayerController::body)
+        .Field("nodeLeftHand", &PlayerController::nodeLeftHand)
+        .Field("nodeRightHand", &PlayerController::nodeRightHand)
+        .Field("read", &PlayerController::read)
+        .Field("Materials", &PlayerController::Materials)
+        .Field("renderBody", &PlayerController::renderBody)
+        .Field("spBodys", &PlayerController::spBodys)
+        .Field("eletric", &PlayerController::eletric);
+}
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+eng::Rigidbody2D* BodyOf(eng::Node* n) { return n ? n->GetComponent<eng::Rigidbody2D>() : nullptr; }
+}  // namespace
+
+void PlayerController::Start() {
+    int skin = static_cast<int>(SectionSettings::CurrentSkinActive());
+    if (skin >= 0 && skin < static_cast<int>(Materials.size())) normal = Materials[static_cast<size_t>(skin)];
+    folowState = FolowState::Normal;
+    if (auto* a = anim.Get()) a->node()->SetActive(false);
+    if (auto* c = character.Get()) c->SetActive(true);
+    if (auto* e = leftEdgeCollider2D.Get()) e->SetEnabled(false);
+    if (auto* e = rightEdgeCollider2D.Get()) e->SetEnabled(false);
+    eng::Ref<PlayerController> self(this);
+    eng::Tweens::DelayedCall(
+        0.5f,
+        [self] {
+            if (auto* p = self.Get()) p->PlayHead(p->GetHeadAnimnationName(), true);
+        },
+        true);
+}
+
+void PlayerController::DrawArm(eng::Node* attach, HandController* hand, eng::LineRenderer* line,
+                               eng::EdgeCollider2D* edge) {
+    eng::Node* b = body.Get();
+    if (!attach || !b) return;
+    Vec2 a = attach->Position().xy();
+    Vec2 bp = b->Position().xy();
+    Vec2 arm = a - bp;
+    if (hand && arm.Length() > 0.5f) {
+        // The hand's up direction follows the arm, so the palm faces away from the body.
+        float deg = std::atan2(arm.y, arm.x) * eng::kRad2Deg - 90.0f;
+        hand->node()->SetRotation(deg);
+    }
+    if (line) {
+        line->SetPositionCount(2);
+        line->SetPosition(0, {a.x, a.y, 0});
+        line->SetPosition(1, {bp.x, bp.y, 0});
+    }
+    if (edge) {
+        eng::Node* en = edge->node();
+        std::vector<Vec2> pts{en->InverseTransformPoint(a), en->InverseTransformPoint(bp)};
+        edge->SetPoints(pts);
+    }
+}
+
+void PlayerController::Update() {
+    DrawArm(nodeLeftHand.Get(), leftHand.Get(), leftRender.Get(), leftEdgeCollider2D.Get());
+    DrawArm(nodeRightHand.Get(), rightHand.Get(), rightRender.Get(), rightEdgeCollider2D.Get());
+    if (auto* e = leftEdgeCollider2D.Get(); e && !e->enabled()) e->SetEnabled(true);
+    if (auto* e = rightEdgeCollider2D.Get(); e && !e->enabled()) e->SetEnabled(true);
+}
+
+HandController* PlayerController::Other(const HandController* hand) const {
+    if (hand == leftHand.Get()) return rightHand.Get();
+    if (hand == rightHand.Get()) return leftHand.Get();
+    return nullptr;
+}
+
+void PlayerController::ChangeHandType() {
+    if (auto* h = leftHand.Get()) h->ChangHandType();
+    if (auto* h = rightHand.Get()) h->ChangHandType();
+}
+
+std::string PlayerController::HeadSkinFor(int skinValue) { return "char-" + std::to_string(skinValue + 1); }
+
+void PlayerController::ChangeBodyType() {
+    int i = static_cast<int>(SectionSettings::CurrentSkinActive());
+    if (i >= 0 && i < static_cast<int>(Materials.size())) {
+        normal = Materials[static_cast<size_t>(i)];
+        if (!*isRed_) {
+            if (auto* l = leftRender.Get()) l->texture = normal;
+            if (auto* l = rightRender.Get()) l->texture = normal;
+        }
+    }
+    if (auto* r = renderBody.Get(); r && i >= 0 && i < static_cast<int>(spBodys.size()))
+        r->sprite = spBodys[static_cast<size_t>(i)];
+    std::string skin = HeadSkinFor(i);
+    for (eng::SkeletonAnimation* s : {skeletonHead.Get(), anim.Get()}) {
+        if (!s) continue;
+        s->SetSkin(skin);
+        s->SetToSetupPose();
+    }
+}
+
+void PlayerController::SetReadHand(bool active) {
+    *isRed_ = active;
+    const eng::SpritePath& tex = active ? read : normal;
+    if (auto* l = leftRender.Get()) l->texture = tex;
+    if (auto* l = rightRender.Get()) l->texture = tex;
+}
+
+std::string PlayerController::HeadAnimationFor(FolowState state) {
+    std::string name = "z-0" + std::to_string(4);
+    switch (state) {
+        case FolowState::UpLeft: return name + "-up-left";
+        case FolowState::DownLeft: return name + "-down-left";
+        case FolowState::UpRight: return name + "-up-right";
+        case FolowState::DownRight: return name + "-down-right";
+        default: return name + "-be";
+    }
+}
+
+std::string PlayerController::GetHeadAnimnationName() const { return HeadAnimationFor(folowState); }
+
+void PlayerController::PlayHead(const std::string& name, bool loop) {
+    if (auto* h = skeletonHead.Get()) h->SetAnimation(0, name, loop);
+}
+
+void PlayerController::HeadFolow(HandController* handmove) {
+    auto* gc = GameController::Instance;
+    if (!handmove || !gc || !gc->IsLive()) return;
+    eng::Node* b = body.Get();
+    if (!b) return;
+    Vec2 head = skeletonHead ? skeletonHead->node()->Position().xy() : b->Position().xy();
+    FolowState s = PuzzleRules::HeadDirection(handmove->Position2D(), b->Position().xy(), head);
+    if (s == folowState) return;
+    folowState = s;
+    PlayHead(GetHeadAnimnationName(), true);
+}
+
+void PlayerController::HeadBe() {
+    if (folowState == FolowState::Normal) return;
+    folowState = FolowState::Normal;
+    PlayHead(HeadAnimationFor(FolowState::Normal), true);
+}
+
+void PlayerController::LetGo(HandController* hand, float gravityScale, float delay, bool heavier) {
+    HandController* first = hand;
+    if (!first) first = eng::Random::Range(0, 1) == 0 ? leftHand.Get() : rightHand.Get();
+    HandController* second = Other(first);
+    if (first) first->SetRigidbodyKinematic(false, gravityScale);
+    eng::Ref<PlayerController> self(this);
+    eng::Ref<HandController> other(second);
+    eng::Tweens::DelayedCall(
+        delay,
+        [self, other, gravityScale, heavier] {
+            PlayerController* p = self.Get();
+            if (!p) return;
+            if (auto* h = other.Get()) h->SetRigidbodyKinematic(false, gravityScale);
+            PuzzleFx::PlaySound("sfx_roi_xuong_dich");
+            if (heavier) p->ChangeType();
+        },
+        true);
+}
+
+void PlayerController::SetKimanticHandDelay(HandController* hand, float g) { LetGo(hand, g, 0.2f, true); }
+void PlayerController::SetKimanticHandDelay2(HandController* hand, float g) { LetGo(hand, g, 0.1f, true); }
+void PlayerController::SetKimanticHandDelay3(HandController* hand, float g) { LetGo(hand, g, 0.2f, false); }
+
+void PlayerController::SetKimantic(bool value, float gravityScale) {
+    int draw = eng::Random::Range(0, 9);
+    HandController* first = (draw % 2 == 1) ? rightHand.Get() : leftHand.Get();
+    if (first) first->SetRigidbodyKinematic(value, gravityScale);
+    eng::Ref<HandController> other(Other(first));
+    eng::Tweens::DelayedCall(
+        0.2f,
+        [other, value, gravityScale] {
+            if (auto* h = other.Get()) h->SetRigidbodyKinematic(value, gravityScale);
+            PuzzleFx::PlaySound("sfx_roi_xuong_dich");
+        },
+        true);
+}
+
+void PlayerController::SetKimanticAll(bool value, float gravityScale) {
+    PuzzleFx::PlaySound("sfx_roi_xuong_dich");
+    if (auto* h = leftHand.Get()) h->SetRigidbodyKinematic(value, gravityScale);
+    if (auto* h = rightHand.Get()) h->SetRigidbodyKinematic(value, gravityScale);
+}
+
+void PlayerController::ChangeArmLength(float length) {
+    if (auto* h = leftHand.Get()) h->armLength = length;
+    if (auto* h = rightHand.Get()) h->armLength = length;
+}
+
+void PlayerController::ChangeType() {
+    eng::Node* b = body.Get();
+    if (!b) return;
+    if (auto* s = b->GetComponent<Sensor>()) s->enable = true;
+    if (auto* rb = BodyOf(b)) rb->SetGravityScale(2);
+}
+
+void PlayerController::ChangeType2() { ChangeType(); }
+
+void PlayerController::RefreshType() {
+    eng::Node* b = body.Get();
+    if (!b) return;
+    if (auto* s = b->GetComponent<Sensor>()) s->enable = false;
+    if (auto* rb = BodyOf(b)) rb->SetGravityScale(1);
+}
+
+bool PlayerController::HasFinishNode() const {
+    HandController* l = leftHand.Get();
+    HandController* r = rightHand.Get();
+    Node* ln = l ? l->currentNode.Get() : nullptr;
+    Node* rn = r ? r->currentNode.Get() : nullptr;
+    if (!ln || !ln->hasHand) return false;
+    return ln->nodeType == NodeType::Finish || (rn && rn->nodeType == NodeType::Finish);
+}
+
+bool PlayerController::hasWin(Vec2 finishPos) const {
+    return PuzzleRules::IsNear(GetBodyPos(), finishPos, PuzzleRules::kWinRadius);
+}
+
+HandController* PlayerController::GetHandInNode(int nodeId) const {
+    for (HandController* h : {leftHand.Get(), rightHand.Get()}) {
+        if (!h) continue;
+        Node* n = h->currentNode.Get();
+        if (n && n->nodeId == nodeId && n->hasHand) return h;
+    }
+    return nullptr;
+}
+
+Vec2 PlayerController::GetBodyPos() const {
+    eng::Node* b = body.Get();
+    return b ? b->Position().xy() : node()->Position().xy();
+}
+
+void PlayerController::InPact(HandController* hand) {
+    if (hand) hand->InPact();
+}
+void PlayerController::UnInPact(HandController* hand) {
+    if (hand) hand->UnInPact();
+}
+void PlayerController::BodyInPact() {
+    if (auto* e = eletric.Get()) e->node()->SetActive(true);
+}
+void PlayerController::UnBodyInPact() {
+    if (auto* e = eletric.Get()) e->node()->SetActive(false);
+}
+
+void PlayerController::EndAnimation(Vec2 position, const std::string& animation, bool loop, bool flip) {
+    eng::SkeletonAnimation* a = anim.Get();
+    if (a) a->node()->SetPosition({position.x, position.y, 0});
+    *armsHidden_ = true;
+    if (auto* l = leftRender.Get()) l->SetEnabled(false);
+    if (auto* l = rightRender.Get()) l->SetEnabled(false);
+    SwithObject(0.25f, {});
+    if (a && flip) {
+        Vec3 s = a->node()->LocalScale();
+        a->node()->SetLocalScale({-s.x, s.y, s.z});
+    }
+    SetAnimation(animation, loop);
+}
+
+void PlayerController::DoWin(Vec2 p, const std::string& n, bool loop, bool flip) { EndAnimation(p, n, loop, flip); }
+void PlayerController::DoLose(Vec2 p, const std::string& n, bool loop, bool flip) { EndAnimation(p, n, loop, flip); }
+void PlayerController::DoloseTrap(Vec2 p, const std::string& n, bool loop, bool flip) {
+    EndAnimation(p, n, loop, flip);
+}
+
+void PlayerController::SwithObject(float time, std::function<void()> action) {
+    eng::Node* c = character.Get();
+    if (c) {
+        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) PuzzleFx::FadeSprite(s, s->color.a, 0, time);
+        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) PuzzleFx::FadeSkeleton(s, s->Alpha(), 0, time);
+    }
+    eng::SkeletonAnimation* a = anim.Get();
+    if (!a) {
+        if (c) c->SetActive(false);
+        if (action) action();
+        return;
+    }
+    a->node()->SetActive(true);
+    auto skeletons = a->node()->GetComponentsInChildren<eng::SkeletonAnimation>();
+    auto remaining = std::make_shared<int>(static_cast<int>(skeletons.size()));
+    eng::Ref<eng::Node> rig(c);
+    auto finished = [remaining, rig, action] {
+        if (--*remaining > 0) return;
+        if (auto* r = rig.Get()) r->SetActive(false);
+        if (action) action();
+    };
+    for (auto* s : skeletons) PuzzleFx::FadeSkeleton(s, 0, 1, time, finished);
+}
+
+void PlayerController::SetAnimation(const std::string& name, bool loop) {
+    if (auto* a = anim.Get()) a->SetAnimation(0, name, loop);
+}
+
+bool PlayerController::IsFigureShown() const {
+    auto* a = anim.Get();
+    return a && a->node()->ActiveInHierarchy();
+}
+
+void PlayerController::FadeShow() {
+    PuzzleFx::FadeShow(character.Get(), 0.2f);
+    if (auto* a = anim.Get()) PuzzleFx::FadeHide(a->node(), 0.2f);
+    eng::Ref<PlayerController> self(this);
+    eng::Tweens::DelayedCall(0.15f, [self] {
+        PlayerController* p = self.Get();
+        if (!p) return;
+        *p->armsHidden_ = false;
+        if (auto* l = p->leftRender.Get()) l->SetEnabled(true);
+        if (auto* l = p->rightRender.Get()) l->SetEnabled(true);
+    });
+}
+
+void PlayerController::MoveTowards(eng::Node* object, eng::Node* target, float duration, std::function<void()> complete) {
+    if (!object || !target) return;
+    auto& seq = eng::Tweens::CreateSequence();
+    seq.Append(eng::Tweens::Move(object, target->Position(), duration));
+    seq.Join(eng::Tweens::LocalRotate(object, target->LocalRotation(), duration));
+    if (complete) seq.OnComplete(std::move(complete));
+}
+
+bool PlayerController::IsNomal() const {
+    HandController* l = leftHand.Get();
+    HandController* r = rightHand.Get();
+    if (!l || !r) return false;
+    Vec2 b = GetBodyPos();
+    Vec2 lp = l->Position2D(), rp = r->Position2D();
+    if (Vec2::Distance(lp, b) > 3 || Vec2::Distance(rp, b) > 3) return false;
+    Vec2 mid = (lp + rp) * 0.5f;
+    if (!(b.y < mid.y - 0.3f)) return false;
+    if (Vec2::Distance(b, mid) > 1) return false;
+    return b.x > std::min(lp.x, rp.x) && b.x < std::max(lp.x, rp.x);
+}

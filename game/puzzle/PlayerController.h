@@ -1,0 +1,93 @@
+#pragma once
+// The character of a level: a physics body hanging from the two hands, a skeletal
+// head, arms drawn (and collided) from the body to the hands every frame, and a
+// separate figure that takes over the whole rig for the end animations.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Reflect.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/puzzle/FolowState.h"
+
+class HandController;
+
+class PlayerController : public eng::Component {
+    GLOAM_COMPONENT(PlayerController)
+public:
+    eng::Ref<eng::Node> character;
+    eng::Ref<HandController> leftHand, rightHand;
+    eng::Ref<eng::LineRenderer> leftRender, rightRender;
+    eng::Ref<eng::SkeletonAnimation> anim;
+    eng::Ref<eng::SkeletonAnimation> skeletonHead;
+    eng::Ref<eng::EdgeCollider2D> leftEdgeCollider2D, rightEdgeCollider2D;
+    eng::Ref<eng::Node> body;
+    eng::Ref<eng::Node> nodeLeftHand, nodeRightHand;
+    eng::SpritePath read;                      // the arm texture of the stretch warning
+    std::vector<eng::SpritePath> Materials;    // arm texture per SkinType value
+    eng::Ref<eng::SpriteRenderer> renderBody;
+    std::vector<eng::SpritePath> spBodys;      // body picture per SkinType value
+    eng::Ref<eng::SkeletonAnimation> eletric;
+    FolowState folowState = FolowState::Normal;
+    eng::SpritePath normal;
+    bool isRing = false;
+    eng::Vec3 pos;
+    eng::Ref<eng::Node> trans;
+
+    static void Reflect(eng::TypeBuilder<PlayerController>& t);
+
+    void Start() override;
+    void Update() override;
+
+    void ChangeHandType();
+    void ChangeBodyType();
+    void SetReadHand(bool active);
+    bool IsReadHand() const { return *isRed_; }
+    void HeadFolow(HandController* handmove);
+    void HeadBe();
+    std::string GetHeadAnimnationName() const;
+    static std::string HeadAnimationFor(FolowState state);
+    static std::string HeadSkinFor(int skinValue);
+    void PlayHead(const std::string& name, bool loop);
+
+    void SetKimanticAll(bool value, float gravityScale);
+    void SetKimanticHandDelay(HandController* hand, float gravityScale);
+    void SetKimanticHandDelay2(HandController* hand, float gravityScale);
+    void SetKimanticHandDelay3(HandController* hand, float gravityScale);
+    void SetKimantic(bool value, float gravityScale);
+    void ChangeArmLength(float length);
+    void ChangeType();
+    void ChangeType2();
+    void RefreshType();
+    bool HasFinishNode() const;
+    bool hasWin(eng::Vec2 finishPos) const;
+    HandController* GetHandInNode(int nodeId) const;
+    eng::Vec2 GetBodyPos() const;
+    void InPact(HandController* hand);
+    void UnInPact(HandController* hand);
+    void BodyInPact();
+    void UnBodyInPact();
+    void DoWin(eng::Vec2 position, const std::string& animation, bool loop, bool flip);
+    void DoLose(eng::Vec2 position, const std::string& animation, bool loop, bool flip);
+    void DoloseTrap(eng::Vec2 position, const std::string& animation, bool loop, bool flip);
+    void SwithObject(float time, std::function<void()> action);
+    void SetAnimation(const std::string& name, bool loop);
+    void FadeShow();
+    void MoveTowards(eng::Node* object, eng::Node* target, float duration, std::function<void()> complete);
+    bool IsNomal() const;
+
+    // The hand of this character that is not `hand`.
+    HandController* Other(const HandController* hand) const;
+    // Whether the end figure has taken over from the rig.
+    bool IsFigureShown() const;
+
+private:
+    void LetGo(HandController* hand, float gravityScale, float delay, bool heavier);
+    void DrawArm(eng::Node* attach, HandController* hand, eng::LineRenderer* line, eng::EdgeCollider2D* edge);
+    void EndAnimation(eng::Vec2 position, const std::string& animation, bool loop, bool flip);
+    eng::RuntimeOnly<bool> isRed_;
+    eng::RuntimeOnly<bool> armsHidden_;
+};

@@ -1,0 +1,52 @@
+#include "game/puzzle/PlayerView.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/meta/SectionSettings.h"
+#include "game/puzzle/PlayerController.h"
+
+GLOAM_REGISTER_COMPONENT(PlayerView)
+
+void PlayerView::OnEnable() { ChangeBodyType(); }
+
+void PlayerView::Start() { StartRoutine(Sway()); }
+
+eng::Routine PlayerView::Sway() {
+    for (;;) {
+        co_await eng::WaitForSeconds(eng::Random::Range(0, 2));
+        if (auto* b = body.Get())
+            if (auto* rb = b->GetComponent<eng::Rigidbody2D>()) rb->SetMass(static_cast<float>(eng::Random::Range(3, 5)));
+        if (eng::Random::Range(0, 2) == 0) co_await eng::NextFrame();
+    }
+}
+
+void PlayerView::Update() {
+    eng::Node* b = body.Get();
+    if (!b) return;
+    auto arm = [b](eng::Node* attach, eng::Node* hand, eng::LineRenderer* line) {
+        if (!attach) return;
+        eng::Vec2 a = attach->Position().xy();
+        eng::Vec2 d = a - b->Position().xy();
+        if (hand && d.Length() > 0.5f) hand->SetRotation(std::atan2(d.y, d.x) * eng::kRad2Deg - 90.0f);
+        if (line) line->SetPositions({{a.x, a.y, 0}, b->Position()});
+    };
+    arm(nodeLeftHand.Get(), leftHand.Get(), leftRender.Get());
+    arm(nodeRightHand.Get(), rightHand.Get(), rightRender.Get());
+}
+
+void PlayerView::ChangeBodyType() {
+    int i = static_cast<int>(SectionSettings::CurrentSkinActive());
+    if (i >= 0 && i < static_cast<int>(Materials.size())) {
+        normal = Materials[static_cast<size_t>(i)];
+        if (auto* l = leftRender.Get()) l->texture = normal;
+        if (auto* l = rightRender.Get()) l->texture = normal;
+    }
+    if (auto* r = renderBody.Get(); r && i >= 0 && i < static_cast<int>(spBodys.size()))
+        r->sprite = spBodys[static_cast<size_t>(i)];
+    if (auto* h = skeletonHead.Get()) {
+        h->SetSkin(PlayerController::HeadSkinFor(i));
+        h->SetToSetupPose();
+    }
+}

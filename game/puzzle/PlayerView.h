@@ -1,0 +1,45 @@
+#pragma once
+// The lighter copy of the character on the main menu: arms and skin only; it sways
+// because its body's mass keeps changing.
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+class PlayerView : public eng::Component {
+    GLOAM_COMPONENT(PlayerView)
+public:
+    eng::Ref<eng::Node> leftHand, rightHand;
+    eng::Ref<eng::LineRenderer> leftRender, rightRender;
+    eng::Ref<eng::SkeletonAnimation> skeletonHead;
+    eng::Ref<eng::Node> body;
+    eng::Ref<eng::Node> nodeLeftHand, nodeRightHand;
+    std::vector<eng::SpritePath> Materials;
+    eng::Ref<eng::SpriteRenderer> renderBody;
+    std::vector<eng::SpritePath> spBodys;
+    eng::SpritePath normal;
+
+    static void Reflect(eng::TypeBuilder<PlayerView>& t) {
+        t.Field("leftHand", &PlayerView::leftHand)
+            .Field("rightHand", &PlayerView::rightHand)
+            .Field("leftRender", &PlayerView::leftRender)
+            .Field("rightRender", &PlayerView::rightRender)
+            .Field("skeletonHead", &PlayerView::skeletonHead)
+            .Field("body", &PlayerView::body)
+            .Field("nodeLeftHand", &PlayerView::nodeLeftHand)
+            .Field("nodeRightHand", &PlayerView::nodeRightHand)
+            .Field("Materials", &PlayerView::Materials)
+            .Field("renderBody", &PlayerView::renderBody)
+            .Field("spBodys", &PlayerView::spBodys);
+    }
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void ChangeBodyType();
+
+private:
+    eng::Routine Sway();
+};

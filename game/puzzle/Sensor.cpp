@@ -1,0 +1,3 @@
+#include "game/puzzle/Sensor.h"
+
+GLOAM_REGISTER_COMPONENT(Sensor)

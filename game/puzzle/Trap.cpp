@@ -1,0 +1,3 @@
+#include "game/puzzle/Trap.h"
+
+GLOAM_REGISTER_COMPONENT(Trap)

@@ -1,0 +1,60 @@
+#pragma once
+// The in-level HUD: level number and title, and the bars with the level's buttons
+// (replay, hint, lightning, skip, back). Hints and power-ups are counted in the
+// settings store.
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+class UnlockRandomItem;
+
+class GamePlay : public eng::Component {
+    GLOAM_COMPONENT(GamePlay)
+public:
+    static inline GamePlay* Instance = nullptr;
+
+    eng::Ref<eng::Node> txtLevel;   // label objects; their text follows levelText / titleText
+    eng::Ref<eng::Node> txtTitle;
+    eng::Ref<eng::Node> top, bottom;
+    bool isbroken = false;
+    eng::Ref<eng::Node> adsHint;
+    eng::Ref<eng::Node> _hintNumberText;
+    eng::Ref<eng::Node> adsPower;
+    eng::Ref<eng::Node> _powerNumberText;
+    eng::Ref<eng::Node> removeAdsButton;
+    eng::Ref<UnlockRandomItem> _unlockRandomItem;
+    bool isHiddenUIGamePlay = false;
+
+    static void Reflect(eng::TypeBuilder<GamePlay>& t);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnOpen();
+    void OnClose();
+    void ShowGamePlay();
+    void HideUiGamePlay();
+    void UpdateUIButtonHint();
+    void UpdateUIButtonPowerUp();
+    bool BlockClick() const;
+    void OnClickHint();
+    void OnClickSkillLingtning();
+    void OnClickSkip();
+    void OnClickNormalLevel();
+    void OnClickSelectLevel();
+    void OnClickShop();
+    void OnClickReplay();
+    void OnRemoveAds();
+    void RemoveAdsButtonState(bool removeAds);
+
+    void SetLevelText(const std::string& text);
+    void SetTitleText(const std::string& text);
+    const std::string& LevelText() const { return levelText_; }
+    const std::string& TitleText() const { return titleText_; }
+    const std::string& HintCounterText() const { return hintCounter_; }
+
+private:
+    void StartHint();
+    static void SetLabel(eng::Node* label, const std::string& text);
+    std::string levelText_, titleText_, hintCounter_, powerCounter_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Puts a text on whatever label component a HUD or popup object carries.
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+class UILabel {
+public:
+    static void Set(eng::Node* label, const std::string& text);
+    static std::string Get(const eng::Node* label);
+};
