@@ -1,10 +1,12 @@
 // The same scene (hinged chains and loose boxes on a floor) stepped through our physics
 // layer and through bare Box2D calls. Each measured run is a 200-step episode from the
-// same start, so both sides see the same mix of falling, colliding and sleeping.
+// same start, so both sides see the same mix of falling, colliding and sleeping. The
+// sides take turns over several rounds and each is judged by its best round (CPU time).
 // Prints the per-step microseconds of each and `ratio engine/bare: X` for each N.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -133,17 +135,23 @@ void BM_Bare(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Engine)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_Bare)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+constexpr int kSizes[] = {20, 100, 500};
+constexpr int kRounds = 5;
 
-// Keeps the console output and remembers each run's time per episode.
+// Keeps the console output and remembers each run's CPU time per episode, by side and N.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> nsPerEpisode;
+    std::map<std::string, double> bestNsPerEpisode;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                nsPerEpisode[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e6;  // ms -> ns
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            // "engine/100/round:2" -> "engine/100": the best round counts.
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find("/round:"));
+            double ns = r.GetAdjustedCPUTime() * 1e6;  // ms -> ns
+            auto [it, inserted] = bestNsPerEpisode.try_emplace(name, ns);
+            if (!inserted) it->second = std::min(it->second, ns);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -152,13 +160,23 @@ public:
 
 int main(int argc, char** argv) {
     eng::Time::Reset();
+    // The two sides take turns, round after round, and each keeps its best round: the
+    // machine's load drifts over seconds, and a drift must not land on one side only.
+    for (int round = 1; round <= kRounds; ++round)
+        for (int n : kSizes) {
+            const std::string suffix = "/" + std::to_string(n) + "/round:" + std::to_string(round);
+            benchmark::RegisterBenchmark(("engine" + suffix).c_str(), BM_Engine)
+                ->Arg(n)->Unit(benchmark::kMillisecond)->MinTime(0.1);
+            benchmark::RegisterBenchmark(("bare" + suffix).c_str(), BM_Bare)
+                ->Arg(n)->Unit(benchmark::kMillisecond)->MinTime(0.1);
+        }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    for (int n : {20, 100, 500}) {
-        auto e = collector.nsPerEpisode.find("BM_Engine/" + std::to_string(n) + "/min_time:0.500");
-        auto b = collector.nsPerEpisode.find("BM_Bare/" + std::to_string(n) + "/min_time:0.500");
-        if (e == collector.nsPerEpisode.end() || b == collector.nsPerEpisode.end()) continue;
+    for (int n : kSizes) {
+        auto e = collector.bestNsPerEpisode.find("engine/" + std::to_string(n));
+        auto b = collector.bestNsPerEpisode.find("bare/" + std::to_string(n));
+        if (e == collector.bestNsPerEpisode.end() || b == collector.bestNsPerEpisode.end()) continue;
         double eu = e->second / kSteps / 1000, bu = b->second / kSteps / 1000;
         std::printf("N=%d engine %.1f us/step, bare %.1f us/step\n", n, eu, bu);
         std::printf("ratio engine/bare: %.2f (N=%d)\n", eu / bu, n);

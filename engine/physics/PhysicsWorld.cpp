@@ -1,15 +1,24 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
 
 namespace eng {
 
@@ -164,7 +173,12 @@ void PhysicsWorld::SyncTransforms() {
             Log::Once(LogLevel::Warn, "physics", "node '" + n->Path() + "' has a non-finite transform; its body stays put");
             continue;
         }
-        rb->rt_->body->SetTransform(ToB2(p), r * kDeg2Rad);
+        // A body put somewhere new is awake there, and whatever slept against it at
+        // the old place must wake too, or it would float where its support was.
+        b2Body* body = rb->rt_->body;
+        Collider2D::WakeTouching(body);
+        body->SetTransform(ToB2(p), r * kDeg2Rad);
+        body->SetAwake(true);
     }
     for (Collider2D* c : colliders_) {
         const Node* n = c->node();
@@ -280,6 +294,40 @@ void PhysicsWorld::UpdateManualTriggers() {
 
 // --- contacts ----------------------------------------------------------------------
 
+namespace {
+
+// The physics components themselves have no contact handlers; skipping them saves a
+// call per component and, for most pairs, building the collision at all. The match is
+// on the exact type, so a game class derived from one of them is still called.
+bool IsDeafToContacts(const Component* comp) {
+    static const std::type_info* const kDeaf[] = {
+        &typeid(Rigidbody2D),       &typeid(BoxCollider2D),  &typeid(CircleCollider2D),
+        &typeid(PolygonCollider2D), &typeid(EdgeCollider2D), &typeid(HingeJoint2D),
+        &typeid(DistanceJoint2D),   &typeid(SpringJoint2D),  &typeid(FixedJoint2D),
+    };
+    // Addresses, not names: a miss only costs the call we would have made anyway.
+    const std::type_info* t = &typeid(*comp);
+    for (const std::type_info* d : kDeaf)
+        if (t == d) return true;
+    return false;
+}
+
+// Whether a contact of `c` would reach any component (on its node or its body's).
+bool MayHearContacts(const Collider2D* c) {
+    if (!c) return false;
+    const Node* own = c->node();
+    const Node* body = c->attachedRigidbody() ? c->attachedRigidbody()->node() : nullptr;
+    if (body == own) body = nullptr;
+    for (const Node* n : {own, body}) {
+        if (!n) continue;
+        for (const auto& comp : n->Components())
+            if (!IsDeafToContacts(comp.get())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 uint64_t PhysicsWorld::KeyOf(const Collider2D* c) {
     return (static_cast<uint64_t>(c->HandleGeneration()) << 32) | c->HandleIndex();
 }
@@ -390,8 +438,12 @@ void PhysicsWorld::Dispatch(bool withStays) {
     if (dispatchDepth_ == 1) work.clear();
     if (withStays && dispatchDepth_ == 1) {
         stayScratch_.clear();
+        // Stays go out every step for every touching pair, so pairs that nobody can
+        // hear are left out here rather than delivered into silence.
         for (auto& [k, p] : pairs_)
-            if (p.reported && p.enteredStep != stepCount_ && (p.contacts > 0 || p.manual)) stayScratch_.push_back(k);
+            if (p.reported && p.enteredStep != stepCount_ && (p.contacts > 0 || p.manual) &&
+                (MayHearContacts(p.a.Get()) || MayHearContacts(p.b.Get())))
+                stayScratch_.push_back(k);
         for (const PairKey& key : stayScratch_) {
             auto it = pairs_.find(key);
             if (it == pairs_.end() || !it->second.reported) continue;
@@ -432,49 +484,26 @@ b2Contact* FindTouchingContact(Collider2D* x, Collider2D* y) {
 
 void PhysicsWorld::DeliverTo(Collider2D* self, Collider2D* other, bool trigger, Event ev, const Pair& p, bool selfIsA) {
     Ref<Collider2D> selfRef(self), otherRef(other);
+    // Built on the first component that can hear it: most bodies carry nothing but
+    // physics components, and the contact manifold is the dear part of a Stay.
     Collision2D col;
-    if (!trigger) {
-        col.collider = other;
-        col.otherCollider = self;
-        col.rigidbody = other->attachedRigidbody();
-        col.node = other->node();
-        if (ev == Event::Enter) {
-            col.contactCount = p.enterPointCount;
-            for (int i = 0; i < p.enterPointCount; ++i)
-                col.contacts[i] = {p.enterPoints[i], selfIsA ? -p.enterNormal : p.enterNormal, 0};
-            col.relativeVelocity = selfIsA ? p.enterRelativeVelocity : -p.enterRelativeVelocity;
-        } else if (ev == Event::Stay) {
-            b2Contact* c = p.contact && p.contact->IsTouching() ? p.contact : FindTouchingContact(self, other);
-            if (c) {
-                b2WorldManifold wm;
-                c->GetWorldManifold(&wm);
-                // Box2D's normal points from fixture A to B; ours from the other into self.
-                Vec2 n = ToVec(wm.normal);
-                if (ColliderOf(c->GetFixtureA()) == self) n = -n;
-                col.contactCount = c->GetManifold()->pointCount;
-                for (int i = 0; i < col.contactCount; ++i)
-                    col.contacts[i] = {ToVec(wm.points[i]), n, wm.separations[i]};
-                b2Vec2 at = col.contactCount > 0 ? wm.points[0] : c->GetFixtureA()->GetBody()->GetWorldCenter();
-                b2Body* sb = ColliderOf(c->GetFixtureA()) == self ? c->GetFixtureA()->GetBody() : c->GetFixtureB()->GetBody();
-                b2Body* ob = sb == c->GetFixtureA()->GetBody() ? c->GetFixtureB()->GetBody() : c->GetFixtureA()->GetBody();
-                col.relativeVelocity = ToVec(ob->GetLinearVelocityFromWorldPoint(at) - sb->GetLinearVelocityFromWorldPoint(at));
-            }
-        }
-    }
+    bool colReady = trigger;
     // The collider's own node, then the node of the body it belongs to.
     Node* first = self->node();
     Node* second = self->attachedRigidbody() ? self->attachedRigidbody()->node() : nullptr;
     if (second == first) second = nullptr;
     for (Node* target : {first, second}) {
         if (!target) continue;
-        Ref<Node> nodeRef(target);
         if (ev != Event::Exit && !target->ActiveInHierarchy()) continue;
-        for (size_t i = 0;; ++i) {
-            Node* n = nodeRef.Get();
-            if (!n || i >= n->Components().size()) break;
-            if (!selfRef.Get() || !otherRef.Get()) return;  // gone in an earlier handler
+        Ref<Node> nodeRef(target);
+        Node* n = target;
+        for (size_t i = 0; i < n->Components().size(); ++i) {
             Component* comp = n->Components()[i].get();
-            if (comp->IsDestroyPending()) continue;
+            if (comp->IsDestroyPending() || IsDeafToContacts(comp)) continue;
+            if (!colReady) {
+                FillCollision(col, self, other, ev, p, selfIsA);
+                colReady = true;
+            }
             if (trigger) {
                 switch (ev) {
                     case Event::Enter: comp->OnTriggerEnter2D(other); break;
@@ -488,7 +517,39 @@ void PhysicsWorld::DeliverTo(Collider2D* self, Collider2D* other, bool trigger, 
                     case Event::Exit: comp->OnCollisionExit2D(col); break;
                 }
             }
+            // The handler may have destroyed the node, either collider or itself.
+            if (!selfRef.Get() || !otherRef.Get()) return;
+            n = nodeRef.Get();
+            if (!n) break;
         }
+    }
+}
+
+void PhysicsWorld::FillCollision(Collision2D& col, Collider2D* self, Collider2D* other, Event ev, const Pair& p,
+                                 bool selfIsA) {
+    col.collider = other;
+    col.otherCollider = self;
+    col.rigidbody = other->attachedRigidbody();
+    col.node = other->node();
+    if (ev == Event::Enter) {
+        col.contactCount = p.enterPointCount;
+        for (int i = 0; i < p.enterPointCount; ++i)
+            col.contacts[i] = {p.enterPoints[i], selfIsA ? -p.enterNormal : p.enterNormal, 0};
+        col.relativeVelocity = selfIsA ? p.enterRelativeVelocity : -p.enterRelativeVelocity;
+    } else if (ev == Event::Stay) {
+        b2Contact* c = p.contact && p.contact->IsTouching() ? p.contact : FindTouchingContact(self, other);
+        if (!c) return;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours from the other into self.
+        Vec2 n = ToVec(wm.normal);
+        if (ColliderOf(c->GetFixtureA()) == self) n = -n;
+        col.contactCount = c->GetManifold()->pointCount;
+        for (int i = 0; i < col.contactCount; ++i) col.contacts[i] = {ToVec(wm.points[i]), n, wm.separations[i]};
+        b2Vec2 at = col.contactCount > 0 ? wm.points[0] : c->GetFixtureA()->GetBody()->GetWorldCenter();
+        b2Body* sb = ColliderOf(c->GetFixtureA()) == self ? c->GetFixtureA()->GetBody() : c->GetFixtureB()->GetBody();
+        b2Body* ob = sb == c->GetFixtureA()->GetBody() ? c->GetFixtureB()->GetBody() : c->GetFixtureA()->GetBody();
+        col.relativeVelocity = ToVec(ob->GetLinearVelocityFromWorldPoint(at) - sb->GetLinearVelocityFromWorldPoint(at));
     }
 }
 

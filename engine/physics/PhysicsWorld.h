@@ -26,6 +26,7 @@ class Scene;
 class Collider2D;
 class Rigidbody2D;
 class Joint2D;
+struct Collision2D;
 
 class PhysicsWorld : public SceneModule {
 public:
@@ -111,6 +112,8 @@ private:
     void Dispatch(bool withStays);
     void Deliver(const Pair& p, Event ev);
     void DeliverTo(Collider2D* self, Collider2D* other, bool trigger, Event ev, const Pair& p, bool selfIsA);
+    static void FillCollision(Collision2D& col, Collider2D* self, Collider2D* other, Event ev, const Pair& p,
+                              bool selfIsA);
 
     Scene& scene_;
     std::unique_ptr<b2World> world_;

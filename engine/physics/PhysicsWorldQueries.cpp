@@ -233,9 +233,11 @@ void PhysicsWorld::DebugDraw(std::vector<DebugShape>& out) const {
     }
     for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
         b2Vec2 a = j->GetAnchorA(), b = j->GetAnchorB();
-        line(j->GetBodyA()->GetPosition(), a, kJoint);
+        // A joint to the world hangs from its anchor; the world's own body sits at the
+        // origin, and a line there would point at nothing.
+        if (j->GetBodyA() != ground_) line(j->GetBodyA()->GetPosition(), a, kJoint);
         line(a, b, kJoint);
-        line(b, j->GetBodyB()->GetPosition(), kJoint);
+        if (j->GetBodyB() != ground_) line(b, j->GetBodyB()->GetPosition(), kJoint);
     }
     for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;

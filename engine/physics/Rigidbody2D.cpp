@@ -252,6 +252,7 @@ void Rigidbody2D::ApplyPendingMoves(float dt) {
     } else {
         b2Vec2 p = rt_->hasMovePosition ? ToB2(rt_->moveTarget) : b->GetPosition();
         float a = rt_->hasMoveRotation ? rt_->moveAngle * kDeg2Rad : b->GetAngle();
+        Collider2D::WakeTouching(b);
         b->SetTransform(p, a);
         b->SetAwake(true);
     }

@@ -214,3 +214,25 @@ TEST_F(BodyJointTest, DistanceJointHoldsItsLengthAndMaxDistanceOnlyLetsItSlacken
         EXPECT_NEAR(d, 2, 0.05f);
     }
 }
+
+TEST_F(BodyJointTest, ABodyAtRestThatTheGameMovesWakesUpAndSoDoesWhatRestedOnIt) {
+    // A box asleep on the ground with another asleep on top of it. Lifting the lower
+    // one (as a level reset does) must let it fall from its new place, and the upper
+    // one, now standing on nothing, must fall too rather than float where it slept.
+    Ground(0);
+    Node* lower = Make("Lower", {0, 0.25f});
+    Rigidbody2D* lowerBody = Body(lower, RigidbodyType2D::Dynamic);
+    Box(lower, {0.5f, 0.5f});
+    Node* upper = Make("Upper", {0, 0.75f});
+    Rigidbody2D* upperBody = Body(upper, RigidbodyType2D::Dynamic);
+    Box(upper, {0.5f, 0.5f});
+    Step(120);
+    ASSERT_TRUE(lowerBody->IsSleeping());
+    ASSERT_TRUE(upperBody->IsSleeping());
+
+    lower->SetPosition2D({3, 4});
+    Step(90);
+    EXPECT_NEAR(lower->Position().x, 3, 0.05f);
+    EXPECT_NEAR(lower->Position().y, 0.25f, 0.05f) << "fell from where it was put";
+    EXPECT_NEAR(upper->Position().y, 0.25f, 0.05f) << "fell once its support was gone";
+}

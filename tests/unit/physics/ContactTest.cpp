@@ -6,6 +6,22 @@ using namespace eng;
 using phys_test::ContactLog;
 using phys_test::PhysicsTest;
 
+namespace {
+
+// A game collider that listens for itself: its own type, so it must never be taken for
+// one of the plain physics components, which have nothing to hear.
+class ListeningCircle : public CircleCollider2D {
+public:
+    int stays = 0;
+    void OnCollisionStay2D(const Collision2D& c) override {
+        ++stays;
+        lastNormal = c.contactCount > 0 ? c.contacts[0].normal : Vec2{};
+    }
+    Vec2 lastNormal;
+};
+
+}  // namespace
+
 class ContactTest : public PhysicsTest {
 protected:
     // A static trigger "trap" at the origin.
@@ -147,5 +163,43 @@ TEST_F(ContactTest, HandlersMayDestroyDisableOrMoveTheOtherSideDuringDispatch) {
         ASSERT_NE(secondRef.Get(), nullptr);
         EXPECT_EQ(second->triggerEnter, 3) << "every ball enters once, also for the listener after the actor";
         EXPECT_EQ(second->triggerExit, c.expectedExits);
+    }
+}
+
+TEST_F(ContactTest, StaysReachEveryListenerWhereverItSits) {
+    // A ball resting on the ground, with the listener in a different place each time.
+    // Pairs nobody can hear are skipped; none of these may be taken for one.
+    enum class Where { GroundOnly, BallAfterItLanded, BallsOwnColliderType };
+    for (Where where : {Where::GroundOnly, Where::BallAfterItLanded, Where::BallsOwnColliderType}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        scene.Clear();
+        Node* ground = Ground(0);
+        Node* ball = Make("Ball", {0, 0.6f});
+        Body(ball, RigidbodyType2D::Dynamic);
+        ListeningCircle* own = nullptr;
+        if (where == Where::BallsOwnColliderType) {
+            own = ball->AddComponent<ListeningCircle>();
+            own->SetRadius(0.5f);
+        } else {
+            Circle(ball, 0.5f);
+        }
+        ContactLog* groundLog = where == Where::GroundOnly ? ground->AddComponent<ContactLog>() : nullptr;
+        Step(30);
+        ContactLog* late = where == Where::BallAfterItLanded ? ball->AddComponent<ContactLog>() : nullptr;
+        Step(20);
+        switch (where) {
+            case Where::GroundOnly:
+                EXPECT_EQ(groundLog->collisionEnter, 1);
+                EXPECT_GE(groundLog->collisionStay, 40);
+                break;
+            case Where::BallAfterItLanded:
+                EXPECT_EQ(late->collisionEnter, 0) << "it came after the touch";
+                EXPECT_EQ(late->collisionStay, 20) << "one Stay a step from the moment it is there";
+                break;
+            case Where::BallsOwnColliderType:
+                EXPECT_GE(own->stays, 40);
+                EXPECT_NEAR(own->lastNormal.y, 1, 1e-3f) << "the collision is filled in for it";
+                break;
+        }
     }
 }
