@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftRasterizer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -175,6 +176,40 @@ void BM_RasteriseAllShippedWarm(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(all.size());
 }
 BENCHMARK(BM_RasteriseAllShippedWarm)->Unit(benchmark::kMicrosecond);
+
+// The rasteriser alone: textured quads of `size` pixels a side, turned 30 degrees.
+void BM_SoftRotatedQuads(benchmark::State& state) {
+    int size = static_cast<int>(state.range(0));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    eng::RgbaImage img(64, 64);
+    for (size_t i = 0; i < img.pixels.size(); i += 4) {
+        img.pixels[i] = static_cast<uint8_t>(i * 7);
+        img.pixels[i + 1] = 120;
+        img.pixels[i + 2] = 200;
+        img.pixels[i + 3] = (i / 4) % 5 == 0 ? 128 : 255;
+    }
+    eng::SoftTexture tex = eng::SoftTexture::FromImage(img);
+    eng::SoftRasterizer soft(surface);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    float c = std::cos(0.5236f) * size * 0.5f, s = std::sin(0.5236f) * size * 0.5f;
+    for (int q = 0; q < 100; ++q) {
+        float cx = 40.0f + (q % 10) * 48.0f, cy = 60.0f + (q / 10) * 90.0f;
+        int base = static_cast<int>(v.size());
+        SDL_Color white{255, 255, 255, 255};
+        v.push_back({{cx - c + s, cy - s - c}, white, {0, 0}});
+        v.push_back({{cx + c + s, cy + s - c}, white, {1, 0}});
+        v.push_back({{cx + c - s, cy + s + c}, white, {1, 1}});
+        v.push_back({{cx - c - s, cy - s + c}, white, {0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    for (auto _ : state)
+        soft.DrawTriangles(&tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    state.counters["ns_per_px"] = benchmark::Counter(100.0 * size * size, benchmark::Counter::kIsIterationInvariantRate |
+                                                                               benchmark::Counter::kInvert);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftRotatedQuads)->Arg(8)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

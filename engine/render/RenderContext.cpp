@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SoftRasterizer.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
@@ -85,6 +86,13 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     for (int i : indices)
         if (i < 0 || i >= n) return;
     ++drawCalls_;
+    if (SoftRasterizer* soft = textures_.Soft()) {
+        const SoftTexture* pixels = texture ? textures_.SoftPixels(texture) : nullptr;
+        if (!texture || pixels) {
+            DrawSoft(*soft, pixels, vertices, indices);
+            return;
+        }
+    }
     if (!texture) {
         SDL_RenderGeometry(renderer_, nullptr, vertices.data(), n, indices.data(), static_cast<int>(indices.size()));
         return;
@@ -125,6 +133,42 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     }
     scratchIdx_.insert(scratchIdx_.end(), indices.begin() + static_cast<long>(k), indices.end());
     flush();
+}
+
+void RenderContext::DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    // Whatever SDL still has queued (the clear, overlay rectangles, the UI) lands first.
+    SDL_RenderFlush(renderer_);
+    int n = static_cast<int>(vertices.size());
+    if (!texture) {
+        soft.DrawTriangles(nullptr, vertices.data(), n, indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // Quads that land on whole pixels at the texture's own size are plain copies.
+    size_t k = 0, runStart = 0;
+    auto flushRun = [&](size_t end) {
+        if (end > runStart)
+            soft.DrawTriangles(texture, vertices.data(), n, indices.data() + runStart, static_cast<int>(end - runStart));
+    };
+    for (; k + 6 <= indices.size(); k += 6) {
+        const int* t = &indices[k];
+        int b = t[0];
+        bool quadShape = b + 3 < n && t[1] == b + 1 && t[2] == b + 2 && t[3] == b && t[4] == b + 2 && t[5] == b + 3;
+        SDL_Rect src;
+        SDL_FRect dst;
+        SDL_RendererFlip flip;
+        if (!quadShape || !AsCopy(&vertices[static_cast<size_t>(b)], texture->width, texture->height, src, dst, flip))
+            continue;
+        float rx = std::round(dst.x), ry = std::round(dst.y);
+        bool exact = std::fabs(dst.x - rx) < 1e-3f && std::fabs(dst.y - ry) < 1e-3f &&
+                     std::fabs(dst.w - static_cast<float>(src.w)) < 1e-3f &&
+                     std::fabs(dst.h - static_cast<float>(src.h)) < 1e-3f;
+        if (!exact) continue;
+        flushRun(k);
+        soft.Blit(*texture, src, static_cast<int>(rx), static_cast<int>(ry), flip, vertices[static_cast<size_t>(b)].color);
+        runStart = k + 6;
+    }
+    flushRun(indices.size());
 }
 
 void RenderContext::DrawWorldLine(Vec2 a, Vec2 b, float pixelWidth, Color color) {

@@ -11,6 +11,8 @@
 namespace eng {
 
 class TextureCache;
+class SoftRasterizer;
+struct SoftTexture;
 
 class RenderContext {
 public:
@@ -49,6 +51,8 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    void DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices);
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     int width_, height_;

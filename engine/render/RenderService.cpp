@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/PhysicsDebugOverlay.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/scenario/StepRegistry.h"
@@ -48,6 +49,7 @@ RenderService* RenderService::Instance() {
 
 bool RenderService::Init(Application& app) {
     DebugDraw::SetEnabled(app.Config().debugPhysics);
+    PhysicsDebugOverlay::SetInstalled(app.Config().debugPhysics);
     if (app.Window()) {
         target_ = RenderTarget::CreateForWindow(app.Window());
     } else if (!app.Config().screenshot.empty()) {

@@ -24,6 +24,7 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int heigh
         return nullptr;
     }
     t->textures_ = std::make_unique<TextureCache>(t->renderer_);
+    t->textures_->SetSoftwareTarget(t->surface_);
     return t;
 }
 
@@ -93,7 +94,9 @@ RgbaImage RenderTarget::ReadPixels() const {
     int w = Width(), h = Height();
     RgbaImage img(w, h);
     if (surface_) {
-        // Offscreen: the surface is the picture; no read-back through the renderer.
+        // Offscreen: the surface is the picture; no read-back through the renderer,
+        // only what SDL may still have queued.
+        SDL_RenderFlush(renderer_);
         SDL_LockSurface(surface_);
         for (int y = 0; y < h; ++y) {
             const uint32_t* row =

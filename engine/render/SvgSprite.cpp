@@ -147,7 +147,11 @@ RgbaImage SvgSprite::Rasterize(float pixelsPerWorldUnit) const {
         return img;
     }
     cairo_t* cr = cairo_create(surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    // Stretched to fill the whole picture: with the pixel size rounded, an
+    // aspect-keeping fit would leave a half-transparent seam along one edge, which
+    // shows on tiles and keeps full-screen backdrops from counting as opaque.
+    cairo_scale(cr, w / static_cast<double>(size_.x), h / static_cast<double>(size_.y));
+    RsvgRectangle viewport{0, 0, static_cast<double>(size_.x), static_cast<double>(size_.y)};
     GError* err = nullptr;
     if (!rsvg_handle_render_document(handle_, cr, &viewport, &err)) {
         Log::Once(LogLevel::Warn, "render",

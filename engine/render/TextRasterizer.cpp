@@ -1,5 +1,7 @@
 #include "engine/render/TextRasterizer.h"
 
+#include <vector>
+
 #include <SDL2/SDL_ttf.h>
 
 #include <filesystem>
@@ -83,7 +85,17 @@ RgbaImage TextRasterizer::Render(const std::string& utf8, int pixelSize, const s
     return img;
 }
 
+namespace {
+std::vector<std::function<void()>>& ShutdownHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void TextRasterizer::OnShutdown(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
+
 void TextRasterizer::Shutdown() {
+    for (const auto& hook : ShutdownHooks()) hook();
     for (auto& [key, f] : Fonts())
         if (f) TTF_CloseFont(f);
     Fonts().clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Plain text to a picture with SDL_ttf, for labels drawn in the world (the art
 // sheet, debug captions). The UI toolkit's Text builds on the same fonts.
+#include <functional>
 #include <string>
 
 #include "engine/render/RgbaImage.h"
@@ -17,6 +18,8 @@ public:
     // The first of the fonts we look for that exists on this machine, or empty.
     static const std::string& DefaultFontFile();
     static void Shutdown();
+    // Runs before the font renderer stops, so other font caches can close their fonts first.
+    static void OnShutdown(std::function<void()> hook);
 };
 
 }  // namespace eng

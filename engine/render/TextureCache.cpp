@@ -31,6 +31,27 @@ SDL_Texture* TextureCache::Upload(const RgbaImage& img) {
     return t;
 }
 
+void TextureCache::SetSoftwareTarget(SDL_Surface* surface) {
+    soft_ = surface ? std::make_unique<SoftRasterizer>(surface) : nullptr;
+}
+
+const SoftTexture* TextureCache::SoftPixels(SDL_Texture* texture) const {
+    auto it = softPixels_.find(texture);
+    return it == softPixels_.end() ? nullptr : &it->second;
+}
+
+SDL_Texture* TextureCache::Make(const RgbaImage& img) {
+    SDL_Texture* t = Upload(img);
+    if (t && soft_) softPixels_[t] = SoftTexture::FromImage(img);
+    return t;
+}
+
+void TextureCache::Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    softPixels_.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
 const SpriteTexture* TextureCache::Sprite(const std::string& path, float ppu) {
     if (path.empty()) return nullptr;
     auto key = std::make_pair(path, SpriteLibrary::Bucket(ppu));
@@ -45,7 +66,7 @@ const SpriteTexture* TextureCache::Sprite(const std::string& path, float ppu) {
         entry.pivot = sprite->Pivot();
         entry.border = sprite->Border();
         if (auto img = SpriteLibrary::Raster(path, ppu)) {
-            entry.texture = Upload(*img);
+            entry.texture = Make(*img);
             entry.width = img->width;
             entry.height = img->height;
         }
@@ -73,7 +94,7 @@ const SpriteTexture* TextureCache::SpriteSized(const std::string& path, int w, i
         // From the bucket's picture (shared by nearby sizes), resampled by at most a
         // fifth; cheaper than asking the SVG renderer for every size.
         if (auto img = SpriteLibrary::Raster(path, ppu)) {
-            entry.texture = Upload(img->width == w && img->height == h ? *img : img->Resized(w, h));
+            entry.texture = Make(img->width == w && img->height == h ? *img : img->Resized(w, h));
             entry.width = w;
             entry.height = h;
         }
@@ -92,7 +113,7 @@ const SpriteTexture* TextureCache::Text(const std::string& text, int pixelSize, 
     SpriteTexture entry;
     entry.lastUsed = frame_;
     RgbaImage img = TextRasterizer::Render(text, pixelSize, font);
-    entry.texture = Upload(img);
+    entry.texture = Make(img);
     entry.width = img.width;
     entry.height = img.height;
     auto [it, _] = texts_.emplace(key, entry);
@@ -103,7 +124,7 @@ SDL_Texture* TextureCache::White() {
     if (!white_) {
         RgbaImage img(4, 4);
         for (auto& b : img.pixels) b = 255;
-        white_ = Upload(img);
+        white_ = Make(img);
     }
     return white_;
 }
@@ -114,7 +135,7 @@ void TextureCache::EndFrame() {
     auto sweep = [this](auto& map) {
         for (auto it = map.begin(); it != map.end();) {
             if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                Destroy(it->second.texture);
                 it = map.erase(it);
             } else {
                 ++it;
@@ -127,17 +148,15 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Clear() {
-    for (auto& [k, e] : sprites_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    for (auto& [k, e] : texts_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    for (auto& [k, e] : sized_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : sprites_) Destroy(e.texture);
+    for (auto& [k, e] : texts_) Destroy(e.texture);
+    for (auto& [k, e] : sized_) Destroy(e.texture);
     sized_.clear();
     sprites_.clear();
     texts_.clear();
-    if (white_) SDL_DestroyTexture(white_);
+    Destroy(white_);
     white_ = nullptr;
+    softPixels_.clear();
 }
 
 }  // namespace eng

@@ -2,15 +2,20 @@
 // GPU-side (or software-renderer-side) copies of pictures for one SDL renderer:
 // sprites by (path, scale bucket), text labels, and a plain white texture for
 // untextured shapes. Owned by the render target; dies with its renderer.
+// An offscreen target also gives its surface: then every texture made here keeps a
+// premultiplied copy, and RenderContext draws through our own rasteriser.
 #include <SDL2/SDL.h>
 
 #include <array>
 #include <map>
 #include <string>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/render/RgbaImage.h"
+#include "engine/render/SoftRasterizer.h"
 
 namespace eng {
 
@@ -38,8 +43,14 @@ public:
     const SpriteTexture* SpriteSized(const std::string& path, int w, int h);
     const SpriteTexture* Text(const std::string& text, int pixelSize, const std::string& font);
     SDL_Texture* White();
-    // A new texture from a picture; the caller owns it.
+    // A new texture from a picture; the caller owns it (and it has no software copy).
     SDL_Texture* Upload(const RgbaImage& img);
+
+    // Draw into `surface` with our own rasteriser from now on (nullptr: through SDL).
+    void SetSoftwareTarget(SDL_Surface* surface);
+    SoftRasterizer* Soft() const { return soft_.get(); }
+    // The software copy of a texture made here; nullptr for any other texture.
+    const SoftTexture* SoftPixels(SDL_Texture* texture) const;
 
     // Call once a frame: textures left unused for a while are released.
     void EndFrame();
@@ -50,7 +61,12 @@ public:
     static constexpr size_t kEvictAbove = 256;
 
 private:
+    SDL_Texture* Make(const RgbaImage& img);
+    void Destroy(SDL_Texture* texture);
+
     SDL_Renderer* renderer_;
+    std::unique_ptr<SoftRasterizer> soft_;
+    std::unordered_map<SDL_Texture*, SoftTexture> softPixels_;
     std::map<std::pair<std::string, float>, SpriteTexture> sprites_;
     std::map<std::tuple<std::string, int, int>, SpriteTexture> sized_;
     std::map<std::tuple<std::string, int, std::string>, SpriteTexture> texts_;

@@ -48,7 +48,9 @@ def pattern_items(pat, acc, positions, size=1.0):
 def strip(n, warning=False):
     W, H = 128, 32
     if warning:
-        base, dark, acc, pat = "red", "red_dark", "white", "warning"
+        # Overstretched: hot red with yellow hazard chevrons, unlike any arm skin
+        # (the candy stripes of skin 1 are white and slanted).
+        base, dark, acc, pat = "red", "red_dark", "yellow", "warning"
     else:
         base, dark, acc, pat, *_ = SKINS[n]
     B, Dk, A = C(base), C(dark), C(acc)
@@ -64,10 +66,17 @@ def strip(n, warning=False):
     if pat == "plain":
         s.append(rep(lambda x: path(f"M{f(x+20)} 9 q4 7 0 14", stroke=Dk, sw=1.4, a=0.35), 64))
         s.append(rep(lambda x: ellipse(x + 48, 20, 3, 2, C("pink"), a=0.35), 64))
-    elif pat == "stripes" or pat == "warning":
+    elif pat == "stripes":
         def st(x):
-            return path(poly([(x, 32), (x + 10, 32), (x + 26, 0), (x + 16, 0)]), fill=A, a=0.95 if pat == "stripes" else 0.45)
+            return path(poly([(x, 32), (x + 10, 32), (x + 26, 0), (x + 16, 0)]), fill=A, a=0.95)
         s.append(rep(st, 32))
+    elif pat == "warning":
+        def chevron(x):
+            pts = [(x + 4, 4), (x + 13, 4), (x + 25, 16), (x + 13, 28), (x + 4, 28), (x + 16, 16)]
+            return (path(poly(pts), fill=A, stroke=Dk, sw=1.6) +
+                    path(f"M{f(x+7)} 6.5 L{f(x+12)} 6.5 L{f(x+20)} 14.5", stroke=C("white"), sw=1.3, a=0.7))
+        s.append(rect(0, 12, W, 8, C("orange"), a=0.55))
+        s.append(rep(chevron, 32))
     elif pat == "dots":
         s.append(rep(lambda x: circle(x + 8, 11, 3.8, A) + circle(x + 24, 21, 3.8, A), 32))
     elif pat == "stars":

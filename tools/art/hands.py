@@ -18,14 +18,14 @@ SPEC = {
     "Ironman":         ("red", "red_dark", "yellow", "gold_dark", 1.0, 1.0, 7.5),
     "Hulk":            ("green", "green_dark", "purple", "purple_dark", 1.07, 0.92, 9.0),
     "Pirate":          ("brown", "brown_dark", "red", "red_dark", 1.0, 1.0, 7.5),
-    "Thanos":          ("yellow", "gold_dark", "yellow", "gold_dark", 1.02, 1.0, 8.0),
+    "Thanos":          ("purple", "purple_dark", "yellow", "gold_dark", 1.07, 0.95, 8.8),
     "Teeng_Root":      ("brown", "brown_dark", "brown", "brown_dark", 1.0, 1.05, 6.8),
     "Captain_America": ("blue", "blue_dark", "red", "red_dark", 1.0, 1.0, 7.5),
     "Black_Panther":   ("charcoal", "ink", "charcoal", "ink", 1.0, 0.95, 7.5),
-    "Vision":          ("red", "red_dark", "green", "green_dark", 1.0, 1.0, 7.5),
+    "Vision":          ("pink", "pink_dark", "green", "green_dark", 1.0, 1.0, 7.5),
     "Ant_Man":         ("red", "red_dark", "grey", "grey_dark", 1.0, 1.0, 7.5),
     "Rocket_Raccoon":  ("grey", "grey_dark", "orange", "orange_dark", 1.0, 0.85, 7.5),
-    "Hellboy":         ("red", "red_dark", "brown", "brown_dark", 1.08, 0.9, 9.0),
+    "Hellboy":         ("red_dark", "ink", "brown", "brown_dark", 1.08, 0.9, 9.0),
     "War_Machine":     ("grey", "grey_dark", "charcoal", "ink", 1.0, 1.0, 8.0),
     "Cat":             ("orange", "orange_dark", "cream", "skin_dark", 1.0, 0.5, 10.0),
 }
@@ -98,42 +98,40 @@ def m_none(G, name):
 
 
 def m_web(G, name):
+    """Climbing glove: round white grip pads on every fingertip and the palm."""
     cx, cy = G.pc
-    cy -= 2
-    s = []
-    for i in range(10):
-        a = math.radians(i * 36 + 8)
-        s.append(line(cx, cy, cx + 45 * math.cos(a), cy + 45 * math.sin(a), C("ink"), 1.1, a=0.55))
-    for rr in (6, 11.5, 17.5, 24):
-        pts = []
-        for i in range(11):
-            a1 = math.radians(i * 36 + 8)
-            pts.append((cx + rr * math.cos(a1), cy + rr * math.sin(a1)))
-        d = "M%s %s" % (f(pts[0][0]), f(pts[0][1]))
-        for i in range(1, len(pts)):
-            am = math.radians((i - 0.5) * 36 + 8)
-            q = rr * 0.8
-            d += " Q%s %s %s %s" % (f(cx + q * math.cos(am)), f(cy + q * math.sin(am)), f(pts[i][0]), f(pts[i][1]))
-        s.append(path(d, stroke=C("ink"), sw=1.1, a=0.55))
-    return "".join(s), "", ""
-
+    pads = []
+    for bx, by, tx, ty, t in G.fingers:
+        pads.append(circle(tx, ty + 0.5, 3.1, C("white"), stroke=C("grey_dark"), sw=1.0))
+        pads.append(circle(tx - 0.8, ty - 0.3, 1.0, C("grey"), a=0.9))
+    if G.thumb:
+        x1, y1, x2, y2, t = G.thumb
+        pads.append(circle(x2 + 0.5, y2 + 0.5, 3.0, C("white"), stroke=C("grey_dark"), sw=1.0))
+    if G.pose == "fist":
+        for kx, ky in G.knuckles:
+            pads.append(circle(kx, ky - 1, 2.4, C("white"), stroke=C("grey_dark"), sw=1.0))
+    over = (circle(cx, cy + 1, 7.5, C("white"), a=0.9) + circle(cx, cy + 1, 4.8, C("grey"), a=0.8) +
+            circle(cx - 1.6, cy - 0.6, 1.6, C("white")))
+    if G.pose == "fist":
+        over = ""
+    x, y, w, h, r = G.cuff
+    grip = "".join(line(x + 4 + i * 4, y + 2, x + 4 + i * 4, y + h - 2, C("blue_dark"), 1.2, a=0.7) for i in range(4))
+    return over, grip, "".join(pads)
 
 def m_bat(G, name):
+    """Night glove: a yellow crescent moon on the back and a yellow cuff band."""
     x, y, w, h, r = G.cuff
-    fins = ""
-    for i in range(3):
-        yy = y + 2 + i * 4
-        fins += path(poly([(x + 1, yy), (x - 7, yy + 2.5), (x + 1, yy + 5)]), fill=C("charcoal"),
-                     stroke=C("ink"), sw=2.2)
-        fins += path(poly([(x + w - 1, yy), (x + w + 7, yy + 2.5), (x + w - 1, yy + 5)]), fill=C("charcoal"),
-                     stroke=C("ink"), sw=2.2)
     cx, cy = G.pc
+    my = cy - (1 if G.pose != "fist" else -2)
+    moon = (circle(cx, my, 6.2, C("yellow"), stroke=C("gold_dark"), sw=1.2) +
+            circle(cx + 3.0, my - 2.0, 5.4, C("charcoal")))
     over = ellipse(cx - 4, cy - 5, 6, 3.5, C("white"), a=0.18)
     band = rect(x, y + h - 5, w, 2.2, C("yellow"), a=0.9)
-    return over, band, fins
-
+    studs = "".join(circle(x + 4 + i * (w - 8) / 2, y + 4.5, 1.2, C("grey")) for i in range(3))
+    return over, band + studs, moon
 
 def m_iron(G, name):
+    """Red armour with gold finger plates and riveted back plate."""
     cx, cy = G.pc
     s = []
     for bx, by, tx, ty, t in G.fingers:
@@ -142,13 +140,13 @@ def m_iron(G, name):
         s.append(line(bx + (tx - bx) * 0.45, by + (ty - by) * 0.45, mx, my, C("gold_dark"), 1.0, a=0.7))
     if G.pose == "fist":
         s.append(rect(cx - 13, cy - 13, 26, 6, C("yellow"), rx=3))
-    top = (circle(cx, cy + 1, 6.2, C("blue_dark")) + circle(cx, cy + 1, 5, C("blue")) +
-           circle(cx, cy + 1, 3.2, C("white")))
+    plate = rect(cx - 8, cy - 6, 16, 13, C("yellow"), rx=3, stroke=C("gold_dark"), sw=1.2)
+    rivets = "".join(circle(cx + dx, cy + dy, 1.1, C("gold_dark")) for dx, dy in ((-5, -3), (5, -3), (-5, 4), (5, 4)))
+    top = plate + rivets
     if G.pose == "fist":
-        top = ""
+        top = rivets.replace(C("gold_dark"), C("red_dark"))
     cuffline = line(G.cuff[0], G.cuff[1] + 5, G.cuff[0] + G.cuff[2], G.cuff[1] + 5, C("gold_dark"), 1.2)
     return "".join(s), cuffline, top
-
 
 def m_hulk(G, name):
     x, y, w, h, r = G.cuff
@@ -182,27 +180,26 @@ def m_pirate(G, name):
     return ring + stitch, buttons, frill
 
 
-def gem(cx, cy, r, fill):
-    pts = [(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)]
-    return (path(poly(pts), fill=C(fill), stroke=D(fill), sw=1.4) +
-            path(poly([(cx, cy - r * 0.6), (cx + r * 0.35, cy - r * 0.05), (cx, cy)]), fill=C("white"), a=0.7))
-
-
 def m_thanos(G, name):
+    """Titan hand: big purple fist with gold knuckle studs and a ridged gold cuff."""
     s = []
-    colors = ["red", "blue", "purple", "green"]
     if G.fingers:
-        for (bx, by, tx, ty, t), c in zip(G.fingers, colors):
-            s.append(gem(bx + (tx - bx) * 0.55, by + (ty - by) * 0.55, 3.0, c))
-    else:
-        for (kx, ky), c in zip(G.knuckles, colors):
-            s.append(gem(kx, ky, 3.0, c))
+        for bx, by, tx, ty, t in G.fingers:
+            L = math.hypot(tx - bx, ty - by)
+            px, py = -(ty - by) / L, (tx - bx) / L
+            mx, my = bx + (tx - bx) * 0.5, by + (ty - by) * 0.5
+            s.append(line(mx - px * 4, my - py * 4, mx + px * 4, my + py * 4, C("purple_dark"), 1.3, a=0.7))
     cx, cy = G.pc
-    s.append(gem(cx, cy + (1 if G.pose != "fist" else 3), 5, "orange"))
-    plates = line(G.cuff[0] + 2, G.cuff[1] + 6, G.cuff[0] + G.cuff[2] - 2, G.cuff[1] + 6, C("gold_dark"), 1.3)
+    studs = []
+    pts = G.knuckles if G.pose == "fist" else [(bx, by + 1) for bx, by, *_ in G.fingers]
+    for kx, ky in pts:
+        studs.append(circle(kx, ky, 2.3, C("yellow"), stroke=C("gold_dark"), sw=1.1))
+    x, y, w, h, r = G.cuff
+    ridges = "".join(line(x + 3 + i * (w - 6) / 3, y + 2, x + 3 + i * (w - 6) / 3, y + h - 2, C("gold_dark"), 1.3)
+                     for i in range(4))
+    chin = path(f"M{f(cx-7)} {f(cy+4)} q7 4 14 0", stroke=C("purple_dark"), sw=1.4, a=0.8)
     ridge = ellipse(cx, cy - 4, 9, 5, C("white"), a=0.18)
-    return ridge, plates, "".join(s)
-
+    return ridge + "".join(s) + chin, ridges, "".join(studs)
 
 def m_bark(G, name):
     s = []
@@ -221,22 +218,21 @@ def m_bark(G, name):
 
 
 def m_cap(G, name):
+    """Star glove: one bold yellow star on a blue back, a red cuff with a white stripe."""
     cx, cy = G.pc
     cy += 1 if G.pose != "fist" else 2
-    sh = (circle(cx, cy, 10.5, C("red"), stroke=C("red_dark"), sw=1.8) + circle(cx, cy, 7.6, C("white")) +
-          circle(cx, cy, 5.2, C("blue")) + star(cx, cy, 4.4, C("white")))
+    st = star(cx, cy, 7.6, C("yellow"), stroke=C("gold_dark"), sw=1.4) + star(cx, cy - 0.6, 3.2, C("white"), a=0.45)
     x, y, w, h, r = G.cuff
     stripe = rect(x, y + h / 2 - 1.6, w, 3.2, C("white"))
-    return "", stripe, sh
-
+    return "", stripe, st
 
 def m_panther(G, name):
+    """Prowler glove: silver claws and soft purple rosette spots."""
     cx, cy = G.pc
-    s = [path(poly([(cx - 8, cy - 6), (cx, cy + 2), (cx + 8, cy - 6)], False), stroke=C("purple"), sw=1.6, a=0.9),
-         path(poly([(cx - 6, cy + 1), (cx, cy + 7), (cx + 6, cy + 1)], False), stroke=C("purple"), sw=1.4, a=0.7)]
-    for bx, by, tx, ty, t in G.fingers:
-        s.append(line(bx + (tx - bx) * 0.3, by + (ty - by) * 0.3, bx + (tx - bx) * 0.8, by + (ty - by) * 0.8,
-                      C("grey_dark"), 1.0, a=0.8))
+    s = []
+    for dx, dy, rr in ((-6, -4, 2.6), (5, -6, 2.2), (0, 4, 2.8), (8, 3, 1.8), (-8, 5, 1.8)):
+        s.append(circle(cx + dx, cy + dy, rr, "none", stroke=C("purple"), sw=1.2, a=0.85))
+        s.append(circle(cx + dx, cy + dy, rr * 0.4, C("purple"), a=0.7))
     claws = []
     for bx, by, tx, ty, t in G.fingers:
         L = math.hypot(tx - bx, ty - by)
@@ -254,19 +250,21 @@ def m_panther(G, name):
     band = line(x + 1, y + 5, x + w - 1, y + 5, C("purple"), 1.4)
     return "".join(s), band, "".join(claws)
 
-
 def m_vision(G, name):
+    """Circuit glove: gold traces along the fingers that meet at a square chip."""
     cx, cy = G.pc
     cy += 1 if G.pose != "fist" else 2
-    s = [line(cx, cy, cx, cy + 14, C("yellow"), 1.2, a=0.8),
-         path(f"M{f(cx)} {f(cy)} L{f(cx-8)} {f(cy-8)} L{f(cx-8)} {f(cy-16)}", stroke=C("yellow"), sw=1.2, a=0.8),
-         path(f"M{f(cx)} {f(cy)} L{f(cx+8)} {f(cy-8)} L{f(cx+8)} {f(cy-16)}", stroke=C("yellow"), sw=1.2, a=0.8)]
-    top = (path(poly([(cx, cy - 6.5), (cx + 5.5, cy), (cx, cy + 6.5), (cx - 5.5, cy)]), fill=C("yellow"),
-                stroke=C("gold_dark"), sw=1.6) +
-           path(poly([(cx, cy - 3.5), (cx + 2.5, cy), (cx, cy + 3.5), (cx - 2.5, cy)]), fill=C("orange")) +
-           circle(cx - 1.5, cy - 2.5, 1.1, C("white")))
+    s = []
+    for bx, by, tx, ty, t in G.fingers:
+        s.append(path(f"M{f(cx)} {f(cy)} L{f(bx)} {f(by+2)} L{f(bx+(tx-bx)*0.8)} {f(by+(ty-by)*0.8)}",
+                      stroke=C("yellow"), sw=1.1, a=0.85))
+        s.append(circle(bx + (tx - bx) * 0.8, by + (ty - by) * 0.8, 1.3, C("yellow")))
+    s.append(line(cx, cy, cx, cy + 14, C("yellow"), 1.1, a=0.85))
+    top = (rect(cx - 5, cy - 5, 10, 10, C("ink"), rx=2, stroke=C("yellow"), sw=1.4) +
+           rect(cx - 2.5, cy - 2.5, 5, 5, C("green"), rx=1) +
+           "".join(line(cx + dx, cy - 7, cx + dx, cy - 5, C("yellow"), 1.0) for dx in (-3, 0, 3)) +
+           "".join(line(cx + dx, cy + 5, cx + dx, cy + 7, C("yellow"), 1.0) for dx in (-3, 0, 3)))
     return "".join(s), "", top
-
 
 def m_ant(G, name):
     cx, cy = G.pc
@@ -307,21 +305,25 @@ def m_raccoon(G, name):
 
 
 def m_stone(G, name):
+    """Lava fist: dark red rock with glowing orange cracks."""
     cx, cy = G.pc
-    s = [ellipse(cx - 6, cy + 4, 6, 4, C("red_dark"), a=0.25), ellipse(cx + 7, cy - 3, 4, 3, C("red_dark"), a=0.25),
-         ellipse(cx + 3, cy + 8, 3, 2, C("white"), a=0.2),
-         path(f"M{f(cx-11)} {f(cy-5)} l5 3 l-1 5 l6 2", stroke=C("red_dark"), sw=2, a=0.9),
-         path(f"M{f(cx+10)} {f(cy-8)} l-4 4 l3 4 l-2 3", stroke=C("red_dark"), sw=2, a=0.9),
-         path(f"M{f(cx-3)} {f(cy+11)} l3 -4 l4 1", stroke=C("red_dark"), sw=1.8, a=0.8)]
+    glow = C("orange")
+    s = [ellipse(cx - 6, cy + 4, 6, 4, C("ink"), a=0.25), ellipse(cx + 7, cy - 3, 4, 3, C("ink"), a=0.25),
+         path(f"M{f(cx-11)} {f(cy-5)} l5 3 l-1 5 l6 2", stroke=glow, sw=2, a=0.95),
+         path(f"M{f(cx+10)} {f(cy-8)} l-4 4 l3 4 l-2 3", stroke=glow, sw=2, a=0.95),
+         path(f"M{f(cx-3)} {f(cy+11)} l3 -4 l4 1", stroke=C("yellow"), sw=1.6, a=0.9),
+         path(f"M{f(cx-11)} {f(cy-5)} l5 3 l-1 5 l6 2", stroke=C("yellow"), sw=0.8, a=0.9)]
     for bx, by, tx, ty, t in G.fingers:
         mx, my = bx + (tx - bx) * 0.55, by + (ty - by) * 0.55
         L = math.hypot(tx - bx, ty - by)
         px, py = -(ty - by) / L, (tx - bx) / L
-        s.append(line(mx - px * 4.5, my - py * 4.5, mx + px * 4.5, my + py * 4.5, C("red_dark"), 1.4, a=0.8))
+        s.append(line(mx - px * 4.5, my - py * 4.5, mx + px * 4.5, my + py * 4.5, glow, 1.4, a=0.9))
+    if G.pose == "fist":
+        for kx, ky in G.knuckles:
+            s.append(line(kx - 2, ky - 1, kx + 2, ky + 1, glow, 1.3, a=0.9))
     x, y, w, h, r = G.cuff
     cuffd = line(x + 1, y + 4, x + w - 1, y + 4, C("brown_dark"), 1.2)
     return "".join(s), cuffd, ""
-
 
 def m_armour(G, name):
     s = []

@@ -32,6 +32,20 @@ TEST_F(SvgSpriteTest, RendersAtTwoScalesWithTheSameProportions) {
         EXPECT_NEAR(FirstGreenColumn(img) / static_cast<float>(img.width), 0.75f, 1.0f / img.width + 1e-4f);
         EXPECT_EQ(img.At(1, 1).a, 255) << "opaque art stays opaque";
     }
+    // Scales whose pixel size rounds unevenly still fill the picture to every edge:
+    // no half-transparent seam on a tile or a full-screen backdrop.
+    for (float ppu : {33.3f, 47.7f, 13.1f}) {
+        SCOPED_TRACE(ppu);
+        eng::RgbaImage img = eng::SpriteLibrary::Rasterize("halves", ppu);
+        for (int y = 0; y < img.height; ++y) {
+            ASSERT_EQ(img.At(0, y).a, 255) << "left edge, row " << y;
+            ASSERT_EQ(img.At(img.width - 1, y).a, 255) << "right edge, row " << y;
+        }
+        for (int x = 0; x < img.width / 4; ++x) {  // the red half, short of the inner seams
+            ASSERT_EQ(img.At(x, 0).a, 255) << "top edge, column " << x;
+            ASSERT_EQ(img.At(x, img.height - 1).a, 255) << "bottom edge, column " << x;
+        }
+    }
 }
 
 TEST_F(SvgSpriteTest, PivotAndBorderComeFromTheRootElementOrDefaults) {
