@@ -98,10 +98,6 @@ public:
     void OnDisable() override;
     void Draw(RenderContext& ctx) override;
 
-protected:
-    // UI skeletons draw in screen space later; both share the world drawing for now.
-    virtual bool ScreenSpace() const { return false; }
-
 private:
     struct Runtime {
         std::string loadedPath;

@@ -1,7 +1,9 @@
 #pragma once
-// A skeleton shown in the UI (shop previews, the beat mode's singers). The same
-// runtime as the world skeleton; it differs in where it draws, which the UI
-// toolkit decides once it exists, and in swapping its data at run time.
+// A skeleton shown in the UI (shop previews, the beat mode's singers, the hand of
+// the in-level hint). The same runtime as the world skeleton, so fades, skins and
+// callbacks work on both alike; under a canvas it draws with the UI (through the
+// SkeletonGraphicDrawer it adds to its node), elsewhere in the world like any
+// skeleton. Its data may be swapped at run time (SetSkeletonData).
 #include "engine/anim/SkeletonAnimation.h"
 
 namespace eng {
@@ -12,8 +14,11 @@ public:
     SkeletonGraphic() = default;
     SkeletonGraphic(const SkeletonGraphic&) = default;
 
-protected:
-    bool ScreenSpace() const override { return true; }
+    void Awake() override;
+    void Draw(RenderContext& ctx) override;
+
+    // True when a canvas above draws it (and the world pass leaves it alone).
+    bool InCanvas() const;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/FieldTraits.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -467,8 +468,21 @@ std::shared_ptr<SkeletonData> LoadFile(ResourceLoadContext& ctx) {
     return SkeletonLoader::Parse(doc, ctx.resourcePath, ctx);
 }
 
-[[maybe_unused]] const bool gRegistered =
-    Resources::Register<SkeletonData>("skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile);
+// The lint also wants every picture a skin names to exist: the runtime would only
+// leave that part out, and a missing arm is easy to overlook on a small screen.
+void LintFile(ResourceLoadContext& ctx) {
+    std::shared_ptr<SkeletonData> data = LoadFile(ctx);
+    if (!data) return;
+    for (const SkeletonData::Skin& skin : data->skins)
+        for (size_t slot = 0; slot < skin.slots.size(); ++slot)
+            for (const auto& [name, a] : skin.slots[slot])
+                if (!SpriteLibrary::Exists(a.sprite))
+                    ctx.Error("skins/" + skin.name + "/attachments/" + data->slots[slot].name + "/" + name, "sprite",
+                              "no picture '" + a.sprite + "'");
+}
+
+[[maybe_unused]] const bool gRegistered = Resources::Register<SkeletonData>(
+    "skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile, LintFile);
 
 }  // namespace
 

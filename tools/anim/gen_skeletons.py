@@ -4,6 +4,8 @@ parts they show (assets/Art/Skeleton/...).
 
     python3 tools/anim/gen_skeletons.py
 """
+import math
+
 import parts as P
 from parts import character
 from skelkit import Skel
@@ -323,6 +325,13 @@ def build_figure(sp):
 
 # ---- small skeletons -------------------------------------------------------------
 
+def radial(deg):
+    """The way a bone turned `deg` from the root points: translation keys live in the
+    parent's frame, so a spark flying outwards must be moved along this, not along y."""
+    rad = math.radians(deg)
+    return -math.sin(rad), math.cos(rad)
+
+
 def build_hand_skin():
     s = Skel("hand_skin")
     glow = P.put("Fx/glow_yellow", P.glow("yellow", 50))
@@ -365,7 +374,8 @@ def build_hand_highlight():
         s.bone(b, "root", rot=45 + 90 * i)
         s.slot(b, b, "spark")
         s.att(b, "spark", spark)
-        a.translate(b, [(0, 0, 20, "OutQuad"), (0.5, 0, 70)]).alpha(b, [(0, 1), (0.3, 1), (0.5, 0)])
+        dx, dy = radial(45 + 90 * i)
+        a.translate(b, [(0, 20 * dx, 20 * dy, "OutQuad"), (0.5, 70 * dx, 70 * dy)]).alpha(b, [(0, 1), (0.3, 1), (0.5, 0)])
         a.rotate(b, [(0, 45 * i), (0.5, 45 * i + 90)])
     s.write()
     return s
@@ -405,8 +415,43 @@ def build_impact():
         s.bone(b, "root", rot=60 * i)
         s.slot(b, b, "dot")
         s.att(b, "dot", dot)
-        a.translate(b, [(0, 0, 10, "OutQuad"), (0.4, 0, 75)]).alpha(b, [(0, 1), (0.25, 1), (0.4, 0)])
+        dx, dy = radial(60 * i)
+        a.translate(b, [(0, 10 * dx, 10 * dy, "OutQuad"), (0.4, 75 * dx, 75 * dy)]).alpha(b, [(0, 1), (0.25, 1), (0.4, 0)])
         a.scale(b, [(0, 1.2, 1.2), (0.4, 0.5, 0.5)])
+    s.write()
+    return s
+
+
+def build_electric():
+    """The body shock of laser traps: arcs crackling round the body over a pulsing glow."""
+    s = Skel("electric")
+    glow = P.put("Fx/glow_blue", P.glow("blue", 70))
+    arc = P.put("Fx/zap", P.zap())
+    bolt = f"{P.OUT}/Fx/bolt"
+    s.bone("root").bone("glow", "root")
+    s.slot("glow", "glow", "glow")
+    s.att("glow", "glow", glow)
+    a = s.anim("animation", 0.3)
+    a.scale("glow", [(0, 0.9, 0.9, "stepped"), (0.1, 1.1, 1.05, "stepped"), (0.2, 0.95, 1.1, "stepped"), (0.3, 0.9, 0.9)])
+    a.alpha("glow", [(0, 0.8, "stepped"), (0.1, 1, "stepped"), (0.2, 0.7, "stepped"), (0.3, 0.8)])
+    # Arcs at four angles round the body, each flashing on its own beat of the cycle.
+    for i, (deg, dist) in enumerate(((20, 38), (110, 30), (200, 40), (290, 32))):
+        b = f"arc{i}"
+        dx, dy = radial(deg)
+        s.bone(b, "root", x=dx * dist, y=dy * dist, rot=deg + 90)
+        s.slot(b, b, "arc")
+        s.att(b, "arc", arc, sx=0.55, sy=0.7)
+        on = [(0.075 * k, 1 if (k + i) % 2 == 0 else 0, "stepped") for k in range(4)] + [(0.3, 1 if i % 2 == 0 else 0)]
+        a.alpha(b, on)
+        a.scale(b, [(0, 1, 1, "stepped"), (0.15, 1, -1, "stepped"), (0.3, 1, 1)])
+        a.rotate(b, [(0, 0, "stepped"), (0.1, 8, "stepped"), (0.2, -6, "stepped"), (0.3, 0)])
+    for i, (x, y, rot) in enumerate(((-46, 30, -20), (44, -26, 160))):
+        b = f"bolt{i}"
+        s.bone(b, "root", x=x, y=y, rot=rot)
+        s.slot(b, b, "bolt")
+        s.att(b, "bolt", bolt, sx=0.6, sy=0.6)
+        a.alpha(b, [(0, i, "stepped"), (0.15, 1 - i, "stepped"), (0.3, i)])
+    s.alias("anim", "animation")
     s.write()
     return s
 
@@ -431,7 +476,7 @@ def build_tutorial_hand():
 def main():
     sp = draw_head_parts()
     built = [build_head(sp), build_figure(sp), build_hand_skin(), build_hand_highlight(), build_node_highlight(),
-             build_impact(), build_tutorial_hand()]
+             build_impact(), build_electric(), build_tutorial_hand()]
     for s in built:
         print(f"{s.name}: {len(s.bones)} bones, {len(s.slots)} slots, {len(s.skins)} skins, "
               f"{len(s.anims)} animations, {len(s.aliases)} aliases")

@@ -315,6 +315,12 @@ def bolt():
     return svg(40, 52, path(d, fill=C("yellow"), stroke=C("orange_dark"), sw=2.4))
 
 
+def zap():
+    """A jagged electric arc, white-hot inside a yellow glow, 120 x 40 units."""
+    d = "M4 22 L22 10 L34 28 L52 6 L64 26 L80 8 L92 30 L116 16"
+    return svg(120, 40, path(d, stroke=C("yellow"), sw=9, a=0.55) + path(d, stroke=C("white"), sw=3.4))
+
+
 def pointing_hand():
     # A glove pointing up-left; the pivot is the fingertip so the tip follows a path.
     s = [ol(lambda **k: rect(30, 40, 42, 40, rx=16, **k), "white"),
