@@ -1,5 +1,7 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/render/TextRasterizer.h"
+
 #include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,13 @@ struct State {
     std::string root;
     std::map<std::string, std::string> files;  // name -> existing file
     std::map<std::pair<std::string, int>, TTF_Font*> open;
+    bool hooked = false;
+    // Fonts still open when the program ends are closed while the font renderer still runs.
+    ~State() {
+        if (!TTF_WasInit()) return;
+        for (auto& [k, f] : open)
+            if (f) TTF_CloseFont(f);
+    }
 };
 
 State& S() {
@@ -126,6 +135,10 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Once(LogLevel::Warn, "ui", std::string("cannot start the font renderer: ") + TTF_GetError());
         return S().open[key] = nullptr;
+    }
+    if (!S().hooked) {
+        S().hooked = true;
+        TextRasterizer::OnShutdown([] { FontLibrary::Reset(); });
     }
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (!f) Log::Once(LogLevel::Warn, "ui", "cannot open font " + file + ": " + TTF_GetError());

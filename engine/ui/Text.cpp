@@ -13,8 +13,8 @@ namespace eng {
 GLOAM_REGISTER_COMPONENT(Text)
 
 namespace {
-float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-float AlignYFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+float AlignX(UiTextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float AlignYFromTop(UiTextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 }  // namespace
 
 TextStyle Text::StyleFor(float ppu) const {

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-enum class TextAnchor {
+enum class UiTextAnchor {
     UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
     MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
     LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
@@ -21,7 +21,7 @@ public:
     FontPath font;  // empty: the display font
     int fontSize = 40;
     bool bold = false;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
+    UiTextAnchor alignment = UiTextAnchor::MiddleCenter;
     bool wrap = true;
     bool richText = true;
     bool bestFit = false;
@@ -66,5 +66,5 @@ private:
 
 }  // namespace eng
 
-GLOAM_ENUM_NAMES(eng::TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+GLOAM_ENUM_NAMES(eng::UiTextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
                  {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8})

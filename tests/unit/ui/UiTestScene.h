@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace uitest {
 
@@ -48,14 +49,7 @@ protected:
     }
     eng::RectTransform* Rect(eng::Node* parent, const std::string& name, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
                              eng::Vec2 pos, eng::Vec2 size, eng::Vec2 pivot = {0.5f, 0.5f}) {
-        eng::Node* n = scene.CreateNode(name, parent);
-        auto* rt = n->AddComponent<eng::RectTransform>();
-        rt->anchorMin = anchorMin;
-        rt->anchorMax = anchorMax;
-        rt->anchoredPosition = pos;
-        rt->sizeDelta = size;
-        rt->pivot = pivot;
-        return rt;
+        return eng::UiBuilder::Place(scene.CreateNode(name, parent), anchorMin, anchorMax, pos, size, pivot);
     }
     // A white box at a centre point in pixels.
     eng::Image* Box(eng::Node* parent, const std::string& name, eng::Vec2 centre, eng::Vec2 size) {
