@@ -17,6 +17,29 @@ constexpr const char* kLog = "settings";
 // Damaged values are read on every call; one line per distinct problem is enough.
 void Complain(const std::string& message) { eng::Log::Once(eng::LogLevel::Warn, kLog, message); }
 
+// A value of another kind than the property's (a number where a list belongs, say)
+// cannot come from our writers; the store then answers the default, and we say so.
+void CheckKind(const std::string& key, Prefs::Type expected) {
+    Prefs::Type t = Prefs::TypeOf(key);
+    if (t == Prefs::Type::None || t == expected) return;
+    const char* kinds[] = {"nothing", "a whole number", "a decimal number", "text"};
+    Complain(key + " holds " + kinds[static_cast<int>(t)] + ", not " + kinds[static_cast<int>(expected)] +
+             "; reading the default");
+}
+
+// Only a read that came back as the default can have met another kind.
+int ReadInt(const std::string& key, int defaultValue) {
+    int v = Prefs::GetInt(key, defaultValue);
+    if (v == defaultValue) CheckKind(key, Prefs::Type::Int);
+    return v;
+}
+
+std::string ReadText(const std::string& key, const std::string& defaultValue = "") {
+    std::string v = Prefs::GetString(key, defaultValue);
+    if (v == defaultValue) CheckKind(key, Prefs::Type::String);
+    return v;
+}
+
 // A decimal integer with optional surrounding spaces and sign, as the level lists and
 // the numeric form of enumerators are written.
 std::optional<int> ParseDecimal(const std::string& s) {
@@ -84,7 +107,7 @@ void WriteLevelList(const std::string& key, const std::vector<int>& list) {
 
 // An equipped item kept as the enumeration's value.
 template <class E> E ReadEnumValue(const std::string& key, const char* typeName) {
-    int v = Prefs::GetInt(key, 0);
+    int v = ReadInt(key, 0);
     if (eng::EnumNames<E>::IsValue(v)) return static_cast<E>(v);
     Complain(key + " holds " + std::to_string(v) + ", not a " + typeName + "; reading " +
              EnumeratorText(static_cast<E>(0)));
@@ -96,15 +119,15 @@ template <class E> E ReadEnumValue(const std::string& key, const char* typeName)
 // ---- stored forms -------------------------------------------------------------------
 
 bool SectionSettings::GetBool(const std::string& key, bool defaultValue) {
-    return Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+    return ReadInt(key, defaultValue ? 1 : 0) == 1;
 }
 void SectionSettings::SetBool(const std::string& key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
 
 int64_t SectionSettings::GetLong(const std::string& key, int64_t defaultValue) {
     std::string low = key + "_lowBits", high = key + "_highBits";
     if (!Prefs::HasKey(low) && !Prefs::HasKey(high)) return defaultValue;
-    uint64_t lo = static_cast<uint32_t>(Prefs::GetInt(low, 0));
-    uint64_t hi = static_cast<uint32_t>(Prefs::GetInt(high, 0));
+    uint64_t lo = static_cast<uint32_t>(ReadInt(low, 0));
+    uint64_t hi = static_cast<uint32_t>(ReadInt(high, 0));
     return static_cast<int64_t>((hi << 32) | lo);
 }
 void SectionSettings::SetLong(const std::string& key, int64_t value) {
@@ -148,17 +171,17 @@ void SectionSettings::SetIntList(const std::string& key, const std::vector<int>&
 
 // ---- numbers --------------------------------------------------------------------------
 
-int SectionSettings::CurrentLevel() { return Prefs::GetInt("CurrentLevelKey", BiggestPlayLevel()); }
+int SectionSettings::CurrentLevel() { return ReadInt("CurrentLevelKey", BiggestPlayLevel()); }
 void SectionSettings::SetCurrentLevel(int v) { Prefs::SetInt("CurrentLevelKey", v); }
-int SectionSettings::BiggestPlayLevel() { return Prefs::GetInt("BiggestPlayLevelKey", 1); }
+int SectionSettings::BiggestPlayLevel() { return ReadInt("BiggestPlayLevelKey", 1); }
 void SectionSettings::SetBiggestPlayLevel(int v) { Prefs::SetInt("BiggestPlayLevelKey", v); }
-int SectionSettings::LastLevel() { return Prefs::GetInt("LastLevelKey", 1); }
+int SectionSettings::LastLevel() { return ReadInt("LastLevelKey", 1); }
 void SectionSettings::SetLastLevel(int v) { Prefs::SetInt("LastLevelKey", v); }
-int SectionSettings::Coin() { return Prefs::GetInt("CoinKey", 0); }
+int SectionSettings::Coin() { return ReadInt("CoinKey", 0); }
 void SectionSettings::SetCoin(int v) { Prefs::SetInt("CoinKey", v); }
-int SectionSettings::Hint() { return Prefs::GetInt("HintKey", 0); }
+int SectionSettings::Hint() { return ReadInt("HintKey", 0); }
 void SectionSettings::SetHint(int v) { Prefs::SetInt("HintKey", v); }
-int SectionSettings::PowerUp() { return Prefs::GetInt("PowerUpKey", 0); }
+int SectionSettings::PowerUp() { return ReadInt("PowerUpKey", 0); }
 void SectionSettings::SetPowerUp(int v) { Prefs::SetInt("PowerUpKey", v); }
 int64_t SectionSettings::TimeNoAds() { return GetLong("RemoveAdsTime", 0); }
 void SectionSettings::SetTimeNoAds(int64_t v) { SetLong("RemoveAdsTime", v); }
@@ -201,7 +224,7 @@ void SectionSettings::SetCurrentThemeActive(ThemeType v) {
 }
 
 VehicleType SectionSettings::CurrentVehicleActive() {
-    std::string text = Prefs::GetString("CurrentVehicleDataKey", "Normal");
+    std::string text = ReadText("CurrentVehicleDataKey", "Normal");
     if (auto v = ParseEnumerator<VehicleType>(text)) return *v;
     Complain("CurrentVehicleDataKey holds '" + text + "', not a VehicleType; reading Normal");
     return VehicleType::Normal;

@@ -1,12 +1,17 @@
 // Scenario support for the progress store: a "settings" step that writes through
 // SectionSettings by property name, a "settings_reopen" step that closes the store and
-// opens it again on the same data folder (what a restart of the game does to it), and
+// opens it again on the same data folder (what a restart of the game does to it), a
+// "settings_copy" step that leaves a copy of the store in a folder for a look with
+// sqlite3 after the run (a scenario's own data folder goes when it ends), and
 // "Settings.<Property>" probes that read back through the typed properties.
 //
 //   {"settings": {"Coin": 500, "ListHandActive": ["Normal", "Ironman"], "MusicEnable": false}}
 //   {"settings_reopen": true}
+//   {"settings_copy": "/tmp/look"}          -> /tmp/look/settings.sqlite
 //   {"assert": ["Settings.Coin == 500", "Settings.ListHandActive == \"Normal,Ironman\""]}
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +23,7 @@
 #include "engine/scenario/Probes.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
+#include "game/meta/DateTime.h"
 #include "game/meta/SectionSettings.h"
 
 namespace {
@@ -124,6 +130,22 @@ const std::map<std::string, Property>& Properties() {
         {"FirstOpenRoom", Bool(S::FirstOpenRoom, S::SetFirstOpenRoom)},
         {"OpenRoomAtLV30", Bool(S::OpenRoomAtLV30, S::SetOpenRoomAtLV30)},
         {"IsRoomBonusItemUnlock", Bool(S::IsRoomBonusItemUnlock, S::SetIsRoomBonusItemUnlock)},
+        {"RemoveAds1Day", Bool(S::RemoveAds1Day, S::SetRemoveAds1Day)},
+        {"FirstOpen", Bool(S::FirstOpen, S::SetFirstOpen)},
+        {"IsBuyChristmasPack", Bool(S::IsBuyChristmasPack, S::SetIsBuyChristmasPack)},
+        {"IsBuyChristmasBonusPack", Bool(S::IsBuyChristmasBonusPack, S::SetIsBuyChristmasBonusPack)},
+        {"OpenRoomAtLV60", Bool(S::OpenRoomAtLV60, S::SetOpenRoomAtLV60)},
+        {"FirstSetupRoom", {[] { return eng::ProbeValue(S::FirstSetupRoom()); }, nullptr}},
+        // The stored text; a probe must not start the room's coin clock, so an unset
+        // clock reads "" here rather than through the property.
+        {"RoomCoinLastClaimed",
+         {[] { return eng::ProbeValue(eng::Prefs::GetString("RoomClaimCoinLastTimeKey")); },
+          [](const json& v, std::string& err) {
+              auto t = v.is_string() ? DateTime::ParseRoundTrip(v.get<std::string>()) : std::nullopt;
+              if (!t) return err = "expected a date-time like \"2026-12-23T00:00:01.0000000\"", false;
+              S::SetRoomCoinLastClaimed(*t);
+              return true;
+          }}},
         {"CurrentHandActive", Enum(S::CurrentHandActive, S::SetCurrentHandActive)},
         {"CurrentSkinActive", Enum(S::CurrentSkinActive, S::SetCurrentSkinActive)},
         {"CurrentThemeActive", Enum(S::CurrentThemeActive, S::SetCurrentThemeActive)},
@@ -156,6 +178,7 @@ bool SettingsStep(eng::StepContext& c, const json& step) {
     for (auto& [name, value] : values.items()) {
         auto it = Properties().find(name);
         if (it == Properties().end()) return c.Fail("\"settings\": no property named '" + name + "'");
+        if (!it->second.set) return c.Fail("\"settings\": " + name + " can only be read");
         std::string err;
         if (!it->second.set(value, err)) return c.Fail("\"settings\": " + name + ": " + err);
     }
@@ -172,9 +195,29 @@ bool ReopenStep(eng::StepContext& c, const json&) {
     return true;
 }
 
+bool CopyStep(eng::StepContext& c, const json& step) {
+    const json& v = step["settings_copy"];
+    if (!v.is_string() || v.get<std::string>().empty())
+        return c.Fail("\"settings_copy\" needs a folder to copy the store into");
+    if (!eng::Prefs::IsOpen()) return c.Fail("the settings store is not open");
+    std::filesystem::path from = eng::Prefs::FilePath();
+    std::filesystem::path dir = v.get<std::string>();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    // Closed for the copy, so the file holds every write and nothing half-done.
+    eng::Prefs::Close();
+    std::filesystem::copy_file(from, dir / from.filename(), std::filesystem::copy_options::overwrite_existing, ec);
+    bool reopened = eng::Prefs::Open(from.parent_path());
+    if (ec) return c.Fail("could not copy the settings store to " + dir.string() + ": " + ec.message());
+    if (!reopened) return c.Fail("the settings store did not open again in " + from.parent_path().string());
+    c.Frame();
+    return true;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     eng::StepRegistry::Add("settings", SettingsStep);
     eng::StepRegistry::Add("settings_reopen", ReopenStep);
+    eng::StepRegistry::Add("settings_copy", CopyStep);
     eng::Probes::RegisterPrefix(
         "Settings.",
         [](const std::string& name) -> std::optional<eng::ProbeValue> {

@@ -18,15 +18,15 @@ std::function<MusicScreen()>& ScreenQuery() {
 
 [[maybe_unused]] const bool kProbes = [] {
     eng::Probes::Register("Sound.music", [] {
-        SoundManager* s = SoundManager::Instance();
+        SoundManager* s = SoundManager::Existing();
         return s ? eng::ProbeValue(s->CurrentTrack()) : eng::ProbeValue{};
     });
     eng::Probes::Register("Sound.musicVolume", [] {
-        SoundManager* s = SoundManager::Instance();
+        SoundManager* s = SoundManager::Existing();
         return s ? eng::ProbeValue(double(s->MusicVolume())) : eng::ProbeValue{};
     });
     eng::Probes::Register("Sound.lastEffect", [] {
-        SoundManager* s = SoundManager::Instance();
+        SoundManager* s = SoundManager::Existing();
         return s ? eng::ProbeValue(s->LastEffect()) : eng::ProbeValue{};
     });
     return true;
@@ -37,7 +37,7 @@ std::function<MusicScreen()>& ScreenQuery() {
 void SoundManager::SetScreenQuery(std::function<MusicScreen()> query) { ScreenQuery() = std::move(query); }
 
 void SoundManager::Awake() {
-    instance_ = this;
+    if (!RegisterSingleton()) return;
     if (!audioSource) {
         auto* s = node()->AddComponent<eng::AudioSource>();
         s->channel = "effects";
@@ -52,13 +52,15 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+    if (!IsRegisteredSingleton()) return;
     OpenSoundEffect(SectionSettings::SoundEnable());
     if (auto* m = Music()) m->SetVolume(SectionSettings::MusicEnable() ? 1.0f : 0.0f);
 }
 
 void SoundManager::OnDestroy() {
+    if (!IsRegisteredSingleton()) return;
     KillMusicTweens();
-    if (instance_ == this) instance_ = nullptr;
+    Unregister();
 }
 
 eng::AudioSource* SoundManager::Effects() { return audioSource.Get(); }
@@ -181,8 +183,16 @@ void SoundManager::PlayBackgroundSound(const std::vector<eng::SoundPath>& list, 
     *playingScreen_ = ScreenOf(list);
     // A switch still waiting from an earlier call gives way to this one.
     eng::TweenManager::Kill(kSwitchTween);
-    if (m->clip.path.empty() || !SectionSettings::MusicEnable()) {
-        eng::TweenManager::Kill(kVolumeTween);
+    if (!SectionSettings::MusicEnable()) {
+        // Music off: the new track starts silent. A fade under way (the switch's own
+        // fade-out, say) is carried on towards silence, never cut where it stands.
+        StartTrack(list, loop);
+        if (eng::TweenManager::IsTweening(kVolumeTween)) FadeMusicTo(0.0f);
+        else m->SetVolume(0.0f);
+        return;
+    }
+    if (m->clip.path.empty()) {
+        // Nothing to fade out; a fade-in from the music switch carries on.
         StartTrack(list, loop);
         return;
     }
@@ -205,6 +215,9 @@ void SoundManager::StopBackgroundSound() {
     if (eng::AudioSource* m = Music()) {
         m->Stop();
         m->SetClip(std::string_view());
+        // A cross-fade cut off here would otherwise leave the next track, which starts
+        // without a fade, at whatever volume the fade had reached.
+        m->SetVolume(SectionSettings::MusicEnable() ? 1.0f : 0.0f);
     }
 }
 

@@ -14,11 +14,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflect.h"
 #include "game/meta/SpecialEventSound.h"
+#include "game/shared/Singleton.h"
 
 // Which screen's music should follow a change of the music lists.
 enum class MusicScreen { None, GamePlay, MainMenu, SelectLevel };
 
-class SoundManager : public eng::Component {
+// One per run (see Singleton): Instance() finds or makes it.
+class SoundManager : public Singleton<SoundManager> {
     GLOAM_COMPONENT(SoundManager)
 public:
     static constexpr float kFadeSeconds = 1.0f;  // each half of a cross-fade
@@ -61,8 +63,6 @@ public:
             .Field("selectHomeItem", &SoundManager::selectHomeItem);
     }
 
-    static SoundManager* Instance() { return instance_; }
-
     // Effects. Nothing plays for an empty name, a missing clip or with sound off.
     void PlaySoundEffect(const std::string& name, float vol = 1);
     void PlayAudioClip(const eng::SoundPath& clip, float vol = 1);
@@ -75,7 +75,8 @@ public:
     // Music. The first track starts at once; later switches cross-fade over 2 seconds
     // (1 s out, the new track, 1 s in). An empty list changes nothing.
     void PlayBackgroundSound(const std::vector<eng::SoundPath>& list, bool loop = true);
-    // Stops and forgets the track, so the next PlayBackgroundSound starts without a fade.
+    // Stops and forgets the track, so the next PlayBackgroundSound starts without a fade
+    // (at the volume the music switch allows, whatever a cut-off fade had reached).
     void StopBackgroundSound();
     // Fades the music towards full (on) or silence (off) over 1 second.
     void OpenBGMusic(bool on);
@@ -114,7 +115,6 @@ private:
     void KillMusicTweens();
     MusicScreen ScreenOf(const std::vector<eng::SoundPath>& list) const;
 
-    static inline SoundManager* instance_ = nullptr;
     eng::RuntimeOnly<std::vector<eng::Ref<eng::AudioSource>>> levelAudioSources_;
     eng::RuntimeOnly<std::string> lastEffect_;
     eng::RuntimeOnly<MusicScreen> playingScreen_;

@@ -1,6 +1,8 @@
 #include "game/shared/Utility.h"
 
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 Utility::PointerOverUI& Utility::Hook() {
     static PointerOverUI hook;
@@ -16,6 +18,12 @@ eng::Vec2 Utility::PointerPosition() {
 }
 
 bool Utility::CheckTouchUI() {
-    auto& hook = Hook();
-    return hook && hook(PointerPosition());
+    if (auto& hook = Hook()) return hook(PointerPosition());
+    const eng::Scene* scene = eng::Scene::Current();
+    return scene && eng::EventSystem::IsPointerOverUI(*scene, PointerPosition());
+}
+
+bool Utility::IsPointerOverLayerElement(int layer) {
+    const eng::Scene* scene = eng::Scene::Current();
+    return scene && eng::EventSystem::IsPointerOverLayer(*scene, PointerPosition(), layer);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Pointer tests against the interface. The UI event system answers "is this screen
-// point over an element" through a hook it installs, so this file does not depend on
-// the UI toolkit; with no hook installed nothing counts as UI.
+// Pointer tests against the interface, asked of the UI event system of the current
+// scene.
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -11,8 +10,15 @@ public:
     using PointerOverUI = std::function<bool(eng::Vec2 screenPosition)>;
 
     // True when the current pointer (the first touch, else the mouse) is over any UI
-    // element; the room scene uses it to ignore touches meant for buttons.
+    // element that takes hits; the room scene uses it to ignore touches meant for
+    // buttons. No current scene: false.
     static bool CheckTouchUI();
+    // The same, limited to elements on `layer` (the DontDraw layer marks the parts of
+    // the level list that count as "over the interface").
+    static bool IsPointerOverLayerElement(int layer);
+
+    // Replaces the ray cast of CheckTouchUI (a scene that answers for itself, tests);
+    // an empty hook goes back to the event system.
     static void SetPointerOverUIHook(PointerOverUI hook);
     static bool HasPointerOverUIHook();
 

@@ -170,6 +170,11 @@ TEST_F(SectionSettingsTest, UndecodableValuesFallBackWithOneLogLine) {
     Prefs::SetString("CurrentVehicleDataKey", "Rocket");
     Prefs::SetInt("CurrentHandDataKey", 42);
     Prefs::SetString("RoomClaimCoinLastTimeKey", "last tuesday");
+    // Values of another kind than the property's.
+    Prefs::SetString("CoinKey", "lots");
+    Prefs::SetString("SoundKey", "0");
+    Prefs::SetInt("CurrentSkinDataKey", 3);  // the right kind, as a check that it still reads
+    Prefs::SetInt("ListSkinActivesKey", 5);
 
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_TRUE(SectionSettings::GetListHandActives().empty());
@@ -180,14 +185,18 @@ TEST_F(SectionSettingsTest, UndecodableValuesFallBackWithOneLogLine) {
         EXPECT_EQ(SectionSettings::GetLevelPass(), (std::vector<int>{4, 7}));
         EXPECT_EQ(SectionSettings::CurrentVehicleActive(), VehicleType::Normal);
         EXPECT_EQ(SectionSettings::CurrentHandActive(), HandType::Normal);
+        EXPECT_EQ(SectionSettings::Coin(), 0);
+        EXPECT_TRUE(SectionSettings::SoundEnable()) << "text is not the stored form of a bool: default";
+        EXPECT_EQ(SectionSettings::CurrentSkinActive(), SkinType::Arms3);
+        EXPECT_TRUE(SectionSettings::GetListSkinActives().empty());
     }
     // A clock that does not parse restarts now, and is readable from then on.
     DateTime restarted = SectionSettings::RoomCoinLastClaimed();
     EXPECT_EQ(SectionSettings::RoomCoinLastClaimed(), restarted);
 
-    // One line per problem however often it is read: 2 lists, 2 theme entries, 3 level
-    // entries, the vehicle, the hand and the clock.
-    EXPECT_EQ(store.warnings.size(), 10u);
+    // One line per problem however often it is read: 3 lists, 2 theme entries, 3 level
+    // entries, the vehicle, the hand, the clock, the coins and the sound switch.
+    EXPECT_EQ(store.warnings.size(), 13u);
     for (const std::string& w : store.warnings) EXPECT_NE(w.find("Key"), std::string::npos) << w;
 }
 

@@ -6,8 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayers.h"
 #include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
+#include "tests/unit/ui/UiTestScene.h"
 
 namespace {
 
@@ -73,28 +75,50 @@ TEST(TaskUtil, WorldToCanvasPositionIsViewportTimesSizeLessPivot) {
     EXPECT_FLOAT_EQ(got.y, vp.y * 1920 - 960);
 }
 
-TEST(Utility, CheckTouchUIAsksTheHookAboutTheCurrentPointer) {
-    eng::Input::Reset();
-    EXPECT_FALSE(Utility::CheckTouchUI()) << "no UI toolkit: nothing is UI";
-    std::vector<eng::Vec2> asked;
-    Utility::SetPointerOverUIHook([&](eng::Vec2 p) {
-        asked.push_back(p);
-        return p.y > 800;  // a top bar
-    });
-    eng::Input::InjectMove({100, 900});
-    eng::Input::BeginFrame();
-    EXPECT_TRUE(Utility::CheckTouchUI());
-    eng::Input::InjectMove({100, 300});
-    eng::Input::BeginFrame();
-    EXPECT_FALSE(Utility::CheckTouchUI());
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[1], eng::Vec2(100, 300));
+class UtilityTouch : public uitest::UiScene {};
+
+TEST_F(UtilityTouch, CheckTouchUIRayCastsTheCurrentPointerAgainstTheInterface) {
     Utility::SetPointerOverUIHook(nullptr);
-    eng::Input::Reset();
+    eng::Canvas* canvas = PixelCanvas();
+    Box(canvas->node(), "TopBar", {270, 900}, {540, 120});
+    Box(canvas->node(), "LevelCell", {100, 300}, {100, 100})->node()->layer = eng::UiLayers::kDontDraw;
+    Box(canvas->node(), "Glow", {400, 300}, {100, 100})->raycastTarget = false;
+    Frame();
+
+    struct Row {
+        eng::Vec2 at;
+        bool overUI, overDontDraw;
+    };
+    const Row rows[] = {
+        {{270, 900}, true, false},   // a plain element
+        {{100, 300}, true, true},    // on the DontDraw layer
+        {{400, 300}, false, false},  // drawn, but takes no hits
+        {{270, 600}, false, false},  // the scene behind
+    };
+    for (const Row& r : rows) {
+        MoveTo(r.at);
+        EXPECT_EQ(Utility::CheckTouchUI(), r.overUI) << r.at.x << "," << r.at.y;
+        EXPECT_EQ(Utility::IsPointerOverLayerElement(eng::UiLayers::kDontDraw), r.overDontDraw) << r.at.x;
+    }
+
+    // A held finger is the pointer, wherever the mouse was last seen.
+    Press({270, 900});
+    EXPECT_TRUE(Utility::CheckTouchUI());
 
     EXPECT_TRUE(Utility::IsLayerInMask(8, 1 << 8));
     EXPECT_FALSE(Utility::IsLayerInMask(8, ~(1 << 8)));
     EXPECT_FALSE(Utility::IsLayerInMask(40, -1));
+}
+
+TEST(Utility, NoSceneMeansNoInterface) {
+    eng::Scene* before = eng::Scene::Current();
+    {
+        eng::Scene scene;
+        scene.MakeCurrent();
+    }
+    EXPECT_EQ(eng::Scene::Current(), nullptr);
+    EXPECT_FALSE(Utility::CheckTouchUI());
+    if (before) before->MakeCurrent();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetRoot.h"
@@ -195,6 +196,78 @@ TEST_F(SoundManagerTest, MusicSwitchedOffMidCrossFadeEndsSilent) {
         scene.Clear();
         eng::TweenManager::Clear();
     }
+}
+
+TEST_F(SoundManagerTest, NoCutOffFadeLeavesTheMusicHalfLoud) {
+    struct Case {
+        const char* what;
+        std::function<void(SoundManager*)> script;
+        float volume;
+        const char* track;
+    };
+    const Case cases[] = {
+        {"music off, then a screen change while it fades out",
+         [this](SoundManager* sm) {
+             SectionSettings::SetMusicEnable(false);
+             sm->OpenBGMusic(false);
+             Seconds(0.3);
+             sm->PlayBackgroundSound(kPlay);
+         },
+         0.0f, "Sounds/sfx_win_b"},
+        {"a cross-fade cut off by a stop, then the next track",
+         [this](SoundManager* sm) {
+             sm->PlayBackgroundSound(kPlay);
+             Seconds(0.4);
+             sm->StopBackgroundSound();
+             sm->PlayBackgroundSound(kMenu);
+         },
+         1.0f, "Sounds/sfx_win_a"},
+        {"music back on, then a first track while it fades in",
+         [this](SoundManager* sm) {
+             SectionSettings::SetMusicEnable(false);
+             sm->OpenBGMusic(false);
+             sm->StopBackgroundSound();
+             Seconds(1.1);
+             SectionSettings::SetMusicEnable(true);
+             sm->OpenBGMusic(true);
+             Seconds(0.3);
+             sm->PlayBackgroundSound(kPlay);
+         },
+         1.0f, "Sounds/sfx_win_b"},
+    };
+    for (const Case& c : cases) {
+        SectionSettings::SetMusicEnable(true);
+        SoundManager* sm = MakeManager();
+        sm->PlayBackgroundSound(kMenu);
+        c.script(sm);
+        Seconds(2.5);
+        EXPECT_EQ(sm->MusicVolume(), c.volume) << c.what;
+        EXPECT_EQ(sm->CurrentTrack(), c.track) << c.what;
+        scene.Clear();
+        eng::TweenManager::Clear();
+    }
+}
+
+TEST_F(SoundManagerTest, OneManagerPerRunFoundOrMadeOnDemand) {
+    EXPECT_EQ(SoundManager::Existing(), nullptr);
+    scene.MakeCurrent();
+    SoundManager* made = SoundManager::Instance();
+    ASSERT_NE(made, nullptr) << "a scene without one gets one";
+    EXPECT_EQ(made->node()->name, "SoundManager");
+    EXPECT_EQ(SoundManager::Instance(), made);
+    made->PlaySoundEffect("sfx_slide");
+    EXPECT_EQ(made->LastEffect(), "sfx_slide") << "a made one plays effects like a placed one";
+
+    // A second copy (a prefab placed twice) leaves and the first stays in charge.
+    eng::Node* extra = scene.CreateNode("SecondSoundManager");
+    extra->AddComponent<SoundManager>()->listMusicMainMenu = kXmasMenu;
+    Frame();
+    EXPECT_EQ(SoundManager::Instance(), made);
+    EXPECT_EQ(scene.FindNode("SecondSoundManager"), nullptr);
+
+    scene.Destroy(made->node());
+    Frame();
+    EXPECT_EQ(SoundManager::Existing(), nullptr) << "probes and teardown never make one";
 }
 
 TEST_F(SoundManagerTest, ChristmasThemeSwapsDecorationsAtOnceAndMusicOverTwoSeconds) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "game/meta/DateTime.h"
 
 namespace {
 
@@ -102,6 +103,48 @@ TEST_F(UtilsFadeTest, CompletionRunsEvenWithoutOrAfterLosingTheTarget) {
     Seconds(0.55);
     EXPECT_EQ(done, 3);
     EXPECT_EQ(sprite->color, eng::Color(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilsText, CountersScoresAndClockText) {
+    struct Row {
+        int64_t n;
+        const char* one;   // FormatNumber
+        const char* none;  // FormatNumber1
+    };
+    const Row rows[] = {
+        {0, "0", "0"},
+        {9999, "9999", "9999"},
+        {10000, "10K", "10K"},
+        {12345, "12.3K", "12K"},
+        {12950, "13K", "13K"},  // rounds up into the next whole number
+        {999999, "1000K", "1000K"},
+        {2500000, "2.5M", "3M"},
+        {1234567890, "1.2B", "1B"},
+        {3'000'000'000'000, "3L", "3L"},
+        {-50000, "-50000", "-50000"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Utils::FormatNumber(r.n), r.one) << r.n;
+        EXPECT_EQ(Utils::FormatNumber1(r.n), r.none) << r.n;
+    }
+
+    const std::pair<int, const char*> scores[] = {{0, "00000"}, {42, "00042"}, {123456, "123456"}, {-3, "00000"}};
+    for (auto [n, text] : scores) EXPECT_EQ(Utils::GetStringScore(n), text) << n;
+    const std::pair<int, const char*> clocks[] = {{0, "00:00"}, {75, "01:15"}, {3600, "60:00"}, {-5, "00:00"}};
+    for (auto [s, text] : clocks) EXPECT_EQ(Utils::TimeString(s), text) << s;
+
+    DateTime t(1970, 1, 2, 0, 0, 1);
+    EXPECT_EQ(Utils::TimeStempSeconds(t), 86401);
+    EXPECT_EQ(Utils::TimeStemp(t), 86401000);
+    EXPECT_EQ(Utils::GetString({"a", "b"}), "a,b,");
+
+    std::string id = Utils::GetRandomString(64);
+    EXPECT_EQ(id.size(), 64u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
 }
 
 }  // namespace
