@@ -47,7 +47,7 @@ const OptionHelp kCoreOptions[] = {
 
 // Features whose modes arrive with later work answer honestly until then.
 const char* const kPlannedModes[] = {"--scenario", "--check-levels", "--lint-assets", "--list-probes",
-                                     "--level", "--special", "--skip-loading"};
+                                     "--special"};
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");

@@ -1,3 +1,7 @@
 # Checks beyond the unit tests and scenarios, included by the top-level CMakeLists.
 add_test(NAME asset_lint COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --lint-assets)
 set_tests_properties(asset_lint PROPERTIES LABELS check TIMEOUT 300)
+
+# Every shipped level must be won by its own hint paths, replayed through the pointer.
+add_test(NAME check_levels COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --check-levels)
+set_tests_properties(check_levels PROPERTIES LABELS check TIMEOUT 600)

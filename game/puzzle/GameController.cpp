@@ -83,8 +83,11 @@ void GameController::Start() {
     ChangeBackground();
     isMove = false;
     isInPact = false;
-    isHint = false;
-    countLose = 0;
+    // A level entered before this first frame (a scenario's start step) keeps its attempt.
+    if (!_currentLevel.Get()) {
+        isHint = false;
+        countLose = 0;
+    }
     eng::Ref<GameController> self(this);
     eng::Tweens::DelayedCall(0.02f, [self] {
         GameController* gc = self.Get();
@@ -194,7 +197,8 @@ void GameController::LoadDataLevel(bool sendevent) {
     }
     if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
 
-    auto prefab = ResourcesCache::Load<eng::Prefab>(path);
+    std::shared_ptr<eng::Prefab> prefab = levelSource ? levelSource(path) : nullptr;
+    if (!prefab) prefab = ResourcesCache::Load<eng::Prefab>(path);
     Level* level = nullptr;
     if (prefab && node()->GetScene()) {
         eng::Node* inst = node()->GetScene()->Instantiate(prefab->Root(), parent);
@@ -227,6 +231,14 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsEnding = false;
     if (sendevent && !IsPlaySpecialLevel) Bridge::SendEventLoadLevel(PlayedLevelNumber());
     if (auto* hud = GamePlay::Instance) hud->ShowGamePlay();
+}
+
+void GameController::PlayLevel(int level) {
+    IsPlaySpecialLevel = false;
+    IsPlayAdsLevel = false;
+    currentLevelID = level;
+    countLose = 0;
+    LoadLevel();
 }
 
 void GameController::OnNextLevel() {
@@ -305,7 +317,9 @@ void GameController::OnEndGame(bool iswin) {
             }
         }
         if (IsPlaySpecialLevel) AddSpecialLevelPass(currentSpecialLevelId);
-        if (auto* p = particle.Get()) p->Play();
+        // The celebration is a group of emitters under one node; they all fire.
+        if (auto* p = particle.Get())
+            for (auto* ps : p->node()->GetComponentsInChildren<eng::ParticleSystem>()) ps->Play();
         PuzzleFx::PlaySound("sfx_win_pop_up");
         eng::Tweens::DelayedCall(1.0f, [self] {
             GameController* gc = self.Get();

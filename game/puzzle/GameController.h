@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/puzzle/GameState.h"
@@ -144,6 +147,12 @@ public:
 
     // The number of levels the loader found no resource for (the level check reads it).
     static inline int missingLevelLoads = 0;
+    // Where LoadDataLevel takes a level from before asking the resources (tests point it
+    // at a folder of their own); nullptr or an empty answer falls through to the resources.
+    static inline std::function<std::shared_ptr<eng::Prefab>(const std::string& path)> levelSource;
+
+    // Plays numbered level `level` from a fresh attempt, without touching the progress.
+    void PlayLevel(int level);
 
 private:
     void Init();

@@ -47,6 +47,8 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
 
 void HandController::Start() {
     rigidbody = GetComponent<eng::Rigidbody2D>();
+    // The rig prefab cannot name the level it will be placed in.
+    if (!level.Get()) level = node()->GetComponentInParent<Level>();
     isMove = false;
     velocity = {};
     if (auto* n = currentNode.Get()) n->ShowRender(false);

@@ -71,6 +71,7 @@ int Level::PlayedLevelNumber() const {
 }
 
 void Level::Init() {
+    if (!player.Get()) player = node()->GetComponentInChildren<PlayerController>(true);
     if (auto* sp = spItems.Get()) {
         sp->node()->SetActive(false);
         eng::Ref<eng::SpriteRenderer> ref(sp);
@@ -97,6 +98,7 @@ void Level::Init() {
         if (Node* n = r.Get(); n && n->nodeType == NodeType::Finish) listNodeFinish.push_back(n);
     IsMoving = false;
     nTutorial = 0;
+    if (auto* p = player.Get()) p->PlaceOnNodes();
 }
 
 void Level::Start() {

@@ -1,6 +1,7 @@
 #include "game/puzzle/PlayerController.h"
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Random.h"
@@ -41,6 +42,9 @@ using eng::Vec3;
 
 namespace {
 eng::Rigidbody2D* BodyOf(eng::Node* n) { return n ? n->GetComponent<eng::Rigidbody2D>() : nullptr; }
+// The rig's arm springs (Prefabs/Character): rest length, and where they hold the body.
+constexpr float kRestArm = 2.3f;
+constexpr float kShoulder = 0.45f;
 }  // namespace
 
 void PlayerController::Start() {
@@ -89,6 +93,42 @@ void PlayerController::Update() {
     DrawArm(nodeRightHand.Get(), rightHand.Get(), rightRender.Get(), rightEdgeCollider2D.Get());
     if (auto* e = leftEdgeCollider2D.Get(); e && !e->enabled()) e->SetEnabled(true);
     if (auto* e = rightEdgeCollider2D.Get(); e && !e->enabled()) e->SetEnabled(true);
+}
+
+void PlayerController::PlaceOnNodes() {
+    HandController* hands[] = {leftHand.Get(), rightHand.Get()};
+    Vec2 sum{};
+    int placed = 0;
+    for (HandController* h : hands) {
+        if (!h) continue;
+        Node* n = h->currentNode.Get();
+        if (n) {
+            Vec2 p = n->Position2D();
+            h->node()->SetPosition({p.x, p.y, 0});
+            n->hasHand = true;
+        }
+        if (auto* pm = h->pointMove.Get()) pm->SetPosition(h->node()->Position());
+        if (auto* rb = h->GetComponent<eng::Rigidbody2D>()) rb->SetVelocity({0, 0});
+        sum = sum + h->Position2D();
+        ++placed;
+    }
+    eng::Node* b = body.Get();
+    if (!b || placed == 0) return;
+    Vec2 mid = sum * (1.0f / static_cast<float>(placed));
+    float half = placed == 2 ? Vec2::Distance(hands[0]->Position2D(), hands[1]->Position2D()) * 0.5f : 0.0f;
+    // Where the two arms' springs would hold the body: their rest length sideways and
+    // down, a little lower for its weight. A guess is enough; the springs settle it.
+    float rest = kRestArm;
+    float drop = std::sqrt(std::max(rest * rest - half * half, 0.09f)) + kShoulder;
+    b->SetPosition({mid.x, mid.y - drop, b->Position().z});
+    b->SetRotation(0);
+    if (auto* rb = BodyOf(b)) {
+        rb->SetVelocity({0, 0});
+        rb->SetAngularVelocity(0);
+    }
+    // The arms show from the very first frame, before this component's own Update.
+    DrawArm(nodeLeftHand.Get(), leftHand.Get(), leftRender.Get(), nullptr);
+    DrawArm(nodeRightHand.Get(), rightHand.Get(), rightRender.Get(), nullptr);
 }
 
 HandController* PlayerController::Other(const HandController* hand) const {

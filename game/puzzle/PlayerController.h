@@ -79,6 +79,9 @@ public:
     void MoveTowards(eng::Node* object, eng::Node* target, float duration, std::function<void()> complete);
     bool IsNomal() const;
 
+    // Level set-up: each hand onto its node (marked taken), the body hanging at rest
+    // below them, nothing moving. Level files then only name the two start nodes.
+    void PlaceOnNodes();
     // The hand of this character that is not `hand`.
     HandController* Other(const HandController* hand) const;
     // Whether the end figure has taken over from the rig.

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/meta/SoundManager.h"
 
 namespace {
 std::string& LastSoundSlot() {
@@ -89,6 +90,12 @@ void PuzzleFx::FadeSkeleton(eng::SkeletonAnimation* skeleton, float from, float 
 
 void PuzzleFx::PlaySound(const std::string& name, float volume) {
     LastSoundSlot() = name;
+    // Through the sound manager when the scene has one, so the player's sound switch
+    // holds for the puzzle too.
+    if (auto* sm = SoundManager::Existing()) {
+        sm->PlaySoundEffect(name, volume);
+        return;
+    }
     if (auto* audio = eng::AudioSystem::Current()) audio->PlayOneShot("Sounds/" + name, volume);
 }
 

@@ -1,0 +1,136 @@
+#include "game/puzzle/PuzzleScene.h"
+
+#include <algorithm>
+
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/RunMode.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Prefab.h"
+#include "engine/ui/EventSystem.h"
+#include "game/meta/SectionSettings.h"
+#include "game/meta/SoundManager.h"
+#include "game/puzzle/BackgroundFollow.h"
+#include "game/puzzle/CameraViewportHandle.h"
+#include "game/puzzle/GameController.h"
+#include "game/shared/ResourcesCache.h"
+#include "game/shared/Utility.h"
+#include "game/ui/GameScreens.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+// Enters play once the scene's first-frame set-up has run, the way the main menu's
+// play button would (no menu exists yet, so a plain start plays the progress).
+class PuzzleBoot : public eng::Component {
+    GLOAM_COMPONENT(PuzzleBoot)
+public:
+    int level = 0;
+    void Update() override {
+        eng::Scene* scene = node()->GetScene();
+        if (GameController* gc = GameController::Instance) {
+            // `--level N` plays N; the saved progress moves only by winning.
+            if (level > 0) GameController::currentLevelID = level;
+            if (auto* ui = UIController::Instance) ui->ShowGamePlay();
+            else gc->LoadLevel();
+            if (auto* sm = SoundManager::Existing()) sm->PlayBackgroundSound(sm->listMusicGamePlay);
+        }
+        if (scene) scene->Destroy(node());
+    }
+};
+GLOAM_REGISTER_COMPONENT(PuzzleBoot)
+
+// The background picture must cover the view whatever the screen's shape.
+float BackgroundScale(float orthoSize) {
+    float viewH = 2 * orthoSize;
+    float viewW = viewH * static_cast<float>(eng::Screen::width()) / static_cast<float>(std::max(1, eng::Screen::height()));
+    const float picW = 12.0f, picH = 21.0f;  // the theme pictures' authored size
+    return std::max(viewW / picW, viewH / picH) * 1.04f;
+}
+
+const bool kMainScene = [] {
+    eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
+    eng::RunModeRegistry::AddOption("--skip-loading", "", "start without the loading bar (the play scene has none)");
+    return eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
+        PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));
+    });
+}();
+
+}  // namespace
+
+PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
+    Options o;
+    // Tool runs build the scene and start their own levels.
+    for (const char* tool : {"--scenario", "--check-levels", "--list-probes"})
+        if (cmd.Has(tool)) o.level = -1;
+    if (o.level < 0) return o;
+    if (cmd.Has("--level")) {
+        auto n = cmd.Int("--level");
+        if (!n || *n < 1 || *n > 100000) {
+            eng::Log::Error("app") << "--level needs a level number from 1, got '" << cmd.Value("--level").value_or("")
+                                   << "'; playing the saved progress instead";
+        } else {
+            o.level = static_cast<int>(*n);
+        }
+    }
+    return o;
+}
+
+void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
+    // Camera: authored for portrait screens at least half as wide as high; narrower
+    // screens widen the view (CameraViewportHandle).
+    eng::Node* camNode = scene.CreateNode("Main Camera");
+    camNode->tag = "MainCamera";
+    camNode->SetPosition({0, 0, -10});
+    auto* cam = camNode->AddComponent<eng::Camera>();
+    cam->orthographicSize = kOrthoSize;
+    cam->backgroundColor = GameController::GetBackgroundColor(SectionSettings::CurrentThemeActive());
+    auto* fit = camNode->AddComponent<CameraViewportHandle>();
+    fit->mainCamera = cam;
+
+    eng::Node* confetti = nullptr;
+    if (auto prefab = ResourcesCache::Load<eng::Prefab>("Prefabs/WinConfetti"))
+        confetti = scene.Instantiate(prefab->Root(), camNode);
+    if (confetti) confetti->SetLocalPosition({0, 0, 10});
+
+    eng::Node* bgNode = scene.CreateNode("Background");
+    auto* bg = bgNode->AddComponent<eng::SpriteRenderer>();
+    bg->sortingLayerName = "Background";
+    bg->sortingOrder = -100;
+    float s = BackgroundScale(cam->orthographicSize);
+    bgNode->SetLocalScale({s, s, 1});
+    bgNode->AddComponent<BackgroundFollow>();
+
+    eng::Node* levels = scene.CreateNode("Levels");
+    eng::Node* itemAnchor = scene.CreateNode("ItemAnchor");
+    itemAnchor->SetPosition({4.3f, 6.9f, 0});
+
+    auto* sound = scene.CreateNode("SoundManager")->AddComponent<SoundManager>();
+    sound->listMusicGamePlay = {"Music/play_1", "Music/play_2"};
+    sound->listMusicMainMenu = {"Music/menu_1", "Music/menu_2"};
+    sound->listMusicSelectLevel = {"Music/select_1", "Music/select_2"};
+
+    GameScreens::Built screens = GameScreens::Build(scene);
+    // The HUD's buttons take their taps; everything else on the screen drives a hand.
+    Utility::SetPointerOverUIHook([](eng::Vec2 screen) {
+        eng::Scene* current = eng::Scene::Current();
+        return current && eng::EventSystem::IsPointerOverUI(*current, screen);
+    });
+
+    eng::Node* gcNode = scene.CreateNode("GameController");
+    auto* gc = gcNode->AddComponent<GameController>();
+    gc->_canvasScaler = screens.hudScaler;
+    gc->backgrounds = {bg};
+    gc->itemPos = itemAnchor;
+    gc->levelParent = levels;
+    if (confetti) gc->particle = confetti->GetComponent<eng::ParticleSystem>();
+
+    if (options.level >= 0) {
+        auto* boot = scene.CreateNode("Boot")->AddComponent<PuzzleBoot>();
+        boot->level = options.level;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Builds the screens of the play scene in code: the in-level HUD (level number and
+// title on top, the level's buttons at the bottom), the win and revive popups and the
+// fade cover, each on its own canvas, and the UIController that links them. Element
+// names are stable so scenarios can tap them ("ReplayButton", "NextButton", ...).
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Button;
+class CanvasScaler;
+class Image;
+class Node;
+class RectTransform;
+class Scene;
+class Text;
+}  // namespace eng
+
+class UIController;
+
+class GameScreens {
+public:
+    struct Built {
+        UIController* ui = nullptr;
+        eng::CanvasScaler* hudScaler = nullptr;
+    };
+    static Built Build(eng::Scene& scene);
+
+    // Small layout helpers (canvas units on the 1080 x 1920 reference).
+    static eng::RectTransform* Rect(eng::Scene& scene, eng::Node* parent, const std::string& name, eng::Vec2 anchorMin,
+                                    eng::Vec2 anchorMax, eng::Vec2 position, eng::Vec2 size,
+                                    eng::Vec2 pivot = {0.5f, 0.5f});
+    static eng::Image* ImageAt(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& sprite,
+                               eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+    static eng::Text* Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text,
+                            int size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box);
+    // A sprite button with an icon and an optional caption under the icon.
+    static eng::Button* IconButton(eng::Scene& scene, eng::Node* parent, const std::string& name,
+                                   const std::string& face, const std::string& icon, const std::string& caption,
+                                   eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+};
