@@ -16,6 +16,8 @@ GLOAM_RUN_MODE("--scenario", "FILE...", "run scripted scenarios headlessly; exit
                        std::fprintf(stderr, "gloamreach: --scenario needs one or more scenario files\n");
                        return 2;
                    }
+                   // An explicit data folder keeps each scenario's store there to look at afterwards.
+                   if (auto dir = cmd.Value("--data-dir")) eng::ScenarioRunner::KeepDataIn(*dir);
                    int code = eng::ScenarioRunner::RunAll(files, stdout);
                    eng::Resources::Clear();
                    return code;

@@ -1,5 +1,7 @@
 #include "engine/scenario/ScenarioRunner.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -26,23 +28,46 @@ namespace {
 
 using json = nlohmann::json;
 
-// A data folder of its own for one scenario, removed afterwards.
+std::filesystem::path& KeptRoot() {
+    static std::filesystem::path root;
+    return root;
+}
+
+// Only letters, digits, '-' and '_' from a scenario's name make its kept folder's name.
+std::string FolderName(const std::string& label) {
+    std::string out;
+    for (char c : label) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return out.empty() ? std::string("scenario") : out.substr(0, 80);
+}
+
+// A data folder of its own for one scenario: a temporary one removed afterwards, or,
+// when a kept root is set, <root>/<name> emptied first and left for inspection.
 class TempDataDir {
 public:
-    TempDataDir() {
+    explicit TempDataDir(const std::string& label) {
         std::error_code ec;
+        if (!KeptRoot().empty()) {
+            std::filesystem::path dir = KeptRoot() / FolderName(label);
+            std::filesystem::remove_all(dir, ec);
+            if (std::filesystem::create_directories(dir, ec) || std::filesystem::is_directory(dir, ec)) {
+                path_ = dir;
+                keep_ = true;
+            }
+            return;
+        }
         std::string pattern = (std::filesystem::temp_directory_path(ec) / "gloam-scenario-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempDataDir() {
         Prefs::Close();
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        if (!path_.empty() && !keep_) std::filesystem::remove_all(path_, ec);
     }
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
+    bool keep_ = false;
 };
 
 // Puts the data folder and settings store back as they were before the scenario.
@@ -170,7 +195,7 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
 
     ResetGlobals(seed);
     RestoreDataDir restore;  // declared first, so it runs after the temporary folder is gone
-    TempDataDir data;
+    TempDataDir data(label);
     if (data.Path().empty()) return FileProblem(r, "cannot make a temporary data folder");
     Platform::SetPersistentDataPath(data.Path());
     Prefs::Open(data.Path());
@@ -218,6 +243,8 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
     if (r.knownFailure && r.stepsPassed) r.message = "marked known-failure, but every step passed: the bug looks fixed, mark it active";
     return r;
 }
+
+void ScenarioRunner::KeepDataIn(const std::filesystem::path& root) { KeptRoot() = root; }
 
 ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
     ScenarioResult r;

@@ -36,6 +36,9 @@ public:
     static void Print(const ScenarioResult& result, std::FILE* out);
     // Runs every file, prints PASS/FAIL lines and "N passed, M failed"; 0 when none failed.
     static int RunAll(const std::vector<std::string>& files, std::FILE* out);
+    // With a root set, each scenario's data folder is <root>/<scenario file name>,
+    // emptied before the run and kept after it (for looking at the store); empty: temporary.
+    static void KeepDataIn(const std::filesystem::path& root);
     // Global state a scenario must not inherit from the one before.
     static void ResetGlobals(unsigned long long seed);
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/input/ScreenMapping.h"
@@ -143,4 +146,19 @@ TEST_F(ScenarioRunnerTest, TapUsesTheRegisteredResolverAndSaysSoWhenThereIsNone)
     eng::StepRegistry::SetTapResolver({});
     EXPECT_EQ(ok.failedStep, 4) << ok.message;
     EXPECT_NE(ok.message.find("no element named Nope"), std::string::npos) << ok.message;
+}
+
+TEST_F(ScenarioRunnerTest, AKeptDataFolderStartsEmptyAndStaysForInspection) {
+    std::filesystem::path root = assets.Root() / "kept";
+    std::filesystem::create_directories(root / "test");
+    { std::ofstream(root / "test" / "stale.txt") << "from an earlier run"; }
+    eng::ScenarioRunner::KeepDataIn(root);
+    eng::ScenarioResult r = Run(R"({"prefs": {"CoinKey": 7}, "steps": [{"assert": "Prefs.CoinKey == 7"}]})");
+    eng::ScenarioRunner::KeepDataIn({});
+    EXPECT_TRUE(r.passed) << r.message;
+    EXPECT_FALSE(std::filesystem::exists(root / "test" / "stale.txt"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test" / "settings.sqlite"));
+
+    // Without a kept root the folder is temporary again.
+    EXPECT_TRUE(Run(R"({"steps": [{"assert": "Prefs.CoinKey == null"}]})").passed);
 }
