@@ -1,5 +1,7 @@
 #include "game/ui/GameScreens.h"
 
+#include "engine/ui/UiBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -154,13 +156,7 @@ RevivePopup* BuildRevive(eng::Scene& scene, eng::Node* canvas) {
 eng::RectTransform* GameScreens::Rect(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchorMin,
                                       Vec2 anchorMax, Vec2 position, Vec2 size, Vec2 pivot) {
     eng::Node* n = scene.CreateNode(name, parent);
-    auto* rt = n->AddComponent<eng::RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    rt->pivot = pivot;
-    return rt;
+    return eng::UiBuilder::Place(n, anchorMin, anchorMax, position, size, pivot);
 }
 
 eng::Image* GameScreens::ImageAt(eng::Scene& scene, eng::Node* parent, const std::string& name,
