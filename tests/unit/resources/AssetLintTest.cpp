@@ -12,13 +12,13 @@ TEST(AssetLint, ReportsEachBrokenFileWithItsFieldAndSkipsUnknownKinds) {
     assets.Write("Prefabs/Broken.json",
                  R"({"format": 1, "root": {"name": "Broken", "components": [{"type": "RpTarget", "fields": {"hits": 1.5}}]}})");
     assets.Write("Art/palette.json", R"({"red": "#ff0000",})");
-    assets.Write("Sprites/a.svg", "<svg/>");
+    assets.Write("Notes/todo.txt", "nothing reads this");
     assets.Write(".hidden/notes.json", "not json, but hidden");
 
     eng::AssetLint::Report report = eng::AssetLint::Run(assets.Root());
     EXPECT_EQ(report.files, 4);
     EXPECT_EQ(report.checked, 3);
-    EXPECT_EQ(report.skipped[".svg"], 1);
+    EXPECT_EQ(report.skipped[".txt"], 1);
     ASSERT_EQ(report.problems.size(), 2u);
     EXPECT_EQ(report.problems[0].file, "Art/palette.json");
     EXPECT_NE(report.problems[0].what.find("not valid JSON"), std::string::npos);

@@ -1,0 +1,35 @@
+// The asset lint's check for pictures: every SVG must parse with the renderer the
+// game draws it with, have a size, and put at least one visible pixel down.
+#include <algorithm>
+
+#include "engine/render/SvgSprite.h"
+#include "engine/resources/Resources.h"
+
+namespace eng {
+
+namespace {
+
+void LintSvg(ResourceLoadContext& ctx) {
+    std::unique_ptr<SvgSprite> sprite = SvgSprite::Load(ctx.file);
+    if (!sprite) {
+        ctx.Error("", "", "not a readable SVG picture");
+        return;
+    }
+    Vec2 size = sprite->SizeInUnits();
+    if (!(size.x > 0) || !(size.y > 0)) {
+        ctx.Error("", "size", "the picture has no width or height");
+        return;
+    }
+    // A small raster is enough to tell an empty or broken drawing from a real one.
+    float longest = std::max(sprite->WorldSize().x, sprite->WorldSize().y);
+    RgbaImage img = sprite->Rasterize(longest > 0 ? 64.0f / longest : 1.0f);
+    bool visible = false;
+    for (size_t i = 3; i < img.pixels.size() && !visible; i += 4) visible = img.pixels[i] > 0;
+    if (!visible) ctx.Error("", "", "the picture draws nothing (every pixel is transparent)");
+}
+
+[[maybe_unused]] const bool gRegistered = Resources::AddLintHook("svg picture", {".svg"}, {}, LintSvg);
+
+}  // namespace
+
+}  // namespace eng
