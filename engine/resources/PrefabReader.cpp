@@ -114,7 +114,11 @@ public:
         IdTable local;
         if (instance) {
             node = ReadInstance(j["prefab"], parent, path, local);
-            if (!node) return nullptr;
+            if (!node) {
+                // References to a node that could not be built are not problems of their own.
+                if (!id.empty()) failedIds_.insert(id);
+                return nullptr;
+            }
             // Without a name of its own an instance keeps the nested root's.
             if (j.contains("name") && j["name"].is_string()) node->name = name;
         } else {
@@ -400,9 +404,16 @@ public:
         for (Pending& p : pending_) {
             std::string err;
             if (Object* o = Resolve(p.text, p.expected, err)) p.assign(o);
-            else Err(p.nodePath, p.field, err);
+            else if (!RefersToFailedNode(p.text)) Err(p.nodePath, p.field, err);
         }
         pending_.clear();
+    }
+
+    bool RefersToFailedNode(const std::string& text) const {
+        RefAddress a;
+        std::string ignored;
+        if (!RefAddress::Parse(text, a, ignored)) return false;
+        return failedIds_.count(a.id.substr(0, a.id.find(':'))) > 0;
     }
 
     void SetRootId(Node* root) { ids_["root"] = root; }
@@ -425,6 +436,7 @@ private:
     std::string file_;
     std::vector<ResourceError>& errors_;
     IdTable ids_;
+    std::set<std::string> failedIds_;  // ids of nested instances that failed to load
     std::vector<Pending> pending_;
     std::vector<std::shared_ptr<Prefab>> nested_;
     Context ctx_;

@@ -244,4 +244,17 @@ TEST_F(NestedPrefabTest, ADamagedNestedPrefabFailsTheOuterFileWithTheReason) {
     const std::string last = errors.back().ToString();
     EXPECT_NE(last.find("Levels/uses_bad.json: L/Bad: prefab: cannot use 'Prefabs/Bad'"), std::string::npos) << last;
     EXPECT_NE(last.find("RpTarget.hits"), std::string::npos) << last;
+
+    // References to the instance that failed are not reported again; other dangling ones are.
+    assets.Write("Levels/refers_to_bad.json",
+                 Doc(R"({"name": "L", "components": [{"type": "RpHolder", "fields": {"nodes": ["#bad", "#bad:root", "#ghost"]}}],
+                         "children": [{"id": "bad", "prefab": "Prefabs/Bad"}]})"));
+    errors.clear();
+    EXPECT_EQ(eng::Resources::Load<eng::Prefab>("Levels/refers_to_bad", &errors), nullptr);
+    std::vector<std::string> lines;
+    for (const auto& e : errors)
+        if (e.file == "Levels/refers_to_bad.json") lines.push_back(e.ToString());
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("cannot use 'Prefabs/Bad'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("dangling reference '#ghost'"), std::string::npos) << lines[1];
 }
