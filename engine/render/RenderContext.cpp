@@ -41,6 +41,13 @@ namespace {
 
 // A quad (four vertices, triangles 0-1-2 and 0-2-3) whose edges and texture
 // coordinates are axis-aligned and whose colour is uniform can be a plain copy.
+// Six indices b, b+1, b+2, b, b+2, b+3: the two triangles of one quad of four vertices.
+bool IsQuad(const int* t, int vertexCount) {
+    int b = t[0];
+    return b >= 0 && b + 3 < vertexCount && t[1] == b + 1 && t[2] == b + 2 && t[3] == b && t[4] == b + 2 &&
+           t[5] == b + 3;
+}
+
 bool AsCopy(const SDL_Vertex* q, int texW, int texH, SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip& flip) {
     constexpr float e = 1e-3f;
     auto same = [](float a, float b) { return std::fabs(a - b) < e; };
@@ -114,7 +121,7 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     for (; k + 6 <= indices.size(); k += 6) {
         const int* t = &indices[k];
         int b = t[0];
-        bool quadShape = b + 3 < n && t[1] == b + 1 && t[2] == b + 2 && t[3] == b && t[4] == b + 2 && t[5] == b + 3;
+        bool quadShape = IsQuad(t, n);
         SDL_Rect src;
         SDL_FRect dst;
         SDL_RendererFlip flip;
@@ -153,7 +160,7 @@ void RenderContext::DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, c
     for (; k + 6 <= indices.size(); k += 6) {
         const int* t = &indices[k];
         int b = t[0];
-        bool quadShape = b + 3 < n && t[1] == b + 1 && t[2] == b + 2 && t[3] == b && t[4] == b + 2 && t[5] == b + 3;
+        bool quadShape = IsQuad(t, n);
         SDL_Rect src;
         SDL_FRect dst;
         SDL_RendererFlip flip;
