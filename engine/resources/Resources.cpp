@@ -22,6 +22,10 @@ struct State {
     std::vector<ResourceKind> kinds;
     std::map<std::string, Entry> cache;  // "kind\npath"
     std::vector<std::string> loading;    // keys being loaded now, to catch a file that includes itself
+    // Folders claimed for a kind by name. Claims may come before the kind registers
+    // (both happen at static-init time, in no set order), so they are kept and
+    // applied whenever a kind of that name is registered or replaced.
+    std::vector<std::pair<std::string, std::string>> claims;
 };
 
 State& S() {
@@ -61,12 +65,22 @@ bool InFolder(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
+namespace {
+void ApplyClaimsLocked(ResourceKind& k) {
+    for (const auto& [kindName, folder] : S().claims)
+        if (kindName == k.name && std::find(k.folders.begin(), k.folders.end(), folder) == k.folders.end())
+            k.folders.push_back(folder);
+}
+}  // namespace
+
 bool Resources::RegisterKind(ResourceKind kind) {
     std::lock_guard lock(S().mutex);
-    if (ResourceKind* old = FindKindLocked(kind.name))
-        *old = std::move(kind);
+    ResourceKind* k = FindKindLocked(kind.name);
+    if (k)
+        *k = std::move(kind);
     else
-        S().kinds.push_back(std::move(kind));
+        k = &S().kinds.emplace_back(std::move(kind));
+    ApplyClaimsLocked(*k);
     return true;
 }
 
@@ -82,12 +96,8 @@ bool Resources::AddLintHook(std::string name, std::vector<std::string> extension
 
 void Resources::ClaimFolder(const std::string& kindName, std::string folder) {
     std::lock_guard lock(S().mutex);
-    if (ResourceKind* k = FindKindLocked(kindName)) {
-        if (std::find(k->folders.begin(), k->folders.end(), folder) == k->folders.end())
-            k->folders.push_back(std::move(folder));
-    } else {
-        Log::Warn("resources") << "ClaimFolder: no resource kind named '" << kindName << "'";
-    }
+    S().claims.emplace_back(kindName, std::move(folder));
+    if (ResourceKind* k = FindKindLocked(kindName)) ApplyClaimsLocked(*k);
 }
 
 std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view pathView, std::vector<ResourceError>* errors) {

@@ -43,7 +43,8 @@ public:
     // A check for files that nothing loads through here (palettes, settings tables).
     static bool AddLintHook(std::string name, std::vector<std::string> extensions, std::vector<std::string> folders,
                             std::function<void(ResourceLoadContext&)> lint);
-    // Lets a kind also own files in another folder ("prefab" in "Room/").
+    // Lets a kind also own files in another folder ("prefab" in "Room/"). The claim may
+    // come before the kind registers; it holds for every later registration of that name.
     static void ClaimFolder(const std::string& kindName, std::string folder);
 
     // nullptr when the path is missing, unsafe or damaged, or no loader reads T.

@@ -108,3 +108,30 @@ TEST_F(ResourcesTest, FilesBelongToTheKindWithTheLongestExtensionInTheirFolder) 
     eng::Resources::ClaimFolder("rp-text", "Other");
     EXPECT_EQ(kindOf("Other/a.note"), "rp-text");
 }
+
+TEST_F(ResourcesTest, AFolderClaimedBeforeItsKindRegistersStillBelongsToIt) {
+    struct Late {
+        std::string text;
+    };
+    // Claimed first, as a game file may at static-init time, before the kind exists.
+    eng::Resources::ClaimFolder("rp-late", "Extra");
+    auto load = [](eng::ResourceLoadContext& c) -> std::shared_ptr<Late> {
+        std::ifstream in(c.file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return std::make_shared<Late>(Late{ss.str()});
+    };
+    eng::Resources::Register<Late>("rp-late", {".late"}, {"Own"}, load);
+    assets.Write("Own/a.late", "own");
+    assets.Write("Extra/b.late", "claimed");
+    auto a = eng::Resources::Load<Late>("Own/a");
+    auto b = eng::Resources::Load<Late>("Extra/b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->text, "claimed");
+    // Registering the kind again keeps the claim.
+    eng::Resources::Register<Late>("rp-late", {".late"}, {"Own"}, load);
+    a.reset();
+    b.reset();
+    eng::Resources::ReleaseUnused();
+    EXPECT_TRUE(eng::Resources::Load<Late>("Extra/b"));
+}
