@@ -172,7 +172,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
     }
 
     TTF_Font* baseFont = FontLibrary::Open(mainFile, basePx);
-    float y = 0;
+    float y = 0, inkBottom = 0;
     for (auto& lg : lineGlyphs) {
         Line line;
         float ascent = 0, height = 0;
@@ -185,24 +185,39 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
             ascent = static_cast<float>(TTF_FontAscent(baseFont));
             height = static_cast<float>(TTF_FontLineSkip(baseFont));
         }
-        float x = 0;
         for (size_t k : lg) {
             const Glyph& g = glyphs[k];
             bool same = !line.pieces.empty() && line.pieces.back().font == g.font && line.pieces.back().pixelSize == g.px &&
                         line.pieces.back().bold == g.bold && line.pieces.back().color == g.color;
-            if (!same) line.pieces.push_back(Piece{"", g.font, g.px, g.bold, g.color, x});
+            if (!same) line.pieces.push_back(Piece{"", g.font, g.px, g.bold, g.color, 0});
             AppendUtf8(line.pieces.back().text, g.cp);
-            x += g.advance;
+        }
+        // Pieces are placed by the size the renderer gives their whole string: the sum
+        // of rounded glyph advances runs short of it (hinting, kerning, the last
+        // glyph's overhang), and a picture sized by that sum cuts the line's end off.
+        // Likewise a piece's picture can reach below the line skip (descenders).
+        float x = 0, bottom = 0;
+        for (Piece& p : line.pieces) {
+            p.x = x;
+            TTF_Font* f = FontLibrary::Open(p.font, p.pixelSize);
+            int w = 0, h = 0;
+            if (f) {
+                SetBold(f, p.bold);
+                if (TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0) w = h = 0;
+                bottom = std::max(bottom, ascent - static_cast<float>(TTF_FontAscent(f)) + static_cast<float>(h));
+            }
+            x += static_cast<float>(w);
         }
         line.width = x;
         line.ascent = ascent;
         line.height = height * style.lineSpacing;
         line.y = y;
+        inkBottom = std::max(inkBottom, y + bottom);
         y += line.height;
         out.width = std::max(out.width, x);
         out.lines.push_back(std::move(line));
     }
-    out.height = y;
+    out.height = std::max(y, inkBottom);
     for (Line& l : out.lines) {
         float shift = (out.width - l.width) * style.align;
         for (Piece& p : l.pieces) p.x += shift;

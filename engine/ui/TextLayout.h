@@ -36,7 +36,9 @@ public:
         float width = 0, ascent = 0, height = 0, y = 0;  // y: top of the line
     };
     std::vector<Line> lines;
-    float width = 0, height = 0;  // of the block, pixels (outline not included)
+    // Of the block, pixels (outline not included): the widest line as drawn, and the
+    // line skips or the lowest ink, whichever reaches further down.
+    float width = 0, height = 0;
 
     static TextLayout Build(const std::vector<TextRun>& runs, const TextStyle& style);
     // The block drawn on transparent, padded by the outline on every side.
