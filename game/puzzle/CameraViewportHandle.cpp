@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleRules.h"
 
 GLOAM_REGISTER_COMPONENT(CameraViewportHandle)
@@ -16,7 +15,7 @@ void CameraViewportHandle::Awake() {
 }
 
 void CameraViewportHandle::Punch() {
-    // The punch is a short scale shake of the camera's node.
-    if (auto* cam = mainCamera.Get()) eng::Tweens::PunchScale(cam->node(), {0.05f, 0.05f, 0}, 0.3f);
+    for (auto& tween : _punchTween)
+        if (eng::Tween* t = tween.Get(); t && t->IsActive()) t->Restart();
     eng::Log::Info("camera") << "Punch";
 }

@@ -4,12 +4,15 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 
 class CameraViewportHandle : public eng::Component {
     GLOAM_COMPONENT(CameraViewportHandle)
 public:
     static inline CameraViewportHandle* instance = nullptr;
     eng::Ref<eng::Camera> mainCamera;
+    // The punch animations; each is kept (no auto kill) so that it can be replayed.
+    std::vector<eng::Ref<eng::Tween>> _punchTween;
     float scaleheight = 1;
     float originalOrthor = 0;
     eng::Vec3 originalPos;
@@ -21,5 +24,6 @@ public:
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+    // Replays every punch animation from its beginning.
     void Punch();
 };
