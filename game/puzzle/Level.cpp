@@ -305,22 +305,22 @@ void Level::StopMove() {
     if (auto* p = player.Get()) p->SetKimanticHandDelay2(hand, 2.2f);
     if (GameController::IsPlaySpecialLevel) RecordBodies();
     if (gc) gc->IsLockHande = true;
-    AfterDrop(0.2f);
+    AfterDrop(0.2f, true);
 }
 
-void Level::AfterDrop(float firstDelay) {
+void Level::AfterDrop(float firstDelay, bool offerRevive) {
     eng::Ref<Level> self(this);
-    eng::Tweens::DelayedCall(firstDelay, [self] {
+    eng::Tweens::DelayedCall(firstDelay, [self, offerRevive] {
         Level* lv = self.Get();
         if (!lv) return;
-        eng::Tweens::DelayedCall(lv->GetWaitTime(), [self] {
+        eng::Tweens::DelayedCall(lv->GetWaitTime(), [self, offerRevive] {
             Level* lv2 = self.Get();
             GameController* gc = GC();
             if (!lv2 || !gc) return;
             PlayerController* p = lv2->player.Get();
             eng::Node* fin = lv2->finishPos.Get();
             bool won = p && fin && p->hasWin(fin->Position().xy());
-            if (!gc->IsEnding && GameController::IsPlaySpecialLevel && !won) {
+            if (offerRevive && !gc->IsEnding && GameController::IsPlaySpecialLevel && !won) {
                 if (auto* ui = UIController::Instance) {
                     ui->OpenRevive([self](bool revived) {
                         if (auto* lv3 = self.Get()) lv3->OnRevive(revived);
@@ -420,7 +420,8 @@ void Level::DropHand(HandController* hand) {
     GameController* gc = GC();
     if (gc) gc->IsLockHande = true;
     if (auto* p = player.Get()) p->SetKimanticHandDelay2(hand, 2.2f);
-    AfterDrop(0.2f);
+    // No bodies were recorded for this fall, so there is nothing a revive could restore.
+    AfterDrop(0.2f, false);
 }
 
 void Level::CheckEnd() {

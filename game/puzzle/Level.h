@@ -103,7 +103,9 @@ public:
 private:
     void SetStretchState(int state);  // 0 normal, 1 Max1, 2 Max2
     void UnfocusAll();
-    void AfterDrop(float firstDelay);
+    // After the let-go and the fall, judge the landing; a release in empty space on a
+    // special level may offer a revive first, a hand carried off by a balloon never does.
+    void AfterDrop(float firstDelay, bool offerRevive);
     void RecordBodies();
     void OnRevive(bool revived);
     void PlayWin();

@@ -145,9 +145,14 @@ void Level::SmashAll(const std::vector<eng::Ref<eng::Node>>& list, const std::st
             eng::Node* fx = scene->Instantiate(prefab->Root(), node());
             fx->SetPosition(target->Position());
             fx->SetActive(true);
-            for (auto* ps : fx->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Play();
+            // The crack sounds at once, the burst starts a hundredth of a second later
+            // and the effect is gone after 2 s.
             PuzzleFx::PlaySound("sfx_TRAP_BREAK");
             eng::Ref<eng::Node> fxRef(fx);
+            eng::Tweens::DelayedCall(0.01f, [fxRef] {
+                if (auto* f = fxRef.Get())
+                    for (auto* ps : f->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Play();
+            }, true).SetTarget(node());
             eng::Tweens::DelayedCall(2.0f, [fxRef] {
                 if (auto* f = fxRef.Get())
                     if (auto* s = f->GetScene()) s->Destroy(f);
