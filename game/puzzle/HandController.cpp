@@ -111,12 +111,14 @@ void HandController::MouseDrag(Vec2 pos) {
     eng::Node* pm = pointMove.Get();
     Vec2 chase = target;
     if (pm) {
-        Vec2 next = MoveTowards(pm->Position().xy(), target, step);
-        if (auto* rb = pm->GetComponent<eng::Rigidbody2D>()) rb->MovePosition(next);
-        // The drag target is a node of its own; keeping its transform with the
-        // body lets the hand chase it within the same event.
-        pm->SetPosition({next.x, next.y, 0});
-        chase = next;
+        // The hand chases where the drag target is now; the target's own kinematic
+        // move lands at the next physics step, so the hand trails it by one step.
+        chase = pm->Position().xy();
+        Vec2 next = MoveTowards(chase, target, step);
+        if (auto* rb = pm->GetComponent<eng::Rigidbody2D>())
+            rb->MovePosition(next);
+        else
+            pm->SetPosition({next.x, next.y, 0});
     }
     Vec2 handPos = MoveTowards(Position2D(), chase, step);
     node()->SetPosition({handPos.x, handPos.y, 0});

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
@@ -148,10 +149,11 @@ void PlayerController::ChangeBodyType() {
     int i = static_cast<int>(SectionSettings::CurrentSkinActive());
     if (i >= 0 && i < static_cast<int>(Materials.size())) {
         normal = Materials[static_cast<size_t>(i)];
-        if (!*isRed_) {
-            if (auto* l = leftRender.Get()) l->texture = normal;
-            if (auto* l = rightRender.Get()) l->texture = normal;
-        }
+        // A new skin shows at once, also over a stretch warning; the next stretch
+        // check paints the warning again.
+        *isRed_ = false;
+        if (auto* l = leftRender.Get()) l->texture = normal;
+        if (auto* l = rightRender.Get()) l->texture = normal;
     }
     if (auto* r = renderBody.Get(); r && i >= 0 && i < static_cast<int>(spBodys.size()))
         r->sprite = spBodys[static_cast<size_t>(i)];
@@ -189,7 +191,7 @@ void PlayerController::PlayHead(const std::string& name, bool loop) {
 
 void PlayerController::HeadFolow(HandController* handmove) {
     auto* gc = GameController::Instance;
-    if (!handmove || !gc || !gc->IsLive()) return;
+    if (!handmove || !handmove->isMove || !gc || !gc->IsLive()) return;
     eng::Node* b = body.Get();
     if (!b) return;
     Vec2 head = skeletonHead ? skeletonHead->node()->Position().xy() : b->Position().xy();
@@ -394,4 +396,35 @@ bool PlayerController::IsNomal() const {
     if (!(b.y < mid.y - 0.3f)) return false;
     if (Vec2::Distance(b, mid) > 1) return false;
     return b.x > std::min(lp.x, rp.x) && b.x < std::max(lp.x, rp.x);
+}
+
+void PlayerController::FadeJointAngleLimits(eng::HingeJoint2D* hinge) {
+    if (!hinge) return;
+    hinge->SetUseLimits(true);
+    eng::Ref<eng::HingeJoint2D> ref(hinge);
+    float lower = hinge->lowerAngle(), upper = hinge->upperAngle();
+    eng::Tweens::Value(1, 0, 0.5f, [ref, lower, upper](float k) {
+        if (auto* h = ref.Get()) h->SetLimits(lower * k, upper * k);
+    });
+}
+
+void PlayerController::FadeJointAngleLimits2(eng::HingeJoint2D* hinge) {
+    if (!hinge) return;
+    eng::Ref<eng::HingeJoint2D> ref(hinge);
+    float lower = hinge->lowerAngle(), upper = hinge->upperAngle();
+    eng::Tweens::Value(0, 1, 0.3f, [ref, lower, upper](float k) {
+        if (auto* h = ref.Get()) h->SetLimits(lower + (-2.0f - lower) * k, upper + (2.0f - upper) * k);
+    });
+}
+
+void PlayerController::FadeSkeletonAnimation(eng::SkeletonAnimation* skeleton, bool show, float duration,
+                                             std::function<void()> action) {
+    if (!skeleton) return;
+    PuzzleFx::FadeSkeleton(skeleton, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
+}
+
+void PlayerController::FadeSpriteRenderer(eng::SpriteRenderer* sprite, bool show, float duration,
+                                          std::function<void()> action) {
+    if (!sprite) return;
+    PuzzleFx::FadeSprite(sprite, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
 }

@@ -14,6 +14,9 @@
 #include "game/puzzle/FolowState.h"
 
 class HandController;
+namespace eng {
+class HingeJoint2D;
+}
 
 class PlayerController : public eng::Component {
     GLOAM_COMPONENT(PlayerController)
@@ -78,6 +81,12 @@ public:
     void FadeShow();
     void MoveTowards(eng::Node* object, eng::Node* target, float duration, std::function<void()> complete);
     bool IsNomal() const;
+    // Hinge limits eased shut (both to 0 over 0.5 s) or opened to a small play (±2 over 0.3 s).
+    void FadeJointAngleLimits(eng::HingeJoint2D* hinge);
+    void FadeJointAngleLimits2(eng::HingeJoint2D* hinge);
+    // Alpha from 0 to 1 (show) or 1 to 0 over `duration`, then `action`.
+    void FadeSkeletonAnimation(eng::SkeletonAnimation* skeleton, bool show, float duration, std::function<void()> action);
+    void FadeSpriteRenderer(eng::SpriteRenderer* sprite, bool show, float duration, std::function<void()> action);
 
     // Level set-up: each hand onto its node (marked taken), the body hanging at rest
     // below them, nothing moving. Level files then only name the two start nodes.

@@ -14,11 +14,11 @@ void PlayerView::OnEnable() { ChangeBodyType(); }
 void PlayerView::Start() { StartRoutine(Sway()); }
 
 eng::Routine PlayerView::Sway() {
+    // A wait of zero seconds still lasts until the next frame.
     for (;;) {
         co_await eng::WaitForSeconds(eng::Random::Range(0, 2));
         if (auto* b = body.Get())
             if (auto* rb = b->GetComponent<eng::Rigidbody2D>()) rb->SetMass(static_cast<float>(eng::Random::Range(3, 5)));
-        if (eng::Random::Range(0, 2) == 0) co_await eng::NextFrame();
     }
 }
 

@@ -59,8 +59,8 @@ TEST_F(PlayScene, LettingGoInEmptySpaceDropsTheWholeRigWithoutTearingTheArms) {
     Seconds(1);
     float startY = player()->GetBodyPos().y;
     Press({0, 2});
-    MoveTo({0, 2}, {-3, 4.5f}, 0.2);
-    Release({-3, 4.5f});
+    MoveTo({0, 2}, {-3.5f, 5}, 0.2);
+    Release({-3.5f, 5});
     Seconds(0.2);
     EXPECT_FALSE(left()->IsKinematic());
     EXPECT_FALSE(right()->IsKinematic());
