@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +50,7 @@ template <class T> bool Contains(const std::vector<T>& list, T v) {
 
 void GameController::Awake() {
     Instance = this;
+    eng::Platform::SetTargetFrameRate(60);
     Init();
 }
 
@@ -151,11 +153,14 @@ void GameController::DestroyChildren(eng::Node* parent) {
 
 void GameController::StartHintSoon() {
     isHint = true;
-    // Bound to the level that is about to load: a reload in between drops it.
+    // Bound to the level just loaded: a reload in between drops it, so a plain attempt
+    // that follows quickly never shows a path meant for the one before.
     eng::Ref<GameController> self(this);
-    eng::Tweens::DelayedCall(0.2f, [self] {
-        if (GameController* gc = self.Get())
-            if (Level* lv = gc->currentLevel()) lv->OnHint();
+    eng::Ref<Level> loaded(currentLevel());
+    eng::Tweens::DelayedCall(0.2f, [self, loaded] {
+        GameController* gc = self.Get();
+        Level* lv = loaded.Get();
+        if (gc && lv && gc->currentLevel() == lv) lv->OnHint();
     });
 }
 

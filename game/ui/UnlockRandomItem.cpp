@@ -19,4 +19,6 @@ void UnlockRandomItem::TryGetRandomItem() {
         ItemId = static_cast<int>(hands[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(hands.size()) - 1))]);
     else
         ItemId = static_cast<int>(skins[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(skins.size()) - 1))]);
+    // A touch on the level hides the offer; the next pick shows it again.
+    node()->SetActive(true);
 }

@@ -8,7 +8,7 @@ public:
     int currentItemType = -1;  // -1 none, 0 hand skin, 1 arm skin
     int ItemId = 0;
 
-    // Picks the offered item again; hides the offer when everything is owned.
+    // Picks the offered item again; the offer shows exactly when there is one.
     void TryGetRandomItem();
     void Hide() { node()->SetActive(false); }
 };
