@@ -93,6 +93,110 @@ struct Edge {
     void Flip() { A = -A, B = -B, C = -C; }
 };
 
+// The pixels of one row of a triangle, specialised by what they need, since this
+// is where the software renderer spends its time. Texture coordinates are linear
+// along the row, so the stretch of it that samples well inside the texture can be
+// found up front; it runs without clamping, in 16.16 fixed point, and only the few
+// pixels at the sprite's rim take the careful path.
+
+// The steps k in [0, n) with lo <= c + dc * k < hi, narrowed by one at each end so
+// float rounding can never step outside.
+inline void InsideSteps(float c, float dc, float lo, float hi, int n, int& first, int& last) {
+    int a = 0, b = n;
+    if (dc == 0) {
+        if (!(c >= lo && c < hi)) b = 0;
+    } else {
+        double k1 = (lo - c) / static_cast<double>(dc), k2 = (hi - c) / static_cast<double>(dc);
+        double ka = dc > 0 ? std::ceil(k1) + 1 : std::floor(k2) + 2;
+        double kb = dc > 0 ? std::ceil(k2) - 1 : std::floor(k1);
+        a = static_cast<int>(std::clamp(ka, 0.0, static_cast<double>(n)));
+        b = static_cast<int>(std::clamp(kb, 0.0, static_cast<double>(n)));
+    }
+    first = std::max(first, a);
+    last = std::min(last, b);
+}
+
+template <bool kTint>
+void FilteredSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, float v, float du, float dv,
+                  const Tint& tint) {
+    int n = xe - xs;
+    if (n <= 0) return;
+    // Texel centres sit at +0.5; the fast stretch needs both neighbours of every sample.
+    int first = 0, last = n;
+    InsideSteps(u, du, 0.5f, static_cast<float>(t.width) - 0.5f, n, first, last);
+    InsideSteps(v, dv, 0.5f, static_cast<float>(t.height) - 0.5f, n, first, last);
+    if (last < first) last = first;
+    auto careful = [&](int k0, int k1) {
+        for (int k = k0; k < k1; ++k) {
+            float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
+            uint32_t p = SampleLinear(t, fu, fv);
+            if (p == 0) continue;
+            row[xs + k] = Over(kTint ? tint.Apply(p) : p, row[xs + k]);
+        }
+    };
+    careful(0, first);
+    {
+        float u0 = u + du * static_cast<float>(first) - 0.5f, v0 = v + dv * static_cast<float>(first) - 0.5f;
+        auto fu = static_cast<int32_t>(u0 * 65536.0f), fv = static_cast<int32_t>(v0 * 65536.0f);
+        const auto dfu = static_cast<int32_t>(du * 65536.0f), dfv = static_cast<int32_t>(dv * 65536.0f);
+        const size_t w = static_cast<size_t>(t.width);
+        const uint32_t* tex = t.argb.data();
+        const int maxX = t.width - 2, maxY = t.height - 2;
+        for (int k = first; k < last; ++k, fu += dfu, fv += dfv) {
+            // The index is clamped anyway (cheap), in case the steps creep.
+            int ix = std::clamp(fu >> 16, 0, maxX), iy = std::clamp(fv >> 16, 0, maxY);
+            const uint32_t* r0 = tex + static_cast<size_t>(iy) * w + static_cast<size_t>(ix);
+            const uint32_t* r1 = r0 + w;
+            if ((r0[0] | r0[1] | r1[0] | r1[1]) == 0) continue;  // clear texels leave the pixel alone
+            uint32_t wx = static_cast<uint32_t>(fu >> 8) & 255u, wy = static_cast<uint32_t>(fv >> 8) & 255u;
+            uint32_t p = Lerp(Lerp(r0[0], r0[1], wx), Lerp(r1[0], r1[1], wx), wy);
+            row[xs + k] = Over(kTint ? tint.Apply(p) : p, row[xs + k]);
+        }
+    }
+    careful(last, n);
+}
+
+template <bool kTint>
+void NearestSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, float v, float du, float dv,
+                 const Tint& tint) {
+    int n = xe - xs;
+    if (n <= 0) return;
+    int first = 0, last = n;
+    InsideSteps(u, du, 0.0f, static_cast<float>(t.width), n, first, last);
+    InsideSteps(v, dv, 0.0f, static_cast<float>(t.height), n, first, last);
+    if (last < first) last = first;
+    const size_t w = static_cast<size_t>(t.width);
+    const uint32_t* tex = t.argb.data();
+    const int maxX = t.width - 1, maxY = t.height - 1;
+    for (int k = 0; k < n; ++k) {
+        float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
+        uint32_t p;
+        if (k >= first && k < last)
+            p = tex[static_cast<size_t>(std::min(static_cast<int>(fv), maxY)) * w +
+                    static_cast<size_t>(std::min(static_cast<int>(fu), maxX))];
+        else
+            p = SampleNearest(t, fu, fv);
+        if (p == 0) continue;
+        row[xs + k] = Over(kTint ? tint.Apply(p) : p, row[xs + k]);
+    }
+}
+
+// Colours that vary across the triangle (gradients, fades): rare, kept simple.
+void VaryingSpan(uint32_t* row, int xs, int xe, const SoftTexture* tex, bool filter, float u, float v, float du,
+                 float dv, float* col, const float* dcol) {
+    auto byte = [](float f) { return static_cast<uint32_t>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+    for (int x = xs; x < xe; ++x) {
+        Tint tint = Tint::Of(byte(col[0]), byte(col[1]), byte(col[2]), byte(col[3]));
+        for (int i = 0; i < 4; ++i) col[i] += dcol[i];
+        uint32_t src = !tex     ? tint.Solid()
+                       : filter ? tint.Apply(SampleLinear(*tex, u, v))
+                                : tint.Apply(SampleNearest(*tex, u, v));
+        row[x] = Over(src, row[x]);
+        u += du;
+        v += dv;
+    }
+}
+
 }  // namespace
 
 SoftTexture SoftTexture::FromImage(const RgbaImage& img) {
@@ -195,28 +299,21 @@ void SoftRasterizer::Triangle(const SoftTexture* tex, const SDL_Vertex& v0, cons
         float u = static_cast<float>((v0.tex_coord.x + dux * relX + duy * relY) * tw);
         float vv = static_cast<float>((v0.tex_coord.y + dvx * relX + dvy * relY) * th);
         const float du = static_cast<float>(dux * tw), dv = static_cast<float>(dvx * th);
-        float col[4] = {}, dcol[4] = {};
         if (varying) {
+            float col[4], dcol[4];
             const float base[4] = {static_cast<float>(v0.color.r), static_cast<float>(v0.color.g),
                                    static_cast<float>(v0.color.b), static_cast<float>(v0.color.a)};
             for (int i = 0; i < 4; ++i) {
                 col[i] = static_cast<float>(base[i] + dc[i][0] * relX + dc[i][1] * relY);
                 dcol[i] = static_cast<float>(dc[i][0]);
             }
-        }
-        for (int x = xs; x < xe; ++x) {
-            Tint tint = flat;
-            if (varying) {
-                auto byte = [](float f) { return static_cast<uint32_t>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-                tint = Tint::Of(byte(col[0]), byte(col[1]), byte(col[2]), byte(col[3]));
-                for (int i = 0; i < 4; ++i) col[i] += dcol[i];
-            }
-            uint32_t src = !tex     ? tint.Solid()
-                           : filter ? tint.Apply(SampleLinear(*tex, u, vv))
-                                    : tint.Apply(SampleNearest(*tex, u, vv));
-            row[x] = Over(src, row[x]);
-            u += du;
-            vv += dv;
+            VaryingSpan(row, xs, xe, tex, filter, u, vv, du, dv, col, dcol);
+        } else if (filter) {
+            if (flat.identity) FilteredSpan<false>(row, xs, xe, *tex, u, vv, du, dv, flat);
+            else FilteredSpan<true>(row, xs, xe, *tex, u, vv, du, dv, flat);
+        } else {
+            if (flat.identity) NearestSpan<false>(row, xs, xe, *tex, u, vv, du, dv, flat);
+            else NearestSpan<true>(row, xs, xe, *tex, u, vv, du, dv, flat);
         }
     }
 }

@@ -191,3 +191,46 @@ TEST(SoftRasterizer, BlitCopiesFlipsTintsAndClips) {
 }
 
 }  // namespace
+
+// Turned sprites take a fast path inside the texture and a careful one at its rim;
+// both must sample where the texture coordinates say, at any angle and in either
+// direction along a row.
+TEST(SoftRasterizer, TurnedTexturesSampleWhereTheirCoordinatesSayInsideAndAtTheRim) {
+    // Red counts texels along u, green along v: 64 texels, 4 levels each.
+    eng::RgbaImage img(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = &img.pixels[(static_cast<size_t>(y) * 64 + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 4 + 2), p[1] = static_cast<uint8_t>(y * 4 + 2), p[2] = 0, p[3] = 255;
+        }
+    eng::SoftTexture tex = eng::SoftTexture::FromImage(img);
+    for (float angle : {0.3f, 1.2f, 2.5f, 4.0f, 5.6f}) {
+        Surface surf(140, 140, 0xFF0000FFu);
+        eng::SoftRasterizer r(surf.s);
+        // A 90-pixel square turned about (70, 70); corner k carries texture corner k.
+        const float c = std::cos(angle) * 45, s = std::sin(angle) * 45;
+        SDL_Color white{255, 255, 255, 255};
+        std::vector<SDL_Vertex> v = {V(70 - c + s, 70 - s - c, white, 0, 0), V(70 + c + s, 70 + s - c, white, 1, 0),
+                                     V(70 + c - s, 70 + s + c, white, 1, 1), V(70 - c - s, 70 - s + c, white, 0, 1)};
+        std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+        r.DrawTriangles(&tex, v.data(), 4, idx.data(), 6);
+        int checked = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 140; ++x) {
+                // Texture coordinates of this pixel centre, by inverting the turn.
+                double dx = x + 0.5 - 70, dy = y + 0.5 - 70;
+                double lu = (dx * std::cos(angle) + dy * std::sin(angle)) / 90 + 0.5;
+                double lv = (-dx * std::sin(angle) + dy * std::cos(angle)) / 90 + 0.5;
+                if (lu < 0.01 || lu > 0.99 || lv < 0.01 || lv > 0.99) continue;
+                // Bilinear between texel centres, clamped at the rim.
+                double tu = std::clamp(lu * 64 - 0.5, 0.0, 63.0), tv = std::clamp(lv * 64 - 0.5, 0.0, 63.0);
+                uint32_t px = surf.Px(x, y);
+                double red = (px >> 16) & 255, green = (px >> 8) & 255;
+                ASSERT_NEAR(red, tu * 4 + 2, 3.0) << "angle " << angle << " pixel " << x << "," << y;
+                ASSERT_NEAR(green, tv * 4 + 2, 3.0) << "angle " << angle << " pixel " << x << "," << y;
+                EXPECT_EQ(px & 255, 0u) << "background showing through at " << x << "," << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 7000);
+    }
+}
