@@ -40,6 +40,19 @@ void AudioSource::Start(const PlayParams& base) {
     Mixer* m = ActiveMixer();
     if (!m) return;
     if (*voice_) m->Stop(*voice_);
+    *voice_ = 0;
+    pending_->reset();
+    AudioSystem* a = AudioSystem::Current();
+    if (a && a->LoadsSongsInBackground() && !clip.path.empty() && (!*clip_ || *loadedPath_ != clip.path)) {
+        ClipPtr ready = a->Bank().TryGet(clip.path);
+        if (!ready) {
+            *pending_ = base;
+            a->WaitForClip(*this);
+            return;
+        }
+        *clip_ = std::move(ready);
+        *loadedPath_ = clip.path;
+    }
     PlayParams p = base;
     p.channel = ChannelIndex(*m);
     p.volume = volume;
@@ -78,7 +91,14 @@ void AudioSource::PlayOneShot(const ClipPtr& c, float volumeScale) {
     if (VoiceId v = m->PlayOneShot(c, volume * volumeScale, ChannelIndex(*m))) shots.push_back(v);
 }
 
+void AudioSource::ResumeWhenReady() {
+    if (!*pending_) return;
+    PlayParams p = **pending_;
+    Start(p);  // plays now, or waits again for a clip set meanwhile
+}
+
 void AudioSource::Stop() {
+    pending_->reset();
     Mixer* m = ActiveMixer();
     if (!m) return;
     if (*voice_) m->Stop(*voice_);
@@ -103,7 +123,7 @@ void AudioSource::SetMute(bool on) {
 bool AudioSource::isPlaying() const {
     Mixer* m = ActiveMixer();
     if (!m) return false;
-    if (m->IsPlaying(*voice_)) return true;
+    if (*pending_ || m->IsPlaying(*voice_)) return true;
     return std::any_of(shots_->begin(), shots_->end(), [m](VoiceId v) { return m->IsPlaying(v); });
 }
 

@@ -8,7 +8,10 @@
 //   src->SetVolume(0);  // ramped, never a click
 //
 // Beat loops that must stay in step join one loop group: PlayInGroup(group, at).
+// When the audio system renders songs in the background, playing a song that is not
+// ready yet counts as playing and is heard as soon as it is.
 // Without a running AudioSystem (tests of other parts) everything is silent and safe.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +60,9 @@ public:
     double time() const;
     void SetTime(double seconds);
 
+    // Starts a play that waited for its song to render (AudioSystem::Update calls it).
+    void ResumeWhenReady();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -70,6 +76,7 @@ private:
     RuntimeOnly<std::string> loadedPath_;
     RuntimeOnly<VoiceId> voice_;
     RuntimeOnly<std::vector<VoiceId>> shots_;
+    RuntimeOnly<std::optional<PlayParams>> pending_;  // asked to play, song still rendering
 };
 
 }  // namespace eng

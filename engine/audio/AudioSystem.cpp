@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 
@@ -21,13 +23,26 @@ bool AudioSystem::Init(const AudioOptions& options) {
             device_.reset();
         }
     }
+    backgroundSongs_ = options.backgroundSongs.value_or(device_ != nullptr);
     running_ = true;
     current_ = this;
     return true;
 }
 
+void AudioSystem::WaitForClip(AudioSource& source) {
+    Ref<AudioSource> ref(&source);
+    if (std::find(waiting_.begin(), waiting_.end(), ref) == waiting_.end()) waiting_.push_back(ref);
+}
+
 void AudioSystem::Update(double dt) {
     if (!running_) return;
+    if (!waiting_.empty()) {
+        // Copied: a source that starts may ask to wait again (its clip changed meanwhile).
+        std::vector<Ref<AudioSource>> waiting;
+        waiting.swap(waiting_);
+        for (auto& r : waiting)
+            if (AudioSource* s = r.Get()) s->ResumeWhenReady();
+    }
     if (!device_ && dt > 0 && std::isfinite(dt)) {
         // Accumulate in frames so 1/60 s steps never drift against the virtual clock.
         virtualFrames_ += dt * Mixer::kSampleRate;
@@ -50,6 +65,7 @@ void AudioSystem::Shutdown() {
     if (device_) device_->Close();
     device_.reset();
     running_ = false;
+    waiting_.clear();
     if (current_ == this) current_ = nullptr;
 }
 

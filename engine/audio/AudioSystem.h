@@ -10,19 +10,26 @@
 // Components reach it through AudioSystem::Current(); with no system running they stay silent.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
+class AudioSource;
 class SdlAudioDevice;
 
 struct AudioOptions {
     bool headless = false;
     int bufferFrames = 1024;  // device buffer: about 21 ms at 48 kHz
+    // Songs asked for while playing render on a worker and start when ready, so a
+    // screen never stalls on its music. Off by default when headless: there every run
+    // must hear exactly the same thing at the same frame.
+    std::optional<bool> backgroundSongs;
 };
 
 class AudioSystem {
@@ -42,6 +49,9 @@ public:
     SoundBank& Bank() { return bank_; }
     bool IsHeadless() const { return !device_; }
     bool IsRunning() const { return running_; }
+    bool LoadsSongsInBackground() const { return backgroundSongs_; }
+    // A source whose song is still rendering; Update starts it once the clip is ready.
+    void WaitForClip(AudioSource& source);
 
     // Convenience for the game's sound calls: a bank path played once.
     VoiceId PlayOneShot(std::string_view path, float volume = 1, int channel = Mixer::kEffects);
@@ -56,6 +66,8 @@ private:
     SoundBank bank_;
     bool running_ = false;
     bool capturing_ = false;
+    bool backgroundSongs_ = false;
+    std::vector<Ref<AudioSource>> waiting_;
     double virtualFrames_ = 0;  // frames owed to the mixer by the virtual clock
     std::vector<float> capture_;
     std::vector<float> scratch_;

@@ -110,13 +110,40 @@ ClipPtr SoundBank::Get(std::string_view path) {
     return it->second;
 }
 
+ClipPtr SoundBank::TryGet(std::string_view path) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = cache_.find(path);
+        if (it != cache_.end()) return it->second;
+        auto r = rendering_.find(path);
+        if (r != rendering_.end()) {
+            if (r->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+            r->second.get();
+            rendering_.erase(r);
+            auto done = cache_.find(path);
+            if (done != cache_.end()) return done->second;
+        }
+    }
+    Kind kind = Kind::None;
+    if (!FileFor(path, &kind) || kind != Kind::Song) return Get(path);
+    std::lock_guard lock(mutex_);
+    rendering_.emplace(std::string(path), std::async(std::launch::async, [this, p = std::string(path)] { Get(p); }));
+    return nullptr;
+}
+
 bool SoundBank::IsCached(std::string_view path) {
     std::lock_guard lock(mutex_);
     return cache_.find(path) != cache_.end();
 }
 
 void SoundBank::Clear() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    // Let songs under way finish first, so none lands in the cache after it is cleared.
+    auto rendering = std::move(rendering_);
+    rendering_.clear();
+    lock.unlock();
+    rendering.clear();
+    lock.lock();
     cache_.clear();
     aliases_.clear();
 }

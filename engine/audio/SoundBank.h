@@ -7,6 +7,7 @@
 // A path that resolves to nothing logs one line and gives an empty clip; so does a
 // file that does not parse. Empty clips play nothing, so callers need no checks.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,10 @@ public:
 
     // Never null. Empty when the path is missing or its file is damaged.
     ClipPtr Get(std::string_view path);
+    // Never waits on a song: the clip when it is ready, else null while the song renders
+    // on a worker (started by the first ask). Sounds that are quick to make (wav, sfx)
+    // and missing paths come back at once, as from Get.
+    ClipPtr TryGet(std::string_view path);
     // True when the path (or its alias) names a file, without loading it.
     bool Has(std::string_view path);
     // The path after alias lookup, and the file that will be read (nothing when missing).
@@ -46,6 +51,9 @@ private:
     std::recursive_mutex mutex_;  // Preload fills the cache from worker threads
     std::map<std::string, ClipPtr, std::less<>> cache_;
     std::map<std::string, std::map<std::string, std::string>> aliases_;
+    // Songs rendering on workers. Last, so it is destroyed first: the destructor of a
+    // future from std::async waits for its work, which still uses the members above.
+    std::map<std::string, std::future<void>, std::less<>> rendering_;
 };
 
 }  // namespace eng

@@ -4,15 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SongRenderer.h"
 #include "engine/audio/SoundExport.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 
 namespace eng {
 namespace {
@@ -220,6 +225,61 @@ TEST(AudioSystem, HeadlessUpdateMixesExactlyTheVirtualTime) {
     EXPECT_EQ(AudioSystem::Current(), &audio);
     audio.Shutdown();
     EXPECT_EQ(AudioSystem::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// Windowed play renders songs on a worker: a screen asking for its music never waits,
+// the track is heard once it is ready, and a stop or a destroyed source in the
+// meantime leaves nothing playing.
+TEST_F(TempAssets, SongsAskedForWhileRenderingStartWhenReadyAndStopsWin) {
+    std::filesystem::create_directories(root_ / "Music");
+    Write("Music/tune.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 60, 1], [2, 64, 1]]}]})");
+    Write("Music/other.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 67, 2]]}]})");
+    Write("Sounds/beep.sfx.json", kBeep);
+
+    AudioSystem audio;
+    audio.Init({.headless = true, .backgroundSongs = true});
+    ASSERT_TRUE(audio.LoadsSongsInBackground());
+    EXPECT_FALSE(audio.Bank().TryGet("Sounds/beep")->Empty()) << "quick sounds come at once";
+
+    Node node("speaker");
+    auto* music = node.AddComponent<AudioSource>();
+    music->channel = "music";
+    music->loop = true;
+    music->SetClip("Music/tune");
+    music->Play();
+    EXPECT_TRUE(music->isPlaying()) << "waiting for its song counts as playing";
+    EXPECT_EQ(audio.GetMixer().ActiveVoices(), 0);
+
+    auto* stopped = node.AddComponent<AudioSource>();
+    stopped->SetClip("Music/other");
+    stopped->Play();
+    stopped->Stop();
+    EXPECT_FALSE(stopped->isPlaying());
+
+    auto gone = std::make_unique<Node>("gone");
+    auto* lost = gone->AddComponent<AudioSource>();
+    lost->SetClip("Music/other");
+    lost->Play();
+    gone.reset();
+
+    for (int i = 0; i < 600 && audio.GetMixer().ActiveVoices() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio.Update(1.0 / 60);
+    }
+    ASSERT_EQ(audio.GetMixer().ActiveVoices(), 1) << "only the source still asking plays";
+    EXPECT_TRUE(audio.Bank().IsCached("Music/tune"));
+    for (int i = 0; i < 60; ++i) audio.Update(1.0 / 60);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(music->time(), 0.5);
+    EXPECT_FALSE(stopped->isPlaying());
+    EXPECT_EQ(audio.GetMixer().ActiveVoices(), 1);
+    audio.Shutdown();
 }
 
 }  // namespace
