@@ -8,10 +8,23 @@ GLOAM_REGISTER_COMPONENT(CameraViewportHandle)
 
 void CameraViewportHandle::Awake() {
     instance = this;
+    eng::Camera* cam = mainCamera.Get();
+    if (!cam) cam = GetComponent<eng::Camera>();
+    *authoredSize_ = cam ? cam->orthographicSize : 0;
+    Fit();
+}
+
+void CameraViewportHandle::LateUpdate() {
+    if (eng::Screen::version() != *screenVersion_) Fit();
+}
+
+void CameraViewportHandle::Fit() {
+    *screenVersion_ = eng::Screen::version();
     scaleheight = PuzzleRules::ScaleHeight(eng::Screen::width(), eng::Screen::height());
     eng::Camera* cam = mainCamera.Get();
     if (!cam) cam = GetComponent<eng::Camera>();
-    if (cam && scaleheight < 1) cam->orthographicSize /= scaleheight;
+    if (cam && *authoredSize_ > 0)
+        cam->orthographicSize = PuzzleRules::FittedOrthoSize(*authoredSize_, eng::Screen::width(), eng::Screen::height());
 }
 
 void CameraViewportHandle::Punch() {

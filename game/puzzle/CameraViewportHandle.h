@@ -1,5 +1,7 @@
 #pragma once
-// Fits the main camera to narrow screens, and can punch the camera's tweens.
+// Fits the main camera to narrow screens, and can punch the camera's tweens. A window
+// can be resized, so the fit is made again from the authored size when the screen
+// changes.
 #include <vector>
 
 #include "engine/core/Reflect.h"
@@ -21,9 +23,15 @@ public:
         t.Field("mainCamera", &CameraViewportHandle::mainCamera);
     }
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
     // Replays every punch animation from its beginning.
     void Punch();
+
+private:
+    void Fit();
+    eng::RuntimeOnly<float> authoredSize_;
+    eng::RuntimeOnly<uint32_t> screenVersion_;
 };

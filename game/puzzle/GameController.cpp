@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -77,11 +78,16 @@ void GameController::Init() {
     currentSpecialLevelId = GetCurrentSpecialLevel();
 }
 
-void GameController::Start() {
+void GameController::FitCanvasMatch() {
+    *canvasMatchScreen_ = eng::Screen::version();
     if (auto* scaler = _canvasScaler.Get()) {
         int match = PuzzleRules::CanvasMatchFor(CurrentScreenAspect());
         if (match >= 0) scaler->matchWidthOrHeight = static_cast<float>(match);
     }
+}
+
+void GameController::Start() {
+    FitCanvasMatch();
     ChangeBackground();
     isMove = false;
     isInPact = false;
@@ -395,6 +401,8 @@ Vec2 ToWorld(Vec3 screen) {
 }  // namespace
 
 void GameController::Update() {
+    // A resized window picks the HUD's match again, as a start on that screen would.
+    if (eng::Screen::version() != *canvasMatchScreen_) FitCanvasMatch();
     // The HUD's touch surface: the whole screen except where the interface is.
     if (eng::Input::GetMouseButtonDown(0)) {
         if (!Utility::CheckTouchUI()) MouseDown();

@@ -158,6 +158,8 @@ private:
     void Init();
     void DestroyChildren(eng::Node* parent);
     void StartHintSoon();
+    void FitCanvasMatch();
+    eng::RuntimeOnly<uint32_t> canvasMatchScreen_;
     int totalCoinEarned_ = 0;
     eng::Vec2 itemPos_{};
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
+#include "game/puzzle/BackgroundCover.h"
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraViewportHandle.h"
 #include "game/puzzle/GameController.h"
@@ -45,12 +46,6 @@ public:
 GLOAM_REGISTER_COMPONENT(PuzzleBoot)
 
 // The background picture must cover the view whatever the screen's shape.
-float BackgroundScale(float orthoSize) {
-    float viewH = 2 * orthoSize;
-    float viewW = viewH * static_cast<float>(eng::Screen::width()) / static_cast<float>(std::max(1, eng::Screen::height()));
-    const float picW = 12.0f, picH = 21.0f;  // the theme pictures' authored size
-    return std::max(viewW / picW, viewH / picH) * 1.04f;
-}
 
 const bool kMainScene = [] {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
@@ -101,8 +96,7 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     auto* bg = bgNode->AddComponent<eng::SpriteRenderer>();
     bg->sortingLayerName = "Background";
     bg->sortingOrder = -100;
-    float s = BackgroundScale(cam->orthographicSize);
-    bgNode->SetLocalScale({s, s, 1});
+    bgNode->AddComponent<BackgroundCover>();
     bgNode->AddComponent<BackgroundFollow>();
 
     eng::Node* levels = scene.CreateNode("Levels");

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/puzzle/BackgroundCover.h"
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraUI.h"
 #include "game/puzzle/CameraViewportHandle.h"
@@ -125,6 +126,41 @@ TEST_F(CameraFit, TheBackgroundSettlesUnderTheCameraAtDepthZero) {
     EXPECT_NEAR(bg->Position().x, 1.5f, 1e-3f);
     EXPECT_NEAR(bg->Position().y, 7, 1e-3f);
     EXPECT_EQ(bg->Position().z, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop window can be resized: the main camera is fitted again from its authored
+// size (never compounding), and the background keeps covering the whole view.
+TEST_F(CameraFit, AResizedWindowRefitsTheViewAndTheBackgroundCoversIt) {
+    eng::Screen::Set(540, 960);
+    eng::Camera* main = NewCamera("Main Camera", 10);
+    main->node()->tag = "MainCamera";
+    main->node()->AddComponent<CameraViewportHandle>();
+    eng::Node* bg = scene.CreateNode("Background");
+    bg->AddComponent<BackgroundCover>();
+    Frame();
+    const float portrait = bg->LocalScale().x;
+    EXPECT_NEAR(portrait, BackgroundCover::CoverScale({12, 21}, 10, 540, 960), 1e-5f);
+
+    struct Step {
+        int w, h;
+        float size;
+    };
+    for (const Step& s : std::vector<Step>{{400, 900, 10 / (800.0f / 900)}, {300, 900, 10 / (600.0f / 900)},
+                                          {800, 900, 10}, {540, 960, 10}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        eng::Screen::Set(s.w, s.h);
+        Frame();
+        EXPECT_NEAR(main->orthographicSize, s.size, 1e-3f);
+        float viewH = 2 * main->orthographicSize, viewW = viewH * static_cast<float>(s.w) / static_cast<float>(s.h);
+        float scale = bg->LocalScale().x;
+        EXPECT_GE(12 * scale, viewW) << "the picture is as wide as the view";
+        EXPECT_GE(21 * scale, viewH) << "and as high";
+    }
+    EXPECT_NEAR(bg->LocalScale().x, portrait, 1e-5f) << "back on the first screen, back to the first fit";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandTutorial.h"
@@ -272,6 +273,23 @@ TEST_F(PlayScene, AnImpactPlaysOnceWhereItHitsAndIsGoneAfterFourTenths) {
     EXPECT_TRUE(ref.Get());
     Seconds(0.2);
     EXPECT_FALSE(ref.Get());
+}
+
+}  // namespace puzzletest
+
+namespace puzzletest {
+
+TEST_F(PlayScene, AResizedWindowPicksTheHudMatchAgain) {
+    Play(1);
+    auto* scaler = gc()->_canvasScaler.Get();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f) << "a 540 x 960 screen matches height";
+    eng::Screen::Set(400, 900);  // narrower than 1:2
+    Frame();
+    EXPECT_EQ(scaler->matchWidthOrHeight, 0.0f);
+    eng::Screen::Set(540, 960);
+    Frame();
+    EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
 }
 
 }  // namespace puzzletest
