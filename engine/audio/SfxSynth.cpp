@@ -205,7 +205,8 @@ void RenderNote(const Layer& l, float start, float freq, float dur, float noteGa
                 else {
                     float q2 = p + (1 - l.duty);
                     q2 -= std::floor(q2);
-                    v = (p < l.duty ? 1.0f : -1.0f) + PolyBlep(p, dt) - PolyBlep(q2, dt);
+                    // Centred: a narrow pulse would otherwise carry its mean, 2 * duty - 1, as DC.
+                    v = (p < l.duty ? 1.0f : -1.0f) + PolyBlep(p, dt) - PolyBlep(q2, dt) - (2 * l.duty - 1);
                 }
                 s += v;
                 phase[d] += dt;

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SfxSynth.h"
 #include "engine/audio/SongRenderer.h"
 #include "engine/audio/SoundExport.h"
 #include "engine/audio/WavFile.h"
@@ -280,6 +281,28 @@ TEST_F(TempAssets, SongsAskedForWhileRenderingStartWhenReadyAndStopsWin) {
     EXPECT_FALSE(stopped->isPlaying());
     EXPECT_EQ(audio.GetMixer().ActiveVoices(), 1);
     audio.Shutdown();
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A pulse of any width sits centred on zero: DC would eat headroom and thump when
+// the sound starts and stops.
+TEST(SfxRender, PulsesOfEveryWidthCarryNoDc) {
+    for (double duty : {0.1, 0.3, 0.5, 0.8}) {
+        nlohmann::json sfx = {{"layers", {{{"wave", "square"}, {"freq", 220}, {"duty", duty}, {"dur", 0.5},
+                                           {"attack", 0.001}, {"sustain", 1}, {"release", 0.001}}}}};
+        std::string err;
+        auto s = SfxSynth::Render(sfx, err);
+        ASSERT_TRUE(s) << err;
+        double sum = 0, peak = 0;
+        for (size_t i = 0; i < s->size(); i += 2) sum += (*s)[i], peak = std::max(peak, std::fabs(double((*s)[i])));
+        double mean = sum / double(s->size() / 2);
+        EXPECT_LT(std::fabs(mean), 0.01 * peak) << "duty " << duty;
+    }
 }
 
 }  // namespace
