@@ -109,6 +109,34 @@ bool TextLayout::BreaksAnywhere(uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
+namespace {
+// The width the renderer gives these glyphs (and `extra`, if any) drawn as one line:
+// runs of the same font, size and weight are measured as whole strings.
+float MeasuredWidth(const std::vector<Glyph>& glyphs, const std::vector<size_t>& line, size_t extra) {
+    float width = 0;
+    std::string text;
+    const Glyph* style = nullptr;
+    auto flush = [&] {
+        if (!style || text.empty()) return;
+        if (TTF_Font* f = FontLibrary::Open(style->font, style->px)) {
+            SetBold(f, style->bold);
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) width += static_cast<float>(w);
+        }
+        text.clear();
+    };
+    auto add = [&](const Glyph& g) {
+        if (style && (style->font != g.font || style->px != g.px || style->bold != g.bold)) flush();
+        style = &g;
+        TextLayout::AppendUtf8(text, g.cp);
+    };
+    for (size_t k : line) add(glyphs[k]);
+    if (extra < glyphs.size()) add(glyphs[extra]);
+    flush();
+    return width;
+}
+}  // namespace
+
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& style) {
     TextLayout out;
     std::string mainFile = style.fontFile.empty() ? FontLibrary::DisplayFile() : style.fontFile;
@@ -150,7 +178,12 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
         }
         auto& line = lineGlyphs.back();
         bool space = g.cp == ' ';
-        if (style.wrapWidth > 0 && !space && lineWidth + g.advance > style.wrapWidth && !line.empty()) {
+        // The sum of advances runs a little short of what the font draws (kerning,
+        // hinting, overhang), so near the edge the line is measured as it will be drawn.
+        bool over = style.wrapWidth > 0 && !space && !line.empty() &&
+                    (lineWidth + g.advance > style.wrapWidth ||
+                     (lineWidth + g.advance > style.wrapWidth * 0.85f && MeasuredWidth(glyphs, line, i) > style.wrapWidth));
+        if (over) {
             std::vector<size_t> carry;
             if (BreaksAnywhere(g.cp) || lastBreak == SIZE_MAX) {
                 // Break right here (also a single word wider than the line).

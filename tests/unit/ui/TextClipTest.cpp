@@ -113,6 +113,12 @@ TEST_F(TextClip, WrappedLinesKeepTheirEndsAndDescenders) {
             want += FontInk(font, px, false, text);
         }
         EXPECT_NEAR(Ink(l.Render({})), want, want * 1e-4);
+        for (const auto& line : l.lines) EXPECT_LE(line.width, wrap) << "a wrapped line stays inside the wrap width";
+        // A pixel short of the words' drawn width: they no longer fit on one line, even
+        // though their glyph advances alone would.
+        eng::TextLayout tight = Lay("the hanging rope", px, false, font, wrap - 1);
+        EXPECT_EQ(tight.lines.size(), 2u);
+        for (const auto& line : tight.lines) EXPECT_LE(line.width, wrap - 1);
     }
 }
 
