@@ -267,12 +267,20 @@ public:
             return nullptr;
         }
         const std::string nestedPath = prefabValue.get<std::string>();
+        if (auto seen = brokenNested_.find(nestedPath); seen != brokenNested_.end()) {
+            // One fault, one line: later instances of the same broken file only count.
+            BrokenUse& use = seen->second;
+            ++use.count;
+            errors_[use.errorIndex].what = use.what + " (" + std::to_string(use.count) + " instances in this file)";
+            return nullptr;
+        }
         std::vector<ResourceError> inner;
         std::shared_ptr<Prefab> nested = Resources::Load<Prefab>(nestedPath, &inner);
         if (!nested) {
             std::string why = inner.empty() ? "it could not be loaded" : inner.front().ToString();
             if (inner.size() > 1) why += " (and " + std::to_string(inner.size() - 1) + " more)";
             Err(path, "prefab", "cannot use '" + nestedPath + "': " + why);
+            brokenNested_[nestedPath] = BrokenUse{errors_.size() - 1, 1, errors_.back().what};
             return nullptr;
         }
         nested_.push_back(nested);  // keeps the source alive while we clone it
@@ -437,6 +445,12 @@ private:
     std::vector<ResourceError>& errors_;
     IdTable ids_;
     std::set<std::string> failedIds_;  // ids of nested instances that failed to load
+    struct BrokenUse {
+        size_t errorIndex;  // the line that reports it
+        int count;
+        std::string what;
+    };
+    std::map<std::string, BrokenUse> brokenNested_;  // nested files that failed, by resource path
     std::vector<Pending> pending_;
     std::vector<std::shared_ptr<Prefab>> nested_;
     Context ctx_;

@@ -257,4 +257,19 @@ TEST_F(NestedPrefabTest, ADamagedNestedPrefabFailsTheOuterFileWithTheReason) {
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("cannot use 'Prefabs/Bad'"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("dangling reference '#ghost'"), std::string::npos) << lines[1];
+
+    // Three instances of the same broken file: one line that counts them, and no
+    // follow-on lines for references to any of them.
+    assets.Write("Levels/many_bad.json",
+                 Doc(R"({"name": "L", "components": [{"type": "RpHolder", "fields": {"nodes": ["#b1", "#b3"]}}],
+                         "children": [{"id": "b1", "prefab": "Prefabs/Bad"}, {"id": "b2", "prefab": "Prefabs/Bad"},
+                                      {"id": "b3", "prefab": "Prefabs/Bad"}]})"));
+    errors.clear();
+    EXPECT_EQ(eng::Resources::Load<eng::Prefab>("Levels/many_bad", &errors), nullptr);
+    lines.clear();
+    for (const auto& e : errors)
+        if (e.file == "Levels/many_bad.json") lines.push_back(e.ToString());
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("cannot use 'Prefabs/Bad'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("(3 instances in this file)"), std::string::npos) << lines[0];
 }
