@@ -109,7 +109,8 @@ int64_t SongRenderer::LengthFrames(const json& song) {
     }
 }
 
-std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::string& error) {
+std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::string& error,
+                                                    const std::atomic<bool>* cancel) {
     try {
         if (!song.is_object()) throw std::runtime_error("a song must be an object");
         const double tempo = NumIn(song, "tempo", 120, 20, 400);
@@ -195,6 +196,10 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
             if (frame < length && until > length) until = length;
             if (frame == length) fluid_synth_all_notes_off(synth.get(), -1);
             while (frame < until) {
+                if (cancel && cancel->load(std::memory_order_relaxed)) {
+                    error = "cancelled";
+                    return std::nullopt;
+                }
                 int n = static_cast<int>(std::min<int64_t>(until - frame, 4096));
                 float* p = out.data() + 2 * frame;
                 fluid_synth_write_float(synth.get(), n, p, 0, 2, p, 1, 2);
@@ -226,12 +231,13 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
     }
 }
 
-std::optional<std::vector<float>> SongRenderer::RenderFile(const std::filesystem::path& file, std::string& error) {
+std::optional<std::vector<float>> SongRenderer::RenderFile(const std::filesystem::path& file, std::string& error,
+                                                        const std::atomic<bool>* cancel) {
     std::ifstream in(file);
     if (!in) { error = "cannot open"; return std::nullopt; }
     json j = json::parse(in, nullptr, false);
     if (j.is_discarded()) { error = "not valid JSON"; return std::nullopt; }
-    return Render(j, error);
+    return Render(j, error, cancel);
 }
 
 }  // namespace eng

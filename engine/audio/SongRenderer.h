@@ -20,6 +20,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
+
 namespace eng {
 
 class SongRenderer {
@@ -29,9 +31,12 @@ public:
     static void SetSoundFont(std::filesystem::path file);
     static const std::filesystem::path& SoundFont();
 
-    // Interleaved stereo at 48 kHz, or nothing with `error` saying what was wrong.
-    static std::optional<std::vector<float>> Render(const nlohmann::json& song, std::string& error);
-    static std::optional<std::vector<float>> RenderFile(const std::filesystem::path& file, std::string& error);
+    // Interleaved stereo at 48 kHz, or nothing with `error` saying what was wrong. A
+    // render stops early, with the error "cancelled", once `cancel` turns true.
+    static std::optional<std::vector<float>> Render(const nlohmann::json& song, std::string& error,
+                                                    const std::atomic<bool>* cancel = nullptr);
+    static std::optional<std::vector<float>> RenderFile(const std::filesystem::path& file, std::string& error,
+                                                        const std::atomic<bool>* cancel = nullptr);
     // Length in frames the song will have (beats at its tempo), or -1 when it is invalid.
     static int64_t LengthFrames(const nlohmann::json& song);
 };

@@ -88,8 +88,9 @@ ClipPtr SoundBank::Load(const std::string& path) {
     switch (kind) {
         case Kind::Wav: samples = WavFile::Read(*file, error); break;
         case Kind::Sfx: samples = SfxSynth::RenderFile(*file, error); break;
-        default: samples = SongRenderer::RenderFile(*file, error); break;
+        default: samples = SongRenderer::RenderFile(*file, error, &cancel_); break;
     }
+    if (!samples && cancel_.load()) return nullptr;  // dropped at shutdown: nothing to say, nothing to keep
     if (!samples) {
         Log::Once(LogLevel::Warn, "audio", file->string() + ": " + error + "; playing nothing");
         return AudioClip::MakeEmpty(path);
@@ -105,6 +106,7 @@ ClipPtr SoundBank::Get(std::string_view path) {
     }
     // Rendering a song takes a while: do it outside the lock so Preload's workers overlap.
     ClipPtr clip = Load(std::string(path));
+    if (!clip) return AudioClip::MakeEmpty(std::string(path));  // cancelled; not cached
     std::lock_guard lock(mutex_);
     auto [it, inserted] = cache_.emplace(std::string(path), clip);
     return it->second;
@@ -136,14 +138,25 @@ bool SoundBank::IsCached(std::string_view path) {
     return cache_.find(path) != cache_.end();
 }
 
+SoundBank::~SoundBank() {
+    cancel_ = true;
+    std::unique_lock lock(mutex_);
+    auto rendering = std::move(rendering_);
+    rendering_.clear();
+    lock.unlock();
+    rendering.clear();  // each future waits for its worker, which now stops at once
+}
+
 void SoundBank::Clear() {
     std::unique_lock lock(mutex_);
-    // Let songs under way finish first, so none lands in the cache after it is cleared.
+    // Songs under way are stopped first, so none lands in the cache after it is cleared.
+    cancel_ = true;
     auto rendering = std::move(rendering_);
     rendering_.clear();
     lock.unlock();
     rendering.clear();
     lock.lock();
+    cancel_ = false;
     cache_.clear();
     aliases_.clear();
 }

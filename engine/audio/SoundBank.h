@@ -6,6 +6,7 @@
 //
 // A path that resolves to nothing logs one line and gives an empty clip; so does a
 // file that does not parse. Empty clips play nothing, so callers need no checks.
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -21,6 +22,11 @@ namespace eng {
 
 class SoundBank {
 public:
+    SoundBank() = default;
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+    // Songs still rendering on workers are cancelled, not waited out.
+    ~SoundBank();
     enum class Kind { None, Wav, Sfx, Song };
 
     // Never null. Empty when the path is missing or its file is damaged.
@@ -51,6 +57,7 @@ private:
     std::recursive_mutex mutex_;  // Preload fills the cache from worker threads
     std::map<std::string, ClipPtr, std::less<>> cache_;
     std::map<std::string, std::map<std::string, std::string>> aliases_;
+    std::atomic<bool> cancel_{false};  // asks songs rendering on workers to stop
     // Songs rendering on workers. Last, so it is destroyed first: the destructor of a
     // future from std::async waits for its work, which still uses the members above.
     std::map<std::string, std::future<void>, std::less<>> rendering_;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -303,6 +304,43 @@ TEST(SfxRender, PulsesOfEveryWidthCarryNoDc) {
         double mean = sum / double(s->size() / 2);
         EXPECT_LT(std::fabs(mean), 0.01 * peak) << "duty " << duty;
     }
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// Quitting while a long song renders on a worker does not wait for the song.
+TEST_F(TempAssets, ABankGoingAwayCancelsSongsStillRendering) {
+    std::filesystem::create_directories(root_ / "Music");
+    Write("Music/long.song.json",
+          R"({"tempo": 120, "bars": 40, "tracks": [{"program": 0, "patterns": {"p": {"beats": 4, "notes": [[0, 60, 1], [1, 64, 1], [2, 67, 2]]}},
+              "play": ["p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p",
+                       "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p", "p"]}]})");
+    std::atomic<bool> cancelled{true};
+    std::string err;
+    EXPECT_FALSE(SongRenderer::RenderFile(root_ / "Music/long.song.json", err, &cancelled));
+    EXPECT_EQ(err, "cancelled");
+
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    {
+        SoundBank bank;
+        ASSERT_FALSE(bank.Get("Music/long")->Empty());
+    }
+    const auto whole = Clock::now() - t0;
+
+    t0 = Clock::now();
+    {
+        SoundBank bank;
+        EXPECT_EQ(bank.TryGet("Music/long"), nullptr);
+        std::this_thread::sleep_for(whole / 10);  // well under way
+    }
+    const auto cancelledAfter = Clock::now() - t0;
+    EXPECT_LT(cancelledAfter, whole / 2) << "the render was waited out";
+    EXPECT_TRUE(lines_.empty()) << "a cancelled song is not a problem to report";
 }
 
 }  // namespace
