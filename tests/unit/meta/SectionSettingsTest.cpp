@@ -128,6 +128,111 @@ TEST_F(SectionSettingsTest, WritesUseTheFixedKeysAndStoredForms) {
     EXPECT_EQ(SectionSettings::TimeNoAds(), -2) << "negative values keep their high bits";
 }
 
+// Players' saves are read by key: a misspelt key in a setter or a getter loses that
+// progress silently. Each property, on an empty store, must write exactly its own
+// key(s) in the fixed form, and its getter must read that same key back.
+TEST_F(SectionSettingsTest, EachPropertyKeepsItsOwnSavedKey) {
+    using S = SectionSettings;
+    using Stored = std::vector<std::pair<std::string, std::string>>;  // key -> text, in key order
+    struct Row {
+        std::function<void()> write;
+        Stored stored;
+        std::function<bool()> readsBack;
+    };
+    const Row rows[] = {
+        {[] { S::SetCurrentLevel(14); }, {{"CurrentLevelKey", "14"}}, [] { return S::CurrentLevel() == 14; }},
+        {[] { S::SetBiggestPlayLevel(15); },
+         {{"BiggestPlayLevelKey", "15"}},
+         [] { return S::BiggestPlayLevel() == 15; }},
+        {[] { S::SetLastLevel(16); }, {{"LastLevelKey", "16"}}, [] { return S::LastLevel() == 16; }},
+        {[] { S::SetCoin(1500); }, {{"CoinKey", "1500"}}, [] { return S::Coin() == 1500; }},
+        {[] { S::SetHint(3); }, {{"HintKey", "3"}}, [] { return S::Hint() == 3; }},
+        {[] { S::SetPowerUp(4); }, {{"PowerUpKey", "4"}}, [] { return S::PowerUp() == 4; }},
+        {[] { S::SetIsWinAll(true); }, {{"WinAllKey", "1"}}, [] { return S::IsWinAll(); }},
+        {[] { S::SetSoundEnable(false); }, {{"SoundKey", "0"}}, [] { return !S::SoundEnable(); }},
+        {[] { S::SetMusicEnable(false); }, {{"MusicKey", "0"}}, [] { return !S::MusicEnable(); }},
+        {[] { S::SetVibrateEnable(false); }, {{"VibrateKey", "0"}}, [] { return !S::VibrateEnable(); }},
+        {[] { S::SetRemoveAds(true); }, {{"RemoveAdsKey", "1"}}, [] { return S::RemoveAds(); }},
+        {[] { S::SetRemoveAds1Day(true); }, {{"RemoveAdsKey1Day", "1"}}, [] { return S::RemoveAds1Day(); }},
+        {[] { S::SetFirstOpen(false); }, {{"FirstOpenKey", "0"}}, [] { return !S::FirstOpen(); }},
+        {[] { S::SetIsBonus(true); }, {{"BonusKey", "1"}}, [] { return S::IsBonus(); }},
+        {[] { S::SetIsOptimalChoice(true); }, {{"OptimalChoiceKey", "1"}}, [] { return S::IsOptimalChoice(); }},
+        {[] { S::SetIsBuyChristmasPack(true); }, {{"ChristmasPackKey", "1"}}, [] { return S::IsBuyChristmasPack(); }},
+        {[] { S::SetIsBuyChristmasBonusPack(true); },
+         {{"ChristmasBonusPackKey", "1"}},
+         [] { return S::IsBuyChristmasBonusPack(); }},
+        {[] { S::SetIsRoomBonusItemUnlock(true); },
+         {{"WaitingBonusRoomKey", "1"}},
+         [] { return S::IsRoomBonusItemUnlock(); }},
+        {[] { S::SetFirstOpenRoom(true); }, {{"FirstOpenRoomKey", "1"}}, [] { return S::FirstOpenRoom(); }},
+        {[] { S::SetOpenRoomAtLV30(true); }, {{"OpenRoomAtLevel30Key", "1"}}, [] { return S::OpenRoomAtLV30(); }},
+        {[] { S::SetOpenRoomAtLV60(true); }, {{"OpenRoomAtLevel60Key", "1"}}, [] { return S::OpenRoomAtLV60(); }},
+        {[] { S::SetTimeNoAds((int64_t(1) << 32) + 5); },
+         {{"RemoveAdsTime_highBits", "1"}, {"RemoveAdsTime_lowBits", "5"}},
+         [] { return S::TimeNoAds() == (int64_t(1) << 32) + 5; }},
+        {[] { S::SetCurrentHandActive(HandType::Hellboy); },
+         {{"CurrentHandDataKey", "13"}},
+         [] { return S::CurrentHandActive() == HandType::Hellboy; }},
+        {[] { S::SetCurrentSkinActive(SkinType::Arms11); },
+         {{"CurrentSkinDataKey", "11"}},
+         [] { return S::CurrentSkinActive() == SkinType::Arms11; }},
+        {[] { S::SetCurrentThemeActive(ThemeType::SnowMountain); },
+         {{"CurrentThemeActiveKey", "4"}},
+         [] { return S::CurrentThemeActive() == ThemeType::SnowMountain; }},
+        {[] { S::SetCurrentVehicleActive(VehicleType::Vehicle1); },
+         {{"CurrentVehicleDataKey", "Vehicle1"}},
+         [] { return S::CurrentVehicleActive() == VehicleType::Vehicle1; }},
+        {[] { S::SetListHandActive({HandType::Normal, HandType::Captain_America}); },
+         {{"ListHandTypeActiveKey", "AwYP|NormalCaptain_America"}},
+         [] { return S::GetListHandActives() == std::vector<HandType>{HandType::Normal, HandType::Captain_America}; }},
+        {[] { S::SetListSkinActives({SkinType::Arms10}); },
+         {{"ListSkinActivesKey", "AwY=|Arms10"}},
+         [] { return S::GetListSkinActives() == std::vector<SkinType>{SkinType::Arms10}; }},
+        {[] { S::SetThemeActive({ThemeType::Christmas}); },
+         {{"ListThemeActiveKey", "Awk=|Christmas"}},
+         [] { return S::GetThemeTypeActive() == std::vector<ThemeType>{ThemeType::Christmas}; }},
+        {[] { S::SetListVehicleActives({VehicleType::Normal, VehicleType::Vehicle3}); },
+         {{"ListVehicleActivesKey", "AwYI|NormalVehicle3"}},
+         [] {
+             return S::GetListVehicleActives() == std::vector<VehicleType>{VehicleType::Normal, VehicleType::Vehicle3};
+         }},
+        {[] { S::SetListSpecialLevelActive({2}); },
+         {{"ListSpecialLevelActiveKey", "AwE=|2"}},
+         [] { return S::GetSpecialLevelActive() == std::vector<int>{2}; }},
+        {[] { S::SetListSpecialLevelPass({1, 3}); },
+         {{"ListSpecialLevelPassKey", "AwEB|13"}},
+         [] { return S::GetSpecialLevelPass() == std::vector<int>{1, 3}; }},
+        {[] { S::SetListLevelActive({121}); },
+         {{"ListLevelActivesKey", "AwM=|121"}},
+         [] { return S::GetLevelActive() == std::vector<int>{121}; }},
+        {[] { S::SetListLevelPass({7, 10}); },
+         {{"ListLevelPasKey", "AwEC|710"}},
+         [] { return S::GetLevelPass() == std::vector<int>{7, 10}; }},
+        {[] { S::SetListLevelUnlockByAds({5}); },
+         {{"ListLevelUnlockByAdsKey", "AQUAAAA="}},
+         [] { return S::GetListLevelUnlockByAds() == std::vector<int>{5}; }},
+        {[] { S::SetListRoomActives({2, 0}); },
+         {{"CurrentRoomDataKey", "AQIAAAAAAAAA"}},
+         [] { return S::GetCurrentRoomActives() == std::vector<int>{2, 0} && !S::FirstSetupRoom(); }},
+        {[] { S::SetListRoomUnlocks({7}); },
+         {{"ListRoomUnlockKey", "AQcAAAA="}},
+         [] { return S::GetListRoomUnlocks() == std::vector<int>{7}; }},
+        {[] { S::SetRoomCoinLastClaimed(DateTime(2026, 12, 24, 18, 30, 0)); },
+         {{"RoomClaimCoinLastTimeKey", "2026-12-24T18:30:00.0000000"}},
+         [] { return S::RoomCoinLastClaimed() == DateTime(2026, 12, 24, 18, 30, 0); }},
+    };
+    for (const Row& r : rows) {
+        const std::string& what = r.stored.front().first;
+        Prefs::DeleteAll();
+        r.write();
+        Stored seen;
+        for (const std::string& key : Prefs::Keys()) seen.emplace_back(key, Prefs::RawText(key).value_or(""));
+        EXPECT_EQ(seen, r.stored) << what;
+        EXPECT_TRUE(r.readsBack()) << what;
+    }
+    EXPECT_TRUE(store.warnings.empty());
+}
+
 TEST_F(SectionSettingsTest, BoolsReadTrueOnlyForOne) {
     const std::pair<int, bool> rows[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
     for (auto [stored, expected] : rows) {
