@@ -1,6 +1,7 @@
 #pragma once
 // Names of the events on EventDispacher. Only the first two are dispatched today; the
-// others have listeners waiting for features that may come back.
+// room shop still listens to the pet and ball changes, and the last three have neither
+// senders nor listeners.
 class EventName {
 public:
     static constexpr const char* On_Special_Skin_Changed = "On_Special_Skin_Changed";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/UiLayers.h"
 #include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
+#include "engine/tween/TweenManager.h"
+#include "tests/unit/anim/AnimFixture.h"
 #include "tests/unit/ui/UiTestScene.h"
 
 namespace {
@@ -108,6 +111,54 @@ TEST_F(UtilityTouch, CheckTouchUIRayCastsTheCurrentPointerAgainstTheInterface) {
     EXPECT_TRUE(Utility::IsLayerInMask(8, 1 << 8));
     EXPECT_FALSE(Utility::IsLayerInMask(8, ~(1 << 8)));
     EXPECT_FALSE(Utility::IsLayerInMask(40, -1));
+}
+
+TEST(Utility, SkeletonTimingsColourTweenAndDelay) {
+    animtest::ScratchAssets assets;
+    eng::Time::Reset();
+    eng::TweenManager::Clear();
+    eng::Scene scene;
+    auto* rig = scene.CreateNode("rig")->AddComponent<eng::SkeletonAnimation>();
+    rig->skeletonData = "Skeletons/rig";
+
+    struct Row {
+        const char* animation;
+        const char* event;
+        float duration, eventTime;
+    };
+    const Row rows[] = {
+        {"once", "done", 0.5f, 0.5f},
+        {"z-07-1-win", "step", 1.0f, 0.0f},  // an alias; the first of its two steps
+        {"walk", "done", 1.0f, 0.0f},        // no such event in it
+        {"nobody", "done", 0.0f, 0.0f},      // no such animation
+    };
+    for (const Row& r : rows) {
+        EXPECT_FLOAT_EQ(Utility::GetAnimationDuration(rig, r.animation), r.duration) << r.animation;
+        EXPECT_FLOAT_EQ(Utility::GetAnimationEventTime(rig, r.animation, r.event), r.eventTime) << r.animation;
+    }
+    EXPECT_EQ(Utility::GetAnimationDuration(nullptr, "once"), 0.0f);
+
+    int fired = 0;
+    Utility::DOColor(rig, eng::Color(1, 0, 0, 0.5f), 1.0f);
+    Utility::Delay([&] { ++fired; }, 0.5f);
+    Utility::Delay(nullptr, 0.1f);
+    double real = 0;
+    auto seconds = [&](double s) {
+        for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) {
+            real += 1.0 / 60;
+            eng::Time::BeginFrame(1.0 / 60, real);
+            scene.Frame();
+        }
+    };
+    seconds(0.4);
+    EXPECT_EQ(fired, 0);
+    EXPECT_LT(rig->color.g, 1.0f);
+    EXPECT_GT(rig->color.g, 0.0f);
+    seconds(0.7);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(rig->color, eng::Color(1, 0, 0, 0.5f));
+    eng::TweenManager::Clear();
+    eng::Time::Reset();
 }
 
 TEST(Utility, NoSceneMeansNoInterface) {

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetRoot.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -167,6 +170,30 @@ TEST_F(SoundManagerTest, SwitchingTracksCrossFadesOverTwoSeconds) {
     sm->PlayBackgroundSound(kPlay);
     EXPECT_EQ(sm->CurrentTrack(), "Sounds/sfx_win_b");
     EXPECT_EQ(sm->MusicVolume(), 1.0f);
+}
+
+TEST_F(SoundManagerTest, EveryTrackOfTheListCanBePickedAndARepickRestartsIt) {
+    const std::vector<eng::SoundPath> three{{"Sounds/sfx_win_a"}, {"Sounds/sfx_win_b"}, {"Sounds/sfx_win_c"}};
+    SoundManager* sm = MakeManager();
+    eng::Random::Seed(7);
+    std::set<std::string> picked;
+    for (int i = 0; i < 60; ++i) {
+        sm->StopBackgroundSound();
+        sm->PlayBackgroundSound(three);
+        picked.insert(sm->CurrentTrack());
+    }
+    EXPECT_EQ(picked.size(), 3u) << "the last track of the list is a candidate too";
+
+    // The same list again may land on the playing track: it starts over after the fade.
+    sm->StopBackgroundSound();
+    sm->PlayBackgroundSound(kMenu);
+    Seconds(0.6);
+    ASSERT_GT(sm->backgroundSound->time(), 0.4);
+    sm->PlayBackgroundSound(kMenu);
+    Seconds(1.0);
+    Frame();
+    EXPECT_EQ(sm->CurrentTrack(), "Sounds/sfx_win_a");
+    EXPECT_LT(sm->backgroundSound->time(), 0.1);
 }
 
 TEST_F(SoundManagerTest, MusicSwitchedOffMidCrossFadeEndsSilent) {
