@@ -226,7 +226,8 @@ void GameController::LoadDataLevel(bool sendevent) {
         IsEnding = false;
         IsLockHande = false;
         isMove = false;
-        if (auto* hud = GamePlay::Instance) hud->SetTitleText("");
+        // Past the last level that ships, the player is told rather than shown an empty sky.
+        if (auto* hud = GamePlay::Instance) hud->SetTitleText(kNoLevelTitle);
         return;
     }
     _currentLevel = level;

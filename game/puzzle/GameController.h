@@ -29,6 +29,8 @@ class GameController : public eng::Component {
     GLOAM_COMPONENT(GameController)
 public:
     static inline GameController* Instance = nullptr;
+    // The HUD title when the level asked for does not exist (yet).
+    static constexpr const char* kNoLevelTitle = "More levels are on the way!";
     static inline std::vector<HandType> listHandActive;
     static inline std::vector<SkinType> listSkinActive;
     static inline std::vector<ThemeType> listThemeActive;

@@ -1,6 +1,7 @@
 // The controller's side of a level's life: progress on a win, one end per level,
 // what follows the last numbered level, and a level file that is not there.
 #include "game/meta/SectionSettings.h"
+#include "game/ui/GamePlay.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {
@@ -67,6 +68,8 @@ TEST_F(PlayScene, AMissingLevelFileLeavesNoLevelAndOneLogLine) {
     EXPECT_FALSE(gc()->IsPlaying);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Levels/level_99"), std::string::npos) << warnings[0];
+    ASSERT_NE(GamePlay::Instance, nullptr);
+    EXPECT_EQ(GamePlay::Instance->TitleText(), GameController::kNoLevelTitle) << "the player is told, not left guessing";
     // The scene goes on, and touches find nothing to move.
     Press({0, 2});
     Release({1, 2});
