@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/samples/SampleStyle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SampleRegistry.h"
@@ -29,30 +30,20 @@
 namespace {
 
 using eng::Color;
+using namespace samplestyle;
 using eng::Node;
 using eng::Vec2;
 using Ui = eng::UiBuilder;
 
-constexpr Color kInk = Color::FromBytes(38, 35, 56);
-constexpr Color kWhite = Color::FromBytes(255, 255, 255);
 constexpr Color kBlue = Color::FromBytes(75, 159, 242);
-constexpr Color kBlueDark = Color::FromBytes(42, 95, 176);
 constexpr Color kGreen = Color::FromBytes(106, 203, 92);
 constexpr Color kGreenDark = Color::FromBytes(47, 138, 69);
-constexpr Color kOrangeDark = Color::FromBytes(192, 96, 30);
-constexpr Color kGreyDark = Color::FromBytes(110, 118, 144);
 constexpr Color kRedDark = Color::FromBytes(163, 48, 61);
 
 constexpr float kRowHeight = 96;
 constexpr double kCycleSeconds = 4.0;  // one bar of the beat mode at 120 BPM, twice over
 const char* const kLoops[] = {"Music/Beat/drum_1", "Music/Beat/bass_1", "Music/Beat/chords_1", "Music/Beat/melody_1"};
 const char* const kLoopNames[] = {"Drums", "Bass", "Chords", "Melody"};
-
-eng::ButtonLook Look(const std::string& color, Color outline, float slice = 1.4f) {
-    return eng::ButtonLook{"UI/button_" + color, kWhite, outline, 4, slice};
-}
-
-const eng::PanelLook kPanel{"UI/panel", "UI/panel_header", kWhite, kOrangeDark};
 
 eng::Mixer* ActiveMixer() {
     eng::AudioSystem* a = eng::AudioSystem::Current();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/samples/SampleStyle.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
@@ -37,19 +38,15 @@
 namespace {
 
 using eng::Color;
+using namespace samplestyle;
 using eng::Node;
 using eng::Vec2;
 
 // The palette of the art set.
-constexpr Color kInk = Color::FromBytes(38, 35, 56);
 constexpr Color kCream = Color::FromBytes(255, 243, 214);
 constexpr Color kPurple = Color::FromBytes(91, 63, 166);
 constexpr Color kPurpleDeep = Color::FromBytes(58, 40, 112);
 constexpr Color kYellow = Color::FromBytes(255, 210, 63);
-constexpr Color kOrangeDark = Color::FromBytes(192, 96, 30);
-constexpr Color kBlueDark = Color::FromBytes(42, 95, 176);
-constexpr Color kGreyDark = Color::FromBytes(110, 118, 144);
-constexpr Color kWhite = Color::FromBytes(255, 255, 255);
 constexpr Color kGreen = Color::FromBytes(47, 138, 69);
 
 constexpr int kLevelCount = 120;
@@ -60,13 +57,6 @@ const char* const kThemeTitles[] = {"City", "Jungle", "Mountain", "Snow", "Chris
 // ---- looks --------------------------------------------------------------------
 
 using Ui = eng::UiBuilder;
-
-
-eng::ButtonLook Look(const std::string& color, Color outline, float slice = 1.4f) {
-    return eng::ButtonLook{"UI/button_" + color, kWhite, outline, 4, slice};
-}
-
-const eng::PanelLook kPanel{"UI/panel", "UI/panel_header", kWhite, kOrangeDark};
 
 // ---- behaviour -----------------------------------------------------------------
 

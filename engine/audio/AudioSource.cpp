@@ -27,11 +27,17 @@ void AudioSource::SetClip(ClipPtr c) {
     *loadedPath_ = clip.path;
 }
 
+bool AudioSource::ClipStale() const { return !clip.path.empty() && (!*clip_ || *loadedPath_ != clip.path); }
+
+void AudioSource::KeepClip(ClipPtr c) {
+    *clip_ = std::move(c);
+    *loadedPath_ = clip.path;
+}
+
 const ClipPtr& AudioSource::Clip() {
-    if ((!*clip_ || *loadedPath_ != clip.path) && !clip.path.empty()) {
+    if (ClipStale()) {
         AudioSystem* a = AudioSystem::Current();
-        *clip_ = a ? a->Bank().Get(clip.path) : nullptr;
-        *loadedPath_ = clip.path;
+        KeepClip(a ? a->Bank().Get(clip.path) : nullptr);
     }
     return *clip_;
 }
@@ -43,15 +49,14 @@ void AudioSource::Start(const PlayParams& base) {
     *voice_ = 0;
     pending_->reset();
     AudioSystem* a = AudioSystem::Current();
-    if (a && a->LoadsSongsInBackground() && !clip.path.empty() && (!*clip_ || *loadedPath_ != clip.path)) {
+    if (a && a->LoadsSongsInBackground() && ClipStale()) {
         ClipPtr ready = a->Bank().TryGet(clip.path);
         if (!ready) {
             *pending_ = base;
             a->WaitForClip(*this);
             return;
         }
-        *clip_ = std::move(ready);
-        *loadedPath_ = clip.path;
+        KeepClip(std::move(ready));
     }
     PlayParams p = base;
     p.channel = ChannelIndex(*m);

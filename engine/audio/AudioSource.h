@@ -71,6 +71,8 @@ private:
     static Mixer* ActiveMixer();
     int ChannelIndex(Mixer& m);
     void Start(const PlayParams& p);
+    bool ClipStale() const;     // a path is set whose clip is not the one held
+    void KeepClip(ClipPtr c);   // holds `c` as the clip of the current path
 
     RuntimeOnly<ClipPtr> clip_;
     RuntimeOnly<std::string> loadedPath_;

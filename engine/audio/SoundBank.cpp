@@ -138,24 +138,21 @@ bool SoundBank::IsCached(std::string_view path) {
     return cache_.find(path) != cache_.end();
 }
 
-SoundBank::~SoundBank() {
+void SoundBank::CancelRendering() {
     cancel_ = true;
     std::unique_lock lock(mutex_);
     auto rendering = std::move(rendering_);
     rendering_.clear();
-    lock.unlock();
+    lock.unlock();  // the workers take the lock to finish
     rendering.clear();  // each future waits for its worker, which now stops at once
 }
 
+SoundBank::~SoundBank() { CancelRendering(); }
+
 void SoundBank::Clear() {
-    std::unique_lock lock(mutex_);
     // Songs under way are stopped first, so none lands in the cache after it is cleared.
-    cancel_ = true;
-    auto rendering = std::move(rendering_);
-    rendering_.clear();
-    lock.unlock();
-    rendering.clear();
-    lock.lock();
+    CancelRendering();
+    std::lock_guard lock(mutex_);
     cancel_ = false;
     cache_.clear();
     aliases_.clear();

@@ -53,6 +53,7 @@ private:
     std::optional<std::filesystem::path> Direct(const std::string& path, Kind* kind);
     const std::map<std::string, std::string>& AliasesOf(const std::string& folder);
     ClipPtr Load(const std::string& path);
+    void CancelRendering();  // stops and joins every song rendering on a worker
 
     std::recursive_mutex mutex_;  // Preload fills the cache from worker threads
     std::map<std::string, ClipPtr, std::less<>> cache_;

@@ -116,16 +116,26 @@ inline void InsideSteps(float c, float dc, float lo, float hi, int n, int& first
     last = std::min(last, b);
 }
 
+// The steps of a row whose (u, v) stay at least `margin` texels inside the texture:
+// [first, last), possibly empty.
+struct Stretch {
+    int first, last;
+};
+inline Stretch InsideStretch(const SoftTexture& t, float u, float v, float du, float dv, int n, float margin) {
+    Stretch s{0, n};
+    InsideSteps(u, du, margin, static_cast<float>(t.width) - margin, n, s.first, s.last);
+    InsideSteps(v, dv, margin, static_cast<float>(t.height) - margin, n, s.first, s.last);
+    if (s.last < s.first) s.last = s.first;
+    return s;
+}
+
 template <bool kTint>
 void FilteredSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, float v, float du, float dv,
                   const Tint& tint) {
     int n = xe - xs;
     if (n <= 0) return;
     // Texel centres sit at +0.5; the fast stretch needs both neighbours of every sample.
-    int first = 0, last = n;
-    InsideSteps(u, du, 0.5f, static_cast<float>(t.width) - 0.5f, n, first, last);
-    InsideSteps(v, dv, 0.5f, static_cast<float>(t.height) - 0.5f, n, first, last);
-    if (last < first) last = first;
+    const auto [first, last] = InsideStretch(t, u, v, du, dv, n, 0.5f);
     auto careful = [&](int k0, int k1) {
         for (int k = k0; k < k1; ++k) {
             float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
@@ -161,21 +171,15 @@ void NearestSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, f
                  const Tint& tint) {
     int n = xe - xs;
     if (n <= 0) return;
-    int first = 0, last = n;
-    InsideSteps(u, du, 0.0f, static_cast<float>(t.width), n, first, last);
-    InsideSteps(v, dv, 0.0f, static_cast<float>(t.height), n, first, last);
-    if (last < first) last = first;
+    const auto [first, last] = InsideStretch(t, u, v, du, dv, n, 0.0f);
     const size_t w = static_cast<size_t>(t.width);
     const uint32_t* tex = t.argb.data();
     const int maxX = t.width - 1, maxY = t.height - 1;
     for (int k = 0; k < n; ++k) {
         float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
-        uint32_t p;
-        if (k >= first && k < last)
-            p = tex[static_cast<size_t>(std::min(static_cast<int>(fv), maxY)) * w +
-                    static_cast<size_t>(std::min(static_cast<int>(fu), maxX))];
-        else
-            p = SampleNearest(t, fu, fv);
+        uint32_t p = k >= first && k < last ? tex[static_cast<size_t>(std::min(static_cast<int>(fv), maxY)) * w +
+                                                  static_cast<size_t>(std::min(static_cast<int>(fu), maxX))]
+                                            : SampleNearest(t, fu, fv);
         if (p == 0) continue;
         row[xs + k] = Over(kTint ? tint.Apply(p) : p, row[xs + k]);
     }

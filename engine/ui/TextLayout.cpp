@@ -110,6 +110,24 @@ bool TextLayout::BreaksAnywhere(uint32_t cp) {
 }
 
 namespace {
+// A run of one font, size and weight as the renderer draws it; `drawn` is false when
+// the font cannot be opened (nothing is drawn then either).
+struct RunSize {
+    bool drawn = false;
+    int width = 0, height = 0, ascent = 0;
+};
+
+RunSize SizeOfRun(const std::string& font, int px, bool bold, const std::string& text) {
+    RunSize r;
+    TTF_Font* f = FontLibrary::Open(font, px);
+    if (!f) return r;
+    r.drawn = true;
+    SetBold(f, bold);
+    r.ascent = TTF_FontAscent(f);
+    if (TTF_SizeUTF8(f, text.c_str(), &r.width, &r.height) != 0) r.width = r.height = 0;
+    return r;
+}
+
 // The width the renderer gives these glyphs (and `extra`, if any) drawn as one line:
 // runs of the same font, size and weight are measured as whole strings.
 float MeasuredWidth(const std::vector<Glyph>& glyphs, const std::vector<size_t>& line, size_t extra) {
@@ -117,12 +135,7 @@ float MeasuredWidth(const std::vector<Glyph>& glyphs, const std::vector<size_t>&
     std::string text;
     const Glyph* style = nullptr;
     auto flush = [&] {
-        if (!style || text.empty()) return;
-        if (TTF_Font* f = FontLibrary::Open(style->font, style->px)) {
-            SetBold(f, style->bold);
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) width += static_cast<float>(w);
-        }
+        if (style && !text.empty()) width += static_cast<float>(SizeOfRun(style->font, style->px, style->bold, text).width);
         text.clear();
     };
     auto add = [&](const Glyph& g) {
@@ -232,14 +245,9 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
         float x = 0, bottom = 0;
         for (Piece& p : line.pieces) {
             p.x = x;
-            TTF_Font* f = FontLibrary::Open(p.font, p.pixelSize);
-            int w = 0, h = 0;
-            if (f) {
-                SetBold(f, p.bold);
-                if (TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0) w = h = 0;
-                bottom = std::max(bottom, ascent - static_cast<float>(TTF_FontAscent(f)) + static_cast<float>(h));
-            }
-            x += static_cast<float>(w);
+            RunSize r = SizeOfRun(p.font, p.pixelSize, p.bold, p.text);
+            if (r.drawn) bottom = std::max(bottom, ascent - static_cast<float>(r.ascent) + static_cast<float>(r.height));
+            x += static_cast<float>(r.width);
         }
         line.width = x;
         line.ascent = ascent;
