@@ -7,6 +7,10 @@
 #include "engine/core/Reflect.h"
 #include "game/puzzle/FeatureType.h"
 
+namespace eng {
+class Collider2D;
+}
+
 class Feature : public eng::Component {
     GLOAM_COMPONENT(Feature)
 public:
@@ -21,4 +25,9 @@ public:
     virtual void Deactivate() { isActivated = false; }
     virtual void ActionLose2() { isActivated = false; }
     virtual void ActionLoseType(const std::vector<int>& /*listindexs*/) { isActivated = false; }
+
+    // A hand came in while the level is live: what every hand-operated mechanism waits for.
+    static bool HandEnters(const eng::Collider2D* other);
+    // Shows or hides one of the mechanism's looks; an unset look is simply skipped.
+    static void Show(const eng::Ref<eng::Node>& look, bool on);
 };

@@ -1,0 +1,42 @@
+#include "game/objects/MoveAround.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+#include "game/puzzle/Trap.h"
+
+GLOAM_REGISTER_COMPONENT(MoveAround)
+
+void MoveAround::Start() {
+    if (!trap) {
+        eng::Log::Warn("objects") << "MoveAround on '" << node()->name << "': no trap to spin with; it stays still";
+        return;
+    }
+    Turn();
+}
+
+void MoveAround::Turn() {
+    eng::Node* n = node();
+    eng::Ref<MoveAround> self(this);
+    eng::Tween& t = eng::Tweens::LocalRotate(n, n->LocalRotation() + 360.0f, 6.0f, eng::RotateMode::FastBeyond360)
+                        .SetEase(eng::Ease::Linear)
+                        .OnComplete([self] {
+                            MoveAround* m = self.Get();
+                            if (!m) return;
+                            Trap* tr = m->trap.Get();
+                            if (tr && tr->isActivated) m->Turn();
+                        });
+    *rotation_ = eng::Ref<eng::Tween>(&t);
+}
+
+void MoveAround::Update() {
+    eng::Tween* t = rotation_->Get();
+    if (!t || !t->IsActive()) return;
+    Trap* tr = trap.Get();
+    if (!tr || !tr->isActivated) t->Pause();
+}
+
+bool MoveAround::IsSpinning() const {
+    const eng::Tween* t = rotation_->Get();
+    return t && t->IsPlaying();
+}

@@ -1,0 +1,23 @@
+#include "game/objects/ObjectFollow.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
+GLOAM_REGISTER_COMPONENT(ObjectFollow)
+
+void ObjectFollow::Start() {
+    eng::Node* t = _target.Get();
+    if (!t) {
+        eng::Log::Warn("objects") << "ObjectFollow on '" << node()->name << "': no target to follow";
+        return;
+    }
+    distance = node()->Position().z - t->Position().z;
+}
+
+void ObjectFollow::LateUpdate() {
+    eng::Node* t = _target.Get();
+    if (!t) return;
+    eng::Vec3 p = node()->Position();
+    p.z = t->Position().z + distance;
+    node()->SetPosition(p);
+}

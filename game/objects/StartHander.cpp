@@ -1,0 +1,17 @@
+#include "game/objects/StartHander.h"
+
+#include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/Level.h"
+
+GLOAM_REGISTER_COMPONENT(StartHander)
+
+eng::Vec3 StartHander::FlyTarget() const {
+    GameController* gc = GameController::Instance;
+    Level* lv = gc ? gc->currentLevel() : nullptr;
+    eng::SpriteRenderer* icon = lv ? lv->spItems.Get() : nullptr;
+    // Without an item icon the slot's own height is the goal.
+    float y = icon ? icon->node()->Position().y : posTarget.y;
+    return {posTarget.x, y, node()->Position().z};
+}

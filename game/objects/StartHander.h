@@ -1,0 +1,19 @@
+#pragma once
+// A star of a star group: flies up to its slot (at the height of the level's item
+// icon) and tells its group when it lands.
+#include "game/objects/ItemPiece.h"
+
+class StartHander : public ItemPiece {
+    GLOAM_COMPONENT_DERIVED(StartHander, ItemPiece)
+public:
+    eng::Vec2 posTarget;
+
+    void SetData(int id_, eng::Vec2 posTarget_, std::function<void(int)> callback_) {
+        id = id_;
+        posTarget = posTarget_;
+        callback = std::move(callback_);
+    }
+
+protected:
+    eng::Vec3 FlyTarget() const override;
+};
