@@ -1,0 +1,74 @@
+// Level objects in a real play scene, where a fault would not show in a scenario: star
+// indexes from outside a decoration's or a star group's lists, and a one-shot effect
+// whose burst is due after its own end.
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/objects/FeatureEnd.h"
+#include "game/objects/FxPlayer.h"
+#include "game/objects/ItemStarGroup.h"
+#include "tests/unit/puzzle/PuzzleSceneFixture.h"
+
+namespace puzzletest {
+
+class ObjectsTest : public PlayScene {
+protected:
+    eng::Node* Make(const char* name, bool active = true) {
+        eng::Node* n = scene.CreateNode(name);
+        n->SetActive(active);
+        return n;
+    }
+};
+
+TEST_F(ObjectsTest, EndingDecorationShowsOnlyTheStarsItHasAPieceFor) {
+    eng::Node* root = Make("deco");
+    std::vector<eng::Node*> pieces{Make("p0", false), Make("p1", false)};
+    auto* f = root->AddComponent<FeatureEnd>();
+    for (auto* p : pieces) f->listLose.push_back(eng::Ref<eng::Node>(p));
+    f->Deactivate();
+    // 2 is past the end, -1 and a huge index are nonsense from a broken group: all skipped.
+    f->ActionLoseType({0, 2, -1, 1 << 30});
+    EXPECT_FALSE(f->isActivated);
+    EXPECT_TRUE(pieces[0]->ActiveSelf());
+    EXPECT_FALSE(pieces[1]->ActiveSelf());
+}
+
+TEST_F(ObjectsTest, StarGroupWithFewerSlotsThanStarsFillsWhatItHasAndStillCompletes) {
+    eng::Node* root = Make("stars");
+    auto* g = root->AddComponent<ItemStarGroup>();
+    eng::Node* slot = Make("slot0");
+    auto* sr = slot->AddComponent<eng::SpriteRenderer>();
+    g->listItems.push_back(eng::Ref<eng::SpriteRenderer>(sr));
+    g->listSpActive.push_back(eng::SpritePath("Sprites/Objects/star_slot_full"));
+    for (const char* n : {"s0", "s1"}) g->liststars.push_back(eng::Ref<StartHander>(Make(n)->AddComponent<StartHander>()));
+    Frame(3);  // the stars are wired 0.02 s after the group is created
+    for (auto& s : g->liststars) s->isActive = false;
+    g->ActiveStar(1);   // no slot for star 1: nothing to fill, no crash
+    g->ActiveStar(-3);  // nonsense index: ignored
+    EXPECT_FALSE(g->isActivated);
+    g->ActiveStar(0);
+    EXPECT_EQ(sr->sprite, eng::SpritePath("Sprites/Objects/star_slot_full"));
+    EXPECT_EQ(g->LoseReason(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(ObjectsTest, EffectWhoseBurstIsDueAfterItsEndIsDestroyedOnceAndNeverBursts) {
+    for (float delay : {2.0f, 1.0f}) {  // later than the lifetime, and exactly at it
+        eng::Node* fx = Make("fx");
+        auto* ps = Make("burst")->AddComponent<eng::ParticleSystem>();
+        ps->node()->SetParent(fx, false);
+        auto* player = fx->AddComponent<FxPlayer>();
+        eng::Ref<eng::Node> ref(fx);
+        Frame();
+        ps->Stop(true);  // whatever it does on its own at start, only Play may start it now
+        player->Play(delay, 1.0f);
+        player->Play(0.0f, 0.5f);  // a second call changes nothing
+        Seconds(0.6);
+        ASSERT_TRUE(ref.Get());
+        EXPECT_FALSE(ps->isPlaying());
+        Seconds(1.6);
+        EXPECT_FALSE(ref.Get());
+    }
+}
+
+}  // namespace puzzletest
