@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -249,17 +250,14 @@ void ScenarioRunner::KeepDataIn(const std::filesystem::path& root) { KeptRoot() 
 ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
     ScenarioResult r;
     r.name = file.stem().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return FileProblem(r, "cannot open " + file.string());
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-        return FileProblem(r, file.string() + " is not valid JSON: " + what);
-    }
-    return Run(doc, r.name, file.parent_path());
+    std::string why;
+    std::optional<json> doc = JsonFile::Read(file, why);
+    if (!doc) return FileProblem(r, JsonFile::Line(file.string(), "", why));
+    // A step that throws is its own failure; anything else a reader lets out lands here.
+    ScenarioResult out;
+    if (!JsonFile::Guard([&] { out = Run(*doc, r.name, file.parent_path()); }, why))
+        return FileProblem(r, JsonFile::Line(file.string(), "", why));
+    return out;
 }
 
 void ScenarioRunner::Print(const ScenarioResult& r, std::FILE* out) {
