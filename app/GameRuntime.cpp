@@ -16,6 +16,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunMode.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
 #include "game/meta/SectionSettings.h"
 
 namespace app {
@@ -145,6 +147,10 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
 
 int GameRuntime::Main(const eng::CommandLine& cmd) {
     int code = Run(cmd);
+    // Tweens and cached resources hold objects; let them go while everything they
+    // point into is still there, before the statics are torn down.
+    eng::TweenManager::Clear();
+    eng::Resources::Clear();
     // Closing the last connection folds the write-ahead log back in, so a clean
     // quit leaves settings.sqlite alone in the data folder (no -wal, no -shm).
     eng::Prefs::Close();

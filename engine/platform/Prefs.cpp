@@ -1,6 +1,9 @@
 #include "engine/platform/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <mutex>
 #include <set>
@@ -113,6 +116,8 @@ bool Prefs::Open(const std::filesystem::path& dir) {
             return true;
         }
         if (r.outcome == PrefsFile::Outcome::CannotOpen || attempt == 1) {
+            // SQLite says "readonly" or "unable to open" for a folder it cannot write in; say which.
+            if (access(dir.c_str(), W_OK) != 0 && errno == EACCES) r.why += "; the folder " + dir.string() + " is read-only";
             GoOnInMemory(nullptr, "open", "cannot be opened for writing (" + r.why + ")");
             return false;
         }

@@ -194,7 +194,7 @@ TEST(PrefsTroubleTest, ProgressSurvivesAStoreThatCannotBeOpened) {
              ActAsNobody();
              return true;
          },
-         true, "cannot be opened for writing"},
+         true, "is read-only"},
     };
     for (const TroubleCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,16 +148,27 @@ TEST_F(ScenarioRunnerTest, TapUsesTheRegisteredResolverAndSaysSoWhenThereIsNone)
     EXPECT_NE(ok.message.find("no element named Nope"), std::string::npos) << ok.message;
 }
 
-TEST_F(ScenarioRunnerTest, AKeptDataFolderStartsEmptyAndStaysForInspection) {
+TEST_F(ScenarioRunnerTest, AKeptDataFolderIsOnlyEmptiedWhenAnEarlierRunMadeIt) {
     std::filesystem::path root = assets.Root() / "kept";
     std::filesystem::create_directories(root / "test");
-    { std::ofstream(root / "test" / "stale.txt") << "from an earlier run"; }
+    { std::ofstream(root / "test" / "notes.txt") << "someone else's"; }
     eng::ScenarioRunner::KeepDataIn(root);
-    eng::ScenarioResult r = Run(R"({"prefs": {"CoinKey": 7}, "steps": [{"assert": "Prefs.CoinKey == 7"}]})");
+    const char* doc = R"({"prefs": {"CoinKey": 7}, "steps": [{"assert": "Prefs.CoinKey == 7"}]})";
+    eng::ScenarioResult r = Run(doc);
+    EXPECT_TRUE(r.passed) << r.message;
+    EXPECT_TRUE(std::filesystem::exists(root / "test" / "notes.txt")) << "a folder no run made is left alone";
+    EXPECT_FALSE(std::filesystem::exists(root / "test" / "settings.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test-2" / "settings.sqlite"));
+
+    // The next run finds its own marked folder and starts it empty again.
+    { std::ofstream(root / "test-2" / "stale.txt") << "from an earlier run"; }
+    r = Run(doc);
     eng::ScenarioRunner::KeepDataIn({});
     EXPECT_TRUE(r.passed) << r.message;
-    EXPECT_FALSE(std::filesystem::exists(root / "test" / "stale.txt"));
-    EXPECT_TRUE(std::filesystem::exists(root / "test" / "settings.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(root / "test-2" / "stale.txt"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test-2" / "settings.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(root / "test-3"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test" / "notes.txt"));
 
     // Without a kept root the folder is temporary again.
     EXPECT_TRUE(Run(R"({"steps": [{"assert": "Prefs.CoinKey == null"}]})").passed);
