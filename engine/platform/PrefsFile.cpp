@@ -172,8 +172,11 @@ PrefsFile::Result PrefsFile::OpenForWriting(const std::filesystem::path& file, i
     // Take the write lock once: a store that another program keeps locked, or that
     // cannot grow its log, is found out now rather than on the first coin earned.
     if ((rc = Exec(db, "BEGIN IMMEDIATE", busyMs, &why)) != SQLITE_OK) {
-        if ((rc & 0xff) == SQLITE_BUSY)
-            why = "locked by another program (waited " + std::to_string(busyMs / 1000.0).substr(0, 3) + " s)";
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.1f", busyMs / 1000.0);
+            why = std::string("locked by another program (waited ") + waited + " s)";
+        }
         return Fail(db, rc, why);
     }
     if ((rc = Exec(db, "COMMIT", busyMs, &why)) != SQLITE_OK) return Fail(db, rc, why);

@@ -415,6 +415,8 @@ TEST(PrefsTroubleTest, StoreLockedDuringPlayGoesReadOnlyAfterOneWait) {
     sqlite3_open(fs::path(dir / "settings.sqlite").c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     auto start = std::chrono::steady_clock::now();
+    // A two-part value is one write: both halves go where the write goes, never one of them.
+    eng::Prefs::SetInts({{"TimeNoAds_lowBits", 5}, {"TimeNoAds_highBits", 1}});
     eng::Prefs::SetInt("CoinKey", 1600);
     for (int i = 0; i < 20; ++i) eng::Prefs::SetInt("HintKey", i);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -422,14 +424,18 @@ TEST(PrefsTroubleTest, StoreLockedDuringPlayGoesReadOnlyAfterOneWait) {
     EXPECT_FALSE(eng::Prefs::IsKept());
     EXPECT_EQ(eng::Prefs::GetInt("CoinKey"), 1600);
     EXPECT_EQ(eng::Prefs::GetInt("HintKey"), 19);
+    EXPECT_EQ(eng::Prefs::GetInt("TimeNoAds_lowBits"), 5);
+    EXPECT_EQ(eng::Prefs::GetInt("TimeNoAds_highBits"), 1);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     eng::Prefs::Close();
     eng::Prefs::SetBusyTimeoutMs(oldWait);
     eng::Log::SetSink(nullptr);
     EXPECT_EQ(StoredInt(dir / "settings.sqlite", "CoinKey"), 1500);
+    EXPECT_EQ(StoredInt(dir / "settings.sqlite", "TimeNoAds_lowBits"), -1);
+    EXPECT_EQ(StoredInt(dir / "settings.sqlite", "TimeNoAds_highBits"), -1);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("refused a write of 'CoinKey'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("refused a write of 'TimeNoAds_lowBits'"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("nothing will be kept"), std::string::npos) << lines[0];
     fs::remove_all(dir);
 }
