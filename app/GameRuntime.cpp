@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunMode.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
+#include "game/meta/SectionSettings.h"
 
 namespace app {
 
@@ -110,9 +114,21 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     if (!std::filesystem::is_directory(assets, ec))
         eng::Log::Warn("app") << "resource folder " << assets.string() << " does not exist; resources will be missing";
     eng::AssetRoot::Set(assets);
-    if (cmd.Has("--frames") && !cmd.Int("--frames")) {
-        eng::Log::Error("app") << "--frames needs a whole number, got '" << cmd.Value("--frames").value_or("") << "'";
-        return false;
+    if (cmd.Has("--frames")) {
+        auto n = cmd.Int("--frames");
+        if (!n || *n < 0 || *n > INT32_MAX) {
+            eng::Log::Error("app") << "--frames needs a whole number of frames from 0, got '"
+                                   << cmd.Value("--frames").value_or("") << "'";
+            return false;
+        }
+    }
+    if (cmd.Has("--level")) {
+        auto n = cmd.Int("--level");
+        if (!n || *n < 1 || *n > SectionSettings::TotalLevel()) {
+            eng::Log::Error("app") << "--level needs a level number from 1 to " << SectionSettings::TotalLevel()
+                                   << ", got '" << cmd.Value("--level").value_or("") << "'";
+            return false;
+        }
     }
     if (auto seed = cmd.Value("--seed")) {
         auto n = cmd.Int("--seed");
@@ -130,6 +146,18 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
 }
 
 int GameRuntime::Main(const eng::CommandLine& cmd) {
+    int code = Run(cmd);
+    // Tweens and cached resources hold objects; let them go while everything they
+    // point into is still there, before the statics are torn down.
+    eng::TweenManager::Clear();
+    eng::Resources::Clear();
+    // Closing the last connection folds the write-ahead log back in, so a clean
+    // quit leaves settings.sqlite alone in the data folder (no -wal, no -shm).
+    eng::Prefs::Close();
+    return code;
+}
+
+int GameRuntime::Run(const eng::CommandLine& cmd) {
     if (cmd.Has("--help") || cmd.Has("-h")) {
         PrintHelp();
         return 0;

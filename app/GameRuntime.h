@@ -17,6 +17,9 @@ public:
     static eng::AppConfig ConfigFrom(const eng::CommandLine& cmd);
     static std::filesystem::path FindAssets(const eng::CommandLine& cmd);
     static void PrintHelp();
+
+private:
+    static int Run(const eng::CommandLine& cmd);
 };
 
 }  // namespace app

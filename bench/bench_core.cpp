@@ -2,6 +2,7 @@
 // the settings store's write and read. The Time column is microseconds per frame
 // (or per operation for the store).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,6 +69,31 @@ void BM_PrefsSetInt(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+// The floor for BM_PrefsSetInt: the same committed upsert straight through SQLite,
+// with the store's journal settings.
+void BM_BareSqliteUpsert(benchmark::State& state) {
+    auto dir = PrefsDir();
+    sqlite3* db = nullptr;
+    sqlite3_open(std::filesystem::path(dir / "bare.sqlite").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, 'int', ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &st, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(st, 1, "CoinKey", -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, ++i);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+}
+
 void BM_PrefsGetInt(benchmark::State& state) {
     auto dir = PrefsDir();
     eng::Prefs::Open(dir);
@@ -86,5 +112,6 @@ GLOAM_REGISTER_COMPONENT(Ticker)
 BENCHMARK(BM_Update5000Components)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Run10000Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -5,3 +5,7 @@ set_tests_properties(asset_lint PROPERTIES LABELS check TIMEOUT 300)
 # Every shipped level must be won by its own hint paths, replayed through the pointer.
 add_test(NAME check_levels COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --check-levels)
 set_tests_properties(check_levels PROPERTIES LABELS check TIMEOUT 600)
+
+# Every exit path ends clean under the sanitizers, and a clean quit leaves only the store.
+add_test(NAME exit_paths COMMAND ${CMAKE_SOURCE_DIR}/tests/exit_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(exit_paths PROPERTIES LABELS check TIMEOUT 300)

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/FieldTraits.h"
+#include "engine/core/JsonFile.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 
@@ -400,6 +401,16 @@ void ReadAnimation(Reader& r, const std::string& animName, const json& a, Skelet
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonLoader::Parse(const json& doc, const std::string& name, ResourceLoadContext& ctx) {
+    std::shared_ptr<SkeletonData> data;
+    std::string why;
+    if (!JsonFile::Guard([&] { data = ParseTree(doc, name, ctx); }, why)) {
+        ctx.Error("", "", why);
+        return nullptr;
+    }
+    return data;
+}
+
+std::shared_ptr<SkeletonData> SkeletonLoader::ParseTree(const json& doc, const std::string& name, ResourceLoadContext& ctx) {
     Reader r(ctx);
     if (!doc.is_object()) {
         r.Error("", "", "expected a JSON object");
@@ -438,12 +449,13 @@ std::shared_ptr<SkeletonData> SkeletonLoader::Parse(const json& doc, const std::
 }
 
 std::shared_ptr<SkeletonData> SkeletonLoader::FromText(const std::string& text, const std::string& name, ResourceLoadContext& ctx) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        ctx.Error("", "", "not valid JSON");
+    std::string why;
+    std::optional<json> doc = JsonFile::Parse(text, why);
+    if (!doc) {
+        ctx.Error("", "", why);
         return nullptr;
     }
-    return Parse(doc, name, ctx);
+    return Parse(*doc, name, ctx);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::Load(const std::string& resourcePath) {
@@ -453,19 +465,13 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::Load(const std::string& reso
 namespace {
 
 std::shared_ptr<SkeletonData> LoadFile(ResourceLoadContext& ctx) {
-    std::ifstream in(ctx.file, std::ios::binary);
-    if (!in) {
-        ctx.Error("", "", "cannot be opened");
+    std::string why;
+    std::optional<json> doc = JsonFile::Read(ctx.file, why);
+    if (!doc) {
+        ctx.Error("", "", why);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json doc = json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        ctx.Error("", "", "not valid JSON");
-        return nullptr;
-    }
-    return SkeletonLoader::Parse(doc, ctx.resourcePath, ctx);
+    return SkeletonLoader::Parse(*doc, ctx.resourcePath, ctx);
 }
 
 // The lint also wants every picture a skin names to exist: the runtime would only

@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<SkeletonData> FromText(const std::string& text, const std::string& name, ResourceLoadContext& ctx);
     // Through the resource cache; nullptr (already logged) when missing or damaged.
     static std::shared_ptr<const SkeletonData> Load(const std::string& resourcePath);
+
+private:
+    static std::shared_ptr<SkeletonData> ParseTree(const nlohmann::json& doc, const std::string& name, ResourceLoadContext& ctx);
 };
 
 }  // namespace eng

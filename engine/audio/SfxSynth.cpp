@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SimpleReverb.h"
 #include "engine/audio/SvfFilter.h"
@@ -340,11 +341,9 @@ std::optional<std::vector<float>> SfxSynth::Render(const json& desc, std::string
 }
 
 std::optional<std::vector<float>> SfxSynth::RenderFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) { error = "cannot open"; return std::nullopt; }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) { error = "not valid JSON"; return std::nullopt; }
-    return Render(j, error);
+    std::optional<json> j = JsonFile::Read(file, error);
+    if (!j) return std::nullopt;
+    return Render(*j, error);
 }
 
 }  // namespace eng

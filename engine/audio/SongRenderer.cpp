@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -233,11 +234,9 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
 
 std::optional<std::vector<float>> SongRenderer::RenderFile(const std::filesystem::path& file, std::string& error,
                                                         const std::atomic<bool>* cancel) {
-    std::ifstream in(file);
-    if (!in) { error = "cannot open"; return std::nullopt; }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) { error = "not valid JSON"; return std::nullopt; }
-    return Render(j, error, cancel);
+    std::optional<json> j = JsonFile::Read(file, error);
+    if (!j) return std::nullopt;
+    return Render(*j, error, cancel);
 }
 
 }  // namespace eng

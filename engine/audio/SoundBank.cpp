@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/audio/SfxSynth.h"
 #include "engine/audio/SongRenderer.h"
 #include "engine/audio/WavFile.h"
@@ -43,13 +44,15 @@ const std::map<std::string, std::string>& SoundBank::AliasesOf(const std::string
     auto& table = aliases_[folder];
     auto file = AssetRoot::Resolve(folder.empty() ? "aliases" : folder + "/aliases", ".json");
     if (!file) return table;
-    std::ifstream in(*file);
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("aliases") || !j["aliases"].is_object()) {
-        Log::Warn("audio") << file->string() << ": not a valid alias table (expected {\"aliases\": {name: name}}); no aliases used";
+    std::string why;
+    auto j = JsonFile::Read(*file, why);
+    if (j && (!j->is_object() || !j->contains("aliases") || !(*j)["aliases"].is_object()))
+        why = "not a valid alias table (expected {\"aliases\": {name: name}})";
+    if (!why.empty()) {
+        Log::Warn("audio") << JsonFile::Line(file->string(), "", why + "; no aliases used");
         return table;
     }
-    for (auto& [name, target] : j["aliases"].items()) {
+    for (auto& [name, target] : (*j)["aliases"].items()) {
         if (target.is_string()) table[name] = target.get<std::string>();
         else Log::Warn("audio") << file->string() << ": alias '" << name << "' is not a name; skipped";
     }

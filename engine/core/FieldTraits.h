@@ -28,11 +28,12 @@ struct AssetPath {
     bool empty() const { return path.empty(); }
     bool operator==(const AssetPath&) const = default;
 };
-struct SpriteTag {};
-struct SoundTag {};
-struct PrefabTag {};
-struct SkeletonTag {};
-struct FontTag {};
+// Each tag names its kind, so tools (the asset lint) can tell what a path should be.
+struct SpriteTag { static constexpr const char* kFieldType = "sprite path"; };
+struct SoundTag { static constexpr const char* kFieldType = "sound path"; };
+struct PrefabTag { static constexpr const char* kFieldType = "prefab path"; };
+struct SkeletonTag { static constexpr const char* kFieldType = "skeleton path"; };
+struct FontTag { static constexpr const char* kFieldType = "font path"; };
 using SpritePath = AssetPath<SpriteTag>;
 using SoundPath = AssetPath<SoundTag>;
 using PrefabPath = AssetPath<PrefabTag>;
@@ -160,7 +161,7 @@ template <> struct FieldTraits<Color> {
 };
 
 template <class Tag> struct FieldTraits<AssetPath<Tag>> {
-    static const char* Name() { return "path"; }
+    static const char* Name() { return Tag::kFieldType; }
     static bool Read(AssetPath<Tag>& v, const json& j, FieldReader&, const std::string&, std::string& err) {
         if (j.is_null()) { v.path.clear(); return true; }
         if (j.is_string()) { v.path = j.get<std::string>(); return true; }

@@ -8,13 +8,16 @@ struct Slot {
     uint32_t generation = 1;
 };
 // Slot 0 is never handed out, so a default Ref (index 0) is always null.
+// The table is never destroyed: stores of objects that are themselves statics (the
+// tweens, the resource cache) may be torn down after it at exit, and each of their
+// objects still clears its slot on the way out.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 size_t& Live() {
     static size_t n = 0;

@@ -1,12 +1,17 @@
 #include "engine/platform/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PrefsFile.h"
 
 namespace eng {
 
@@ -18,6 +23,10 @@ struct Db {
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* del = nullptr;
     std::filesystem::path file;
+    bool kept = false;
+    bool tried = false;  // Open ran once: a failed open is not retried on every access
+    int busyMs = 5000;
+    std::set<std::string> told;  // what this run has already said about a store
     std::recursive_mutex mutex;
 };
 
@@ -34,166 +43,193 @@ void Finalize() {
     }
     if (d.db) sqlite3_close(d.db);
     d.db = nullptr;
+    d.kept = false;
 }
 
-bool Exec(sqlite3* db, const char* sql, std::string* err = nullptr) {
-    char* msg = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK) {
-        if (err) *err = msg ? msg : sqlite3_errstr(rc);
-        sqlite3_free(msg);
+bool Prepare(sqlite3* db) {
+    Db& d = D();
+    const char* putSql = "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    if (sqlite3_prepare_v2(db, putSql, -1, &d.put, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?1", -1, &d.get, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &d.del, nullptr) != SQLITE_OK) {
+        d.db = db;
+        Finalize();
         return false;
     }
+    d.db = db;
     return true;
 }
 
-// A readable store answers a quick check with "ok" and has our table's shape.
-bool Validate(sqlite3* db, std::string& why) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return false;
+// One line per store and kind of trouble per run, however often it is met.
+void TellOnce(const std::string& what, const std::string& line) {
+    Db& d = D();
+    if (!d.told.insert(d.file.string() + "|" + what).second) return;
+    Log::Error("prefs") << line;
+}
+
+// Goes on with an in-memory copy of what could be read; the file is not touched.
+void GoOnInMemory(sqlite3* readFrom, const std::string& what, const std::string& why) {
+    Db& d = D();
+    int rows = -1;
+    sqlite3* mem = PrefsFile::OpenInMemory(readFrom, what == "damaged" ? std::filesystem::path() : d.file,
+                                           d.busyMs, &rows);
+    if (readFrom && readFrom != d.db) sqlite3_close(readFrom);
+    Finalize();
+    if (!mem || !Prepare(mem)) {  // Prepare closes what it cannot use
+        TellOnce(what, "settings store " + d.file.string() + ": " + why + "; no settings at all this run");
+        return;
     }
-    bool ok = false;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* txt = sqlite3_column_text(st, 0);
-        ok = txt && std::string(reinterpret_cast<const char*>(txt)) == "ok";
-        if (!ok) why = txt ? reinterpret_cast<const char*>(txt) : "integrity check failed";
-    } else {
-        why = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(st);
-    if (!ok) return false;
-    if (!Exec(db,
-              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)",
-              &why))
-        return false;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs LIMIT 1", -1, &st, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return false;
-    }
-    int rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        why = sqlite3_errstr(rc);
-        return false;
-    }
-    return true;
+    std::string got = rows > 0    ? "going on with the " + std::to_string(rows) + (rows == 1 ? " value" : " values") + " read from it"
+                      : rows == 0 ? "it holds no values yet"
+                                  : "nothing could be read from it, going on with defaults";
+    TellOnce(what, "settings store " + d.file.string() + " " + why + "; left it as it is, " + got +
+                       ", nothing will be kept this run");
 }
 
 }  // namespace
 
-void Prefs::MoveAside(const std::filesystem::path& file, const std::string& why) {
-    std::string stamp = Platform::UtcTimestamp();
-    std::filesystem::path aside = file;
-    aside += ".corrupt-" + stamp;
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        std::error_code ec2;
-        if (std::filesystem::exists(side, ec2)) std::filesystem::rename(side, sideAside, ec2);
-    }
-    Log::Error("prefs") << "settings store " << file.string() << " is not readable (" << why << "); moved it to "
-                        << aside.filename().string() << " and started with empty settings";
-}
-
-bool Prefs::OpenFile(const std::filesystem::path& file) {
-    Db& d = D();
-    int rc = sqlite3_open_v2(file.string().c_str(), &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
-    std::string why;
-    if (rc != SQLITE_OK) {
-        why = d.db ? sqlite3_errmsg(d.db) : sqlite3_errstr(rc);
-        Finalize();
-        MoveAside(file, why);
-        return false;
-    }
-    sqlite3_busy_timeout(d.db, 2000);
-    if (!Exec(d.db, "PRAGMA journal_mode=WAL", &why) || !Exec(d.db, "PRAGMA synchronous=FULL", &why) ||
-        !Validate(d.db, why)) {
-        Finalize();
-        MoveAside(file, why);
-        return false;
-    }
-    const char* putSql = "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-    if (sqlite3_prepare_v2(d.db, putSql, -1, &d.put, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(d.db, "SELECT type, value FROM prefs WHERE key = ?1", -1, &d.get, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(d.db, "DELETE FROM prefs WHERE key = ?1", -1, &d.del, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(d.db);
-        Finalize();
-        MoveAside(file, why);
-        return false;
-    }
-    d.file = file;
-    return true;
-}
+void Prefs::SetBusyTimeoutMs(int ms) { D().busyMs = ms < 0 ? 0 : ms; }
+int Prefs::BusyTimeoutMs() { return D().busyMs; }
 
 bool Prefs::Open(const std::filesystem::path& dir) {
     Db& d = D();
     std::lock_guard<std::recursive_mutex> lock(d.mutex);
     Finalize();
+    d.tried = true;
+    d.file = dir / "settings.sqlite";
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        GoOnInMemory(nullptr, "folder", "cannot be made: " + dir.string() + " is a file, not a folder");
+        return false;
+    }
     std::filesystem::create_directories(dir, ec);
-    std::filesystem::path file = dir / "settings.sqlite";
-    if (OpenFile(file)) return true;
-    // The damaged file is out of the way now; a fresh store must open.
-    if (OpenFile(file)) return true;
-    Log::Error("prefs") << "cannot create a settings store at " << file.string() << "; settings will not be kept";
+    if (ec) {
+        GoOnInMemory(nullptr, "folder", "cannot be made: " + ec.message());
+        return false;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PrefsFile::Result r = PrefsFile::OpenForWriting(d.file, d.busyMs);
+        if (r.outcome == PrefsFile::Outcome::Open) {
+            if (!Prepare(r.db)) break;
+            d.kept = true;
+            return true;
+        }
+        if (r.outcome == PrefsFile::Outcome::CannotOpen || attempt == 1) {
+            // SQLite says "readonly" or "unable to open" for a folder it cannot write in; say which.
+            if (access(dir.c_str(), W_OK) != 0 && errno == EACCES) r.why += "; the folder " + dir.string() + " is read-only";
+            GoOnInMemory(nullptr, "open", "cannot be opened for writing (" + r.why + ")");
+            return false;
+        }
+        std::filesystem::path aside;
+        std::string error;
+        if (!PrefsFile::MoveAside(d.file, aside, error)) {
+            GoOnInMemory(nullptr, "damaged",
+                         "is damaged (" + r.why + ") and could not be moved aside (" + error + ")");
+            return false;
+        }
+        Log::Error("prefs") << "settings store " << d.file.string() << " is damaged (" << r.why << "); moved it to "
+                            << aside.filename().string() << " and started with empty settings";
+    }
+    GoOnInMemory(nullptr, "open", "cannot be opened for writing");
     return false;
 }
 
 void Prefs::Close() {
     std::lock_guard<std::recursive_mutex> lock(D().mutex);
     Finalize();
+    D().tried = false;
 }
 
 bool Prefs::IsOpen() { return D().db != nullptr; }
+bool Prefs::IsKept() { return D().db != nullptr && D().kept; }
 std::filesystem::path Prefs::FilePath() { return D().file; }
 
-void Prefs::Put(const std::string& key, const char* type, int64_t* i, double* f, const std::string* s) {
+namespace {
+
+bool EnsureOpen() {
     Db& d = D();
-    std::lock_guard<std::recursive_mutex> lock(d.mutex);
-    if (!d.db && !Open(Platform::persistentDataPath())) return;
-    sqlite3_stmt* st = d.put;
+    if (d.db) return true;
+    if (!d.tried) Prefs::Open(Platform::persistentDataPath());
+    return d.db != nullptr;
+}
+
+int PutOne(sqlite3_stmt* st, const std::string& key, const char* type, const int64_t* i, const double* f,
+           const std::string* s, int busyMs) {
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);
     if (i) sqlite3_bind_int64(st, 3, *i);
     if (f) sqlite3_bind_double(st, 3, *f);
     if (s) sqlite3_bind_text(st, 3, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(st);
+    int rc = PrefsFile::Step(st, busyMs);
     sqlite3_reset(st);
-    if (rc != SQLITE_DONE) Log::Error("prefs") << "could not store '" << key << "': " << sqlite3_errmsg(d.db);
+    return rc;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-    int64_t v = value;
-    Put(key, "int", &v, nullptr, nullptr);
+}  // namespace
+
+void Prefs::Write(const std::vector<Value>& values) {
+    Db& d = D();
+    std::lock_guard<std::recursive_mutex> lock(d.mutex);
+    if (!EnsureOpen() || values.empty()) return;
+    auto apply = [&]() {
+        int busy = d.kept ? d.busyMs : 0;
+        bool many = values.size() > 1;
+        std::string why;
+        if (many && PrefsFile::Exec(d.db, "BEGIN IMMEDIATE", busy, &why) != SQLITE_OK) return why;
+        for (const Value& v : values) {
+            bool isInt = std::string(v.type) == "int", isFloat = std::string(v.type) == "float";
+            int rc = PutOne(d.put, v.key, v.type, isInt ? &v.i : nullptr, isFloat ? &v.f : nullptr,
+                            !isInt && !isFloat ? &v.s : nullptr, busy);
+            if (rc != SQLITE_DONE) {
+                why = sqlite3_errmsg(d.db);
+                if (many) PrefsFile::Exec(d.db, "ROLLBACK", 0);
+                return why.empty() ? std::string(sqlite3_errstr(rc)) : why;
+            }
+        }
+        if (many && PrefsFile::Exec(d.db, "COMMIT", busy, &why) != SQLITE_OK) {
+            PrefsFile::Exec(d.db, "ROLLBACK", 0);
+            return why;
+        }
+        return std::string();
+    };
+    std::string why = apply();
+    if (why.empty() || !d.kept) {
+        if (!why.empty()) Log::Error("prefs") << "could not set '" << values.front().key << "' in memory: " << why;
+        return;
+    }
+    // The disk refused (locked past the wait, full, gone read-only): keep what was
+    // read so far in memory and stop writing, so the file stays as it was.
+    GoOnInMemory(d.db, "write",
+                 "refused a write of '" + values.front().key + "' (" + why + ")");
+    std::string again = apply();
+    if (!again.empty()) Log::Error("prefs") << "could not set '" << values.front().key << "' in memory: " << again;
 }
 
-void Prefs::SetFloat(const std::string& key, float value) {
-    double v = value;
-    Put(key, "float", nullptr, &v, nullptr);
+void Prefs::SetInt(const std::string& key, int value) { Write({Value{key, "int", value, 0, {}}}); }
+
+void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+    std::vector<Value> all;
+    for (const auto& [key, v] : values) all.push_back(Value{key, "int", v, 0, {}});
+    Write(all);
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, "string", nullptr, nullptr, &value); }
+void Prefs::SetFloat(const std::string& key, float value) { Write({Value{key, "float", 0, value, {}}}); }
+
+void Prefs::SetString(const std::string& key, const std::string& value) { Write({Value{key, "string", 0, 0, value}}); }
 
 namespace {
 // Runs the lookup and hands the row to `read`; false when the key is missing.
 template <class Fn> bool Lookup(const std::string& key, Fn&& read) {
     Db& d = D();
     std::lock_guard<std::recursive_mutex> lock(d.mutex);
-    if (!d.db && !Prefs::Open(Platform::persistentDataPath())) return false;
+    if (!EnsureOpen()) return false;
     sqlite3_stmt* st = d.get;
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool found = false;
-    if (sqlite3_step(st) == SQLITE_ROW) {
+    if (PrefsFile::Step(st, d.kept ? d.busyMs : 0) == SQLITE_ROW) {
         const unsigned char* type = sqlite3_column_text(st, 0);
         found = read(std::string(type ? reinterpret_cast<const char*>(type) : ""), st);
     }
@@ -263,14 +299,17 @@ void Prefs::DeleteKey(const std::string& key) {
     if (!d.db) return;
     sqlite3_reset(d.del);
     sqlite3_bind_text(d.del, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(d.del);
+    if (PrefsFile::Step(d.del, d.kept ? d.busyMs : 0) != SQLITE_DONE)
+        Log::Error("prefs") << "could not delete '" << key << "': " << sqlite3_errmsg(d.db);
     sqlite3_reset(d.del);
 }
 
 void Prefs::DeleteAll() {
     Db& d = D();
     std::lock_guard<std::recursive_mutex> lock(d.mutex);
-    if (d.db) Exec(d.db, "DELETE FROM prefs");
+    std::string why;
+    if (d.db && PrefsFile::Exec(d.db, "DELETE FROM prefs", d.kept ? d.busyMs : 0, &why) != SQLITE_OK)
+        Log::Error("prefs") << "could not clear the settings: " << why;
 }
 
 std::vector<std::string> Prefs::Keys() {

@@ -1,12 +1,21 @@
 #pragma once
 // The settings store: integer, float and text values by string key, kept in
 // <data folder>/settings.sqlite. Every Set is committed before it returns, so a
-// crash never loses a write that finished. A file that is not a readable store is
-// moved aside (settings.sqlite.corrupt-<UTC time>) and play goes on with an empty one.
+// crash never loses a write that finished.
+//
+// A store that cannot be opened for writing (locked by another program after a
+// few seconds' wait, a read-only file or folder, a full disk, no free file
+// descriptors, a data folder that is not a folder) is left exactly as it is: the
+// values that can be read are copied into memory, play goes on with them, and the
+// run says once that nothing will be kept. Only a file that opens and fails its
+// integrity or shape check is damaged; that one is moved aside under a name that
+// never replaces another file (settings.sqlite.corrupt-<UTC time>[-N]) and play
+// goes on with an empty store.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -17,12 +26,20 @@ namespace eng {
 class Prefs {
 public:
     // Opens (or creates) the store in `dir`. Safe to call again to switch folders.
+    // True when writes are kept on disk; false when the run goes on in memory.
     static bool Open(const std::filesystem::path& dir);
     static void Close();
     static bool IsOpen();
+    // False while the run works on an in-memory copy (nothing will be kept).
+    static bool IsKept();
     static std::filesystem::path FilePath();
+    // How long a locked store is waited for before the run goes on read-only.
+    static void SetBusyTimeoutMs(int ms);
+    static int BusyTimeoutMs();
 
     static void SetInt(const std::string& key, int value);
+    // Several integers in one transaction: all of them are stored, or none.
+    static void SetInts(const std::vector<std::pair<std::string, int>>& values);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     // A missing key, or one stored with another type, reads as the default.
@@ -41,9 +58,14 @@ public:
     static std::optional<std::string> RawText(const std::string& key);
 
 private:
-    static bool OpenFile(const std::filesystem::path& file);
-    static void MoveAside(const std::filesystem::path& file, const std::string& why);
-    static void Put(const std::string& key, const char* type, int64_t* i, double* f, const std::string* s);
+    struct Value {
+        std::string key;
+        const char* type;
+        int64_t i = 0;
+        double f = 0;
+        std::string s;
+    };
+    static void Write(const std::vector<Value>& values);
 };
 
 }  // namespace eng

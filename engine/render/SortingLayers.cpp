@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 
@@ -28,8 +29,8 @@ Table& T() {
 std::vector<std::string> LoadTable() {
     auto file = AssetRoot::Resolve("Settings/sorting_layers", ".json");
     if (!file) return SortingLayers::BuiltIn();
-    std::ifstream in(*file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string unreadable;  // a file that does not parse reads as null and is reported below
+    nlohmann::json j = JsonFile::Read(*file, unreadable).value_or(nlohmann::json());
     std::vector<std::string> names;
     if (j.is_array()) {
         for (auto& v : j)

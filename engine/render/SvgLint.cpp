@@ -10,9 +10,10 @@ namespace eng {
 namespace {
 
 void LintSvg(ResourceLoadContext& ctx) {
-    std::unique_ptr<SvgSprite> sprite = SvgSprite::Load(ctx.file);
+    std::string why;
+    std::unique_ptr<SvgSprite> sprite = SvgSprite::Load(ctx.file, &why);
     if (!sprite) {
-        ctx.Error("", "", "not a readable SVG picture");
+        ctx.Error("", "", why.empty() ? "not a readable SVG picture" : why);
         return;
     }
     Vec2 size = sprite->SizeInUnits();

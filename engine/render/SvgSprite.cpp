@@ -76,7 +76,8 @@ void SvgSprite::ParseRootAttributes(const std::string& svg, Vec2& pivot, std::ar
     }
 }
 
-std::unique_ptr<SvgSprite> SvgSprite::FromHandle(RsvgHandle* handle, const std::string& text, const std::string& name) {
+std::unique_ptr<SvgSprite> SvgSprite::FromHandle(RsvgHandle* handle, const std::string& text, const std::string& name,
+                                                 std::string* why) {
     std::unique_ptr<SvgSprite> s(new SvgSprite());
     s->handle_ = handle;
     s->name_ = name;
@@ -94,32 +95,42 @@ std::unique_ptr<SvgSprite> SvgSprite::FromHandle(RsvgHandle* handle, const std::
             w = h = 100;
         }
     }
+    if (!std::isfinite(w) || !std::isfinite(h) || w > kMaxUnits || h > kMaxUnits) {
+        std::ostringstream what;
+        what << "the picture is " << w << " x " << h << " units, too large to draw (at most " << kMaxUnits
+             << " a side)";
+        Log::Warn("render") << "sprite " << name << ": " << what.str() << "; it will not be drawn";
+        if (why) *why = what.str();
+        return nullptr;
+    }
     s->size_ = {static_cast<float>(w), static_cast<float>(h)};
     ParseRootAttributes(text, s->pivot_, s->border_);
     return s;
 }
 
-std::unique_ptr<SvgSprite> SvgSprite::Load(const std::filesystem::path& file) {
+std::unique_ptr<SvgSprite> SvgSprite::Load(const std::filesystem::path& file, std::string* why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Warn("render") << "cannot read sprite file " << file.string();
+        if (why) *why = "cannot be read";
         return nullptr;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    return FromText(text.str(), file.string(), why);
 }
 
-std::unique_ptr<SvgSprite> SvgSprite::FromText(const std::string& svg, const std::string& name) {
+std::unique_ptr<SvgSprite> SvgSprite::FromText(const std::string& svg, const std::string& name, std::string* why) {
     GError* err = nullptr;
     RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
     if (!h) {
         Log::Warn("render") << "sprite " << name << " is not a readable SVG (" << (err ? err->message : "unknown error")
                             << "); it will not be drawn";
+        if (why) *why = "not a readable SVG picture";
         if (err) g_error_free(err);
         return nullptr;
     }
-    return FromHandle(h, svg, name);
+    return FromHandle(h, svg, name, why);
 }
 
 SvgSprite::~SvgSprite() {

@@ -19,11 +19,15 @@ public:
     static constexpr float kUnitsPerWorldUnit = 100.0f;
     // The largest side we rasterise to; beyond it a picture is drawn scaled up.
     static constexpr int kMaxPixels = 4096;
+    // A picture larger than this many SVG units a side (650 world units) is refused:
+    // squeezed into kMaxPixels it would draw as a smear, if cairo could make it at all.
+    static constexpr double kMaxUnits = 65536;
 
     // nullptr (with a log line naming the file) when the file is missing or not SVG.
-    static std::unique_ptr<SvgSprite> Load(const std::filesystem::path& file);
+    // nullptr (after one log line, also given in `why`) when it cannot be drawn.
+    static std::unique_ptr<SvgSprite> Load(const std::filesystem::path& file, std::string* why = nullptr);
     // From SVG text, for tests and generated pictures; `name` is used in log lines.
-    static std::unique_ptr<SvgSprite> FromText(const std::string& svg, const std::string& name);
+    static std::unique_ptr<SvgSprite> FromText(const std::string& svg, const std::string& name, std::string* why = nullptr);
     ~SvgSprite();
     SvgSprite(const SvgSprite&) = delete;
     SvgSprite& operator=(const SvgSprite&) = delete;
@@ -47,7 +51,8 @@ public:
 
 private:
     SvgSprite() = default;
-    static std::unique_ptr<SvgSprite> FromHandle(RsvgHandle* handle, const std::string& text, const std::string& name);
+    static std::unique_ptr<SvgSprite> FromHandle(RsvgHandle* handle, const std::string& text, const std::string& name,
+                                                 std::string* why);
     RsvgHandle* handle_ = nullptr;
     std::string name_;
     Vec2 size_{1, 1};

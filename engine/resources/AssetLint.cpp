@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/JsonFile.h"
+#include "engine/resources/PrefabPathLint.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -18,15 +20,8 @@ std::string ExtensionOf(const std::string& relative) {
 }
 
 void CheckJsonSyntax(ResourceLoadContext& ctx) {
-    std::ifstream in(ctx.file, std::ios::binary);
-    try {
-        nlohmann::json doc = nlohmann::json::parse(in);
-        (void)doc;
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-        ctx.Error("", "", "not valid JSON: " + what);
-    }
+    std::string why;
+    if (!JsonFile::Read(ctx.file, why)) ctx.Error("", "", why);
 }
 
 }  // namespace
@@ -37,7 +32,9 @@ AssetLint::Report AssetLint::Run(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+        // A folder named like a data file stands where that file belongs: report it.
+        if (it->is_regular_file(ec) || (it->is_directory(ec) && it->path().extension() == ".json"))
+            files.push_back(it->path());
     if (ec) report.problems.push_back({root.string(), "", "", "cannot list the folder: " + ec.message()});
     std::sort(files.begin(), files.end());
 
@@ -56,6 +53,7 @@ AssetLint::Report AssetLint::Run(const std::filesystem::path& root) {
                     break;
                 }
             Resources::Check(*kind, ctx);
+            if (kind->name == "prefab" && ctx.errors.empty()) PrefabPathLint::Check(ctx);
         } else if (ExtensionOf(relative).ends_with(".json")) {
             CheckJsonSyntax(ctx);
         } else {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -25,8 +26,8 @@ void ReadTable(const std::filesystem::path& file, std::map<std::string, int>& ta
         if (report) report->Error("", field, what);
         else Log::Error("resources") << "Settings/layers.json: " << (field.empty() ? "" : field + ": ") << what;
     };
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string unreadable;  // a file that does not parse reads as null and is reported below
+    nlohmann::json j = JsonFile::Read(file, unreadable).value_or(nlohmann::json());
     if (!j.is_object()) {
         problem("", "not a JSON object of name: number; the built-in layer names apply");
         return;

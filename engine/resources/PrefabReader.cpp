@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/resources/LayerTable.h"
@@ -458,7 +459,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Prefab> PrefabReader::Read(const json& doc, const std::string& resourcePath, const std::string& fileLabel,
+std::shared_ptr<Prefab> PrefabReader::ReadTree(const json& doc, const std::string& resourcePath, const std::string& fileLabel,
                                            std::vector<ResourceError>& errors) {
     const size_t before = errors.size();
     auto fileError = [&](const std::string& field, const std::string& what) {
@@ -494,28 +495,35 @@ std::shared_ptr<Prefab> PrefabReader::Read(const json& doc, const std::string& r
 
 std::shared_ptr<Prefab> PrefabReader::ReadText(std::string_view text, const std::string& resourcePath,
                                                const std::string& fileLabel, std::vector<ResourceError>& errors) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-        errors.push_back({fileLabel, "", "", "not valid JSON: " + what});
+    std::string why;
+    std::optional<json> doc = JsonFile::Parse(text, why);
+    if (!doc) {
+        errors.push_back({fileLabel, "", "", why});
         return nullptr;
     }
-    return Read(doc, resourcePath, fileLabel, errors);
+    return Read(*doc, resourcePath, fileLabel, errors);
 }
 
 std::shared_ptr<Prefab> PrefabReader::ReadFile(const std::filesystem::path& file, const std::string& resourcePath,
                                                const std::string& fileLabel, std::vector<ResourceError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({fileLabel, "", "", "cannot be opened"});
+    std::string why;
+    std::optional<json> doc = JsonFile::Read(file, why);
+    if (!doc) {
+        errors.push_back({fileLabel, "", "", why});
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ReadText(ss.str(), resourcePath, fileLabel, errors);
+    return Read(*doc, resourcePath, fileLabel, errors);
+}
+
+std::shared_ptr<Prefab> PrefabReader::Read(const json& doc, const std::string& resourcePath,
+                                           const std::string& fileLabel, std::vector<ResourceError>& errors) {
+    std::shared_ptr<Prefab> prefab;
+    std::string why;
+    if (!JsonFile::Guard([&] { prefab = ReadTree(doc, resourcePath, fileLabel, errors); }, why)) {
+        errors.push_back({fileLabel, "", "", why});
+        return nullptr;
+    }
+    return prefab;
 }
 
 }  // namespace eng

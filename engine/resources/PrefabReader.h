@@ -38,6 +38,10 @@ public:
                                             const std::string& fileLabel, std::vector<ResourceError>& errors);
     static std::shared_ptr<Prefab> ReadFile(const std::filesystem::path& file, const std::string& resourcePath,
                                             const std::string& fileLabel, std::vector<ResourceError>& errors);
+
+private:
+    static std::shared_ptr<Prefab> ReadTree(const nlohmann::json& doc, const std::string& resourcePath,
+                                            const std::string& fileLabel, std::vector<ResourceError>& errors);
 };
 
 }  // namespace eng

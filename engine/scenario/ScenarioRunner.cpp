@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -41,15 +43,28 @@ std::string FolderName(const std::string& label) {
 }
 
 // A data folder of its own for one scenario: a temporary one removed afterwards, or,
-// when a kept root is set, <root>/<name> emptied first and left for inspection.
+// when a kept root is set, <root>/<name> left for inspection. A kept folder is only
+// reused when it is empty or carries the marker of an earlier run; anything else in
+// its place belongs to someone else and a fresh name beside it is taken.
 class TempDataDir {
 public:
+    static constexpr const char* kMarker = ".gloam-scenario-data";
+
     explicit TempDataDir(const std::string& label) {
         std::error_code ec;
         if (!KeptRoot().empty()) {
-            std::filesystem::path dir = KeptRoot() / FolderName(label);
-            std::filesystem::remove_all(dir, ec);
-            if (std::filesystem::create_directories(dir, ec) || std::filesystem::is_directory(dir, ec)) {
+            const std::string name = FolderName(label);
+            for (int n = 1; n < 100 && path_.empty(); ++n) {
+                std::filesystem::path dir = KeptRoot() / (n == 1 ? name : name + "-" + std::to_string(n));
+                if (!Reusable(dir)) continue;
+                if (std::filesystem::exists(dir / kMarker, ec)) std::filesystem::remove_all(dir, ec);
+                std::filesystem::create_directories(dir, ec);
+                if (!std::filesystem::is_directory(dir, ec)) continue;
+                std::ofstream(dir / kMarker) << "made by a scenario run; the next run of it may empty this folder\n";
+                if (n > 1)
+                    Log::Warn("scenario") << (KeptRoot() / name).string()
+                                          << " holds files no scenario run made; keeping this run's data in "
+                                          << dir.string() << " instead";
                 path_ = dir;
                 keep_ = true;
             }
@@ -66,6 +81,14 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    static bool Reusable(const std::filesystem::path& dir) {
+        std::error_code ec;
+        auto status = std::filesystem::symlink_status(dir, ec);
+        if (status.type() == std::filesystem::file_type::not_found) return true;
+        if (status.type() != std::filesystem::file_type::directory) return false;
+        return std::filesystem::is_empty(dir, ec) || std::filesystem::is_regular_file(dir / kMarker, ec);
+    }
+
     std::filesystem::path path_;
     bool keep_ = false;
 };
@@ -249,17 +272,14 @@ void ScenarioRunner::KeepDataIn(const std::filesystem::path& root) { KeptRoot() 
 ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
     ScenarioResult r;
     r.name = file.stem().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return FileProblem(r, "cannot open " + file.string());
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-        return FileProblem(r, file.string() + " is not valid JSON: " + what);
-    }
-    return Run(doc, r.name, file.parent_path());
+    std::string why;
+    std::optional<json> doc = JsonFile::Read(file, why);
+    if (!doc) return FileProblem(r, JsonFile::Line(file.string(), "", why));
+    // A step that throws is its own failure; anything else a reader lets out lands here.
+    ScenarioResult out;
+    if (!JsonFile::Guard([&] { out = Run(*doc, r.name, file.parent_path()); }, why))
+        return FileProblem(r, JsonFile::Line(file.string(), "", why));
+    return out;
 }
 
 void ScenarioRunner::Print(const ScenarioResult& r, std::FILE* out) {

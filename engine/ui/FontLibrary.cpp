@@ -1,5 +1,6 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/render/TextRasterizer.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -60,8 +61,8 @@ void LoadLocked(State& s) {
     s.files.clear();
     std::map<std::string, std::vector<std::string>> candidates = BuiltIn();
     if (auto file = AssetRoot::Resolve("Fonts/fonts", ".json")) {
-        std::ifstream in(*file);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        std::string unreadable;  // a file that does not parse reads as null and is reported below
+        nlohmann::json j = JsonFile::Read(*file, unreadable).value_or(nlohmann::json());
         if (!j.is_object()) {
             Log::Error("ui") << "Fonts/fonts.json: not a JSON object of name: [files]; using the built-in fonts";
         } else {

@@ -132,8 +132,9 @@ int64_t SectionSettings::GetLong(const std::string& key, int64_t defaultValue) {
 }
 void SectionSettings::SetLong(const std::string& key, int64_t value) {
     uint64_t u = static_cast<uint64_t>(value);
-    Prefs::SetInt(key + "_lowBits", static_cast<int>(static_cast<uint32_t>(u)));
-    Prefs::SetInt(key + "_highBits", static_cast<int>(static_cast<uint32_t>(u >> 32)));
+    // Both halves in one transaction: a crash between them would read as another value.
+    Prefs::SetInts({{key + "_lowBits", static_cast<int>(static_cast<uint32_t>(u))},
+                    {key + "_highBits", static_cast<int>(static_cast<uint32_t>(u >> 32))}});
 }
 
 std::vector<std::string> SectionSettings::GetStringList(const std::string& key,

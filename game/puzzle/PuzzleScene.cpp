@@ -65,9 +65,9 @@ PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     if (o.level < 0) return o;
     if (cmd.Has("--level")) {
         auto n = cmd.Int("--level");
-        if (!n || *n < 1 || *n > 100000) {
-            eng::Log::Error("app") << "--level needs a level number from 1, got '" << cmd.Value("--level").value_or("")
-                                   << "'; playing the saved progress instead";
+        if (!n || *n < 1 || *n > SectionSettings::TotalLevel()) {
+            eng::Log::Error("app") << "--level needs a level number from 1 to " << SectionSettings::TotalLevel()
+                                   << ", got '" << cmd.Value("--level").value_or("") << "'; playing the saved progress instead";
         } else {
             o.level = static_cast<int>(*n);
         }

@@ -141,3 +141,26 @@ TEST(SvgLint, PicturesThatDoNotParseHaveNoSizeOrDrawNothingAreProblems) {
     EXPECT_NE(byFile["Art/empty.svg"].find("draws nothing"), std::string::npos);
     EXPECT_NE(byFile["Art/invisible.svg"].find("draws nothing"), std::string::npos);
 }
+
+// A picture too large to rasterise is refused with one line, once, and draws nothing.
+TEST(SvgSpriteLimits, TooLargeAPictureIsRefusedWithOneLine) {
+    testing_support::TempAssets assets;
+    assets.Write("Art/huge.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="100"><rect width="1e9" height="100" fill="#f00"/></svg>)");
+    eng::SpriteLibrary::Clear();
+    std::vector<std::string> lines;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view source, const std::string& msg) {
+        if (source == "render") lines.push_back(msg);
+        return false;
+    });
+    EXPECT_EQ(eng::SpriteLibrary::Find("Art/huge"), nullptr);
+    EXPECT_EQ(eng::SpriteLibrary::Find("Art/huge"), nullptr);
+    EXPECT_TRUE(eng::SpriteLibrary::Rasterize("Art/huge", 100).empty());
+    eng::Log::SetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("too large to draw"), std::string::npos) << lines[0];
+    eng::AssetLint::Report report = eng::AssetLint::Run(assets.Root());
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems[0].what.find("too large to draw"), std::string::npos) << report.problems[0].what;
+    eng::SpriteLibrary::Clear();
+}

@@ -148,17 +148,49 @@ TEST_F(ScenarioRunnerTest, TapUsesTheRegisteredResolverAndSaysSoWhenThereIsNone)
     EXPECT_NE(ok.message.find("no element named Nope"), std::string::npos) << ok.message;
 }
 
-TEST_F(ScenarioRunnerTest, AKeptDataFolderStartsEmptyAndStaysForInspection) {
+TEST_F(ScenarioRunnerTest, AKeptDataFolderIsOnlyEmptiedWhenAnEarlierRunMadeIt) {
     std::filesystem::path root = assets.Root() / "kept";
     std::filesystem::create_directories(root / "test");
-    { std::ofstream(root / "test" / "stale.txt") << "from an earlier run"; }
+    { std::ofstream(root / "test" / "notes.txt") << "someone else's"; }
     eng::ScenarioRunner::KeepDataIn(root);
-    eng::ScenarioResult r = Run(R"({"prefs": {"CoinKey": 7}, "steps": [{"assert": "Prefs.CoinKey == 7"}]})");
+    const char* doc = R"({"prefs": {"CoinKey": 7}, "steps": [{"assert": "Prefs.CoinKey == 7"}]})";
+    eng::ScenarioResult r = Run(doc);
+    EXPECT_TRUE(r.passed) << r.message;
+    EXPECT_TRUE(std::filesystem::exists(root / "test" / "notes.txt")) << "a folder no run made is left alone";
+    EXPECT_FALSE(std::filesystem::exists(root / "test" / "settings.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test-2" / "settings.sqlite"));
+
+    // The next run finds its own marked folder and starts it empty again.
+    { std::ofstream(root / "test-2" / "stale.txt") << "from an earlier run"; }
+    r = Run(doc);
     eng::ScenarioRunner::KeepDataIn({});
     EXPECT_TRUE(r.passed) << r.message;
-    EXPECT_FALSE(std::filesystem::exists(root / "test" / "stale.txt"));
-    EXPECT_TRUE(std::filesystem::exists(root / "test" / "settings.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(root / "test-2" / "stale.txt"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test-2" / "settings.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(root / "test-3"));
+    EXPECT_TRUE(std::filesystem::exists(root / "test" / "notes.txt"));
 
     // Without a kept root the folder is temporary again.
     EXPECT_TRUE(Run(R"({"steps": [{"assert": "Prefs.CoinKey == null"}]})").passed);
+}
+
+// A scenario file that cannot be read is one FAIL line naming the file, and the
+// files after it still run.
+TEST_F(ScenarioRunnerTest, AnUnreadableScenarioFileIsAFailLineAndTheRestRun) {
+    assets.Write("s/huge.json", R"({"steps": [{"wait": 1e999}]})");
+    assets.Write("s/good.json", R"({"steps": [{"frames": 1}]})");
+    std::filesystem::create_directories(assets.Root() / "s/folder.json");
+    std::vector<std::string> files;
+    for (const char* f : {"s/huge.json", "s/folder.json", "s/good.json"}) files.push_back((assets.Root() / f).string());
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(eng::ScenarioRunner::RunAll(files, out), 1);
+    std::rewind(out);
+    char buf[4096] = {};
+    std::string text(buf, std::fread(buf, 1, sizeof buf - 1, out));
+    std::fclose(out);
+    EXPECT_NE(text.find("FAIL huge: scenario file: " + files[0] + ": not valid JSON: a number too big for a double"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("FAIL folder: scenario file: " + files[1] + ": is a folder, not a file"), std::string::npos) << text;
+    EXPECT_NE(text.find("PASS good"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 passed, 2 failed"), std::string::npos) << text;
 }
