@@ -203,7 +203,7 @@ void GameController::LoadDataLevel(bool sendevent) {
         path = "Levels/Special_level_" + std::to_string(currentSpecialLevelId);
     } else {
         int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
-        text = "LEVEL" + std::to_string(n);
+        text = "LEVEL " + std::to_string(n);
         path = "Levels/level_" + std::to_string(n);
     }
     if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
@@ -226,8 +226,13 @@ void GameController::LoadDataLevel(bool sendevent) {
         IsEnding = false;
         IsLockHande = false;
         isMove = false;
-        // Past the last level that ships, the player is told rather than shown an empty sky.
-        if (auto* hud = GamePlay::Instance) hud->SetTitleText(kNoLevelTitle);
+        // Past the last level that ships, the player is told rather than shown an empty
+        // sky, and the HUD stays up so its restart leads back to the last level there is.
+        if (auto* hud = GamePlay::Instance) {
+            hud->SetTitleText(kNoLevelTitle);
+            hud->ShowGamePlay();
+            hud->RefreshButtons();
+        }
         return;
     }
     _currentLevel = level;
@@ -242,7 +247,19 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsPlaying = true;
     IsEnding = false;
     if (sendevent && !IsPlaySpecialLevel) Bridge::SendEventLoadLevel(PlayedLevelNumber());
-    if (auto* hud = GamePlay::Instance) hud->ShowGamePlay();
+    if (auto* hud = GamePlay::Instance) {
+        hud->ShowGamePlay();
+        hud->RefreshButtons();
+    }
+}
+
+int GameController::LastShippedLevelBefore(int level) const {
+    for (int n = std::min(level - 1, SectionSettings::TotalLevel()); n >= 1; --n) {
+        const std::string path = "Levels/level_" + std::to_string(n);
+        if (levelSource && levelSource(path)) return n;
+        if (eng::Resources::Exists<eng::Prefab>(path)) return n;
+    }
+    return 0;
 }
 
 void GameController::PlayLevel(int level) {

@@ -76,6 +76,8 @@ public:
     void HideAllNode();
     void OnHint();
     void DoHint();
+    // Something the lightning would smash or strike is still standing.
+    bool HasLightningTargets() const;
     void DoLightning();
     void DoBroken();
     void HideTrap();

@@ -58,7 +58,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Image* plate = GameScreens::ImageAt(scene, top->node(), "Plate", "UI/panel_header", kTop, {0, -100}, {620, 132});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
-    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL1", 66, kCentre, {0, 4}, {600, 120});
+    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL 1", 66, kCentre, {0, 4}, {600, 120});
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
@@ -78,20 +78,36 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Button* replay = GameScreens::IconButton(scene, bottom->node(), "ReplayButton", "UI/button_orange",
                                                   "UI/icon_replay", "", kBottom, {xs[0], 130}, size);
     OnClick(replay, hud, &GamePlay::OnClickReplay);
+    hud->replayButton = replay;
     eng::Button* hint =
         GameScreens::IconButton(scene, bottom->node(), "HintButton", "UI/button_green", "UI/icon_hint", "", kBottom,
                                 {xs[1], 130}, size);
     OnClick(hint, hud, &GamePlay::OnClickHint);
+    hud->hintButton = hint;
     hud->_hintNumberText = CounterBadge(scene, hint->node(), "HintBadge")->node();
     hud->adsPower = AdsBadge(scene, hint->node(), "HintAds");
     eng::Button* power = GameScreens::IconButton(scene, bottom->node(), "LightningButton", "UI/button_blue",
                                                  "UI/icon_lightning", "", kBottom, {xs[2], 130}, size);
     OnClick(power, hud, &GamePlay::OnClickSkillLingtning);
+    hud->powerButton = power;
     hud->_powerNumberText = CounterBadge(scene, power->node(), "LightningBadge")->node();
     hud->adsHint = AdsBadge(scene, power->node(), "LightningAds");
     eng::Button* skip = GameScreens::IconButton(scene, bottom->node(), "SkipButton", "UI/button_grey", "UI/icon_skip",
                                                 "", kBottom, {xs[3], 130}, size);
     OnClick(skip, hud, &GamePlay::OnClickSkip);
+    hud->skipButton = skip;
+
+    // The message line over the bar ("No video available"); it eats no taps.
+    eng::Image* toast = GameScreens::ImageAt(scene, root, "Toast", "UI/panel_header", kBottom, {0, 330}, {720, 110});
+    toast->type = eng::ImageType::Sliced;
+    toast->raycastTarget = false;
+    toast->node()->AddComponent<eng::CanvasGroup>();
+    eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
+    toastText->color = Color::White();
+    toastText->outlineColor = kInk;
+    toastText->outlineWidth = 3;
+    hud->toast = toast->node();
+    toast->node()->SetActive(false);
 }
 
 // A dimmed screen with a centred panel; returns the panel.
