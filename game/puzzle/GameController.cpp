@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -193,6 +194,9 @@ void GameController::LoadDataLevel(bool sendevent) {
     }
     DestroyChildren(parent);
     _currentLevel.Reset();
+    // The last win's confetti does not rain on the next level.
+    if (auto* p = particle.Get())
+        for (auto* ps : p->node()->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Stop(true);
     eng::Resources::ReleaseUnused();
     if (auto* hud = GamePlay::Instance)
         if (auto* offer = hud->_unlockRandomItem.Get()) offer->TryGetRandomItem();

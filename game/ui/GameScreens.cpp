@@ -23,6 +23,8 @@ namespace {
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kCream = Color::FromBytes(255, 243, 214);
+// The end caps of "UI/panel_header" (its nine-slice border), which hold its rivets.
+constexpr float kHeaderCap = 60;
 
 eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
     return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
@@ -121,7 +123,9 @@ eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& he
     panel->type = eng::ImageType::Sliced;
     eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {size.x - 120, 150});
     cap->type = eng::ImageType::Sliced;
-    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4}, {size.x - 160, 130});
+    // The header plate's rivets sit in its end caps: the text keeps inside them.
+    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4},
+                                      {size.x - 120 - 2 * kHeaderCap, 130});
     t->color = Color::White();
     t->outlineColor = kInk;
     t->outlineWidth = 4;
