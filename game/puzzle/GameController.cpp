@@ -407,9 +407,11 @@ void GameController::ChangeHint(int value) {
 // --- touches ------------------------------------------------------------------------
 
 eng::Vec3 GameController::GetPos() const {
-    if (eng::Input::touchCount() > 0) {
-        Vec2 p = eng::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
+    // The finger that pressed (the one the mouse button stands for), wherever it sits
+    // in the list: a second finger that touched first must not steer the hand.
+    for (int i = 0; i < eng::Input::touchCount(); ++i) {
+        eng::Touch t = eng::Input::GetTouch(i);
+        if (t.fingerId == 0) return {t.position.x, t.position.y, 0};
     }
     Vec2 m = eng::Input::mousePosition();
     return {m.x, m.y, 0};

@@ -1,5 +1,6 @@
 // What scenarios can read about the in-level HUD: its texts, whether its bars show,
-// which buttons are enabled and the message line. Null while there is no HUD.
+// which buttons are enabled, the message line and how its canvas follows the screen.
+// Null while there is no HUD.
 //
 //   {"assert": ["HUD.title == \"More levels are on the way!\"", "HUD.lightningEnabled == false"]}
 #include <functional>
@@ -7,6 +8,8 @@
 
 #include "engine/scenario/Probes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/puzzle/GameController.h"
 #include "game/ui/GamePlay.h"
 
 namespace {
@@ -36,6 +39,12 @@ ProbeValue Enabled(const eng::Ref<eng::Button>& b) {
     Hud("skipEnabled", [](GamePlay& g) { return Enabled(g.skipButton); });
     // The message line's text while it shows, "" otherwise.
     Hud("toast", [](GamePlay& g) { return ProbeValue(g.ToastShown() ? g.ToastText() : std::string()); });
+    // The HUD canvas's match: 0 follows the screen's width, 1 its height.
+    eng::Probes::Register("HUD.canvasMatch", [] {
+        GameController* gc = GameController::Instance;
+        eng::CanvasScaler* scaler = gc ? gc->_canvasScaler.Get() : nullptr;
+        return scaler ? ProbeValue(double(scaler->matchWidthOrHeight)) : ProbeValue{};
+    });
     return true;
 }();
 
