@@ -25,7 +25,7 @@ BYSTANDERS = {"nc-2": ("hoodie_grey", ("grey", "grey_dark", "white", "stripes", 
               "nc-3": ("ponytail", ("orange", "orange_dark", "yellow", "dots", "skin", "red")),
               # The girls' own looks: no player skin wears these.
               "nc-4": ("pigtails", ("purple", "purple_dark", "white", "dots", "skin", "pink_dark")),
-              "nc-5": ("bun_yellow", ("blue", "blue_dark", "yellow", "stars", "skin", "charcoal")),
+              "nc-5": ("bun_yellow", ("orange", "orange_dark", "white", "hearts", "skin", "charcoal")),
               "nc-6": ("headband_red", ("pink", "pink_dark", "white", "stripes", "skin", "blue_dark"))}
 
 TOTAL_LEVELS = 120
