@@ -25,12 +25,12 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    bool transitioned = false;
+    // Moves before a press or release are applied; the press or release ends the frame's
+    // share, so it is seen at its own position and the moves after it follow next frame.
     while (!queue_.empty()) {
         const PointerEvent e = queue_.front();
-        bool isTransition = e.type != PointerEventType::Move;
-        if (isTransition && transitioned) break;  // one press or release per frame
         queue_.pop_front();
+        bool transitioned = false;
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
         switch (e.type) {
             case PointerEventType::Down:
@@ -63,6 +63,7 @@ void Input::BeginFrame() {
                 transitioned = true;
                 break;
         }
+        if (transitioned) break;
     }
 }
 

@@ -45,8 +45,9 @@ public:
     static void InjectDown(Vec2 p, int finger = 0) { Inject({PointerEventType::Down, p, finger}); }
     static void InjectMove(Vec2 p, int finger = 0) { Inject({PointerEventType::Move, p, finger}); }
     static void InjectUp(Vec2 p, int finger = 0) { Inject({PointerEventType::Up, p, finger}); }
-    // Main loop: apply queued events. A press and its release never land in the same
-    // frame; the release waits for the next one, so every press is seen.
+    // Main loop: apply queued events. At most one press or release lands in a frame, and
+    // it is the frame's last event: moves queued after it wait for the next frame, so a
+    // press is read at its own position and a release is never lost.
     static void BeginFrame();
     static void Reset();
     static size_t Pending() { return queue_.size(); }

@@ -1,5 +1,7 @@
 #pragma once
 // A spring towards `distance` between the anchors. frequency 0 makes it rigid.
+// `pullOnly` makes it an elastic cord: it pulls when stretched past `distance` and goes
+// slack when pushed closer, so it never holds a body up from below.
 #include "engine/physics/Joint2D.h"
 
 namespace eng {
@@ -17,6 +19,10 @@ public:
     float dampingRatio() const { return dampingRatio_; }
     void SetSpring(float frequencyHz, float dampingRatio);
     bool autoConfigureDistance = true;
+    bool pullOnly = false;
+    bool IsSlack() const { return slack_; }
+
+    void FixedUpdate() override;
 
 protected:
     b2Joint* Create(PhysicsWorld& world, const Frame& frame) override;
@@ -26,6 +32,7 @@ private:
     float distance_ = 1;
     float frequency_ = 1;
     float dampingRatio_ = 0;
+    bool slack_ = false;
 };
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/Probes.h"
 
@@ -65,6 +67,17 @@ std::function<std::optional<ProbeValue>(const std::string&)> NodeProbe(std::func
     Probes::Register("Input.mouseX", [] { return ProbeValue(double(Input::mousePosition().x)); });
     Probes::Register("Input.mouseY", [] { return ProbeValue(double(Input::mousePosition().y)); });
     Probes::Register("Input.touchCount", [] { return ProbeValue(double(Input::touchCount())); });
+    Probes::Register("Screen.width", [] { return ProbeValue(double(Screen::width())); });
+    Probes::Register("Screen.height", [] { return ProbeValue(double(Screen::height())); });
+    // The main camera's view in world units (null without a main camera).
+    Probes::Register("Camera.orthographicSize", [] {
+        Camera* cam = Camera::main();
+        return cam ? ProbeValue(double(cam->orthographicSize)) : ProbeValue{};
+    });
+    Probes::Register("Camera.viewWidth", [] {
+        Camera* cam = Camera::main();
+        return cam ? ProbeValue(double(2 * cam->orthographicSize * cam->aspect())) : ProbeValue{};
+    });
     Probes::Register("Scene.nodes", [] { return ProbeValue(double(Scene::Current() ? Scene::Current()->NodeCount() : 0)); });
     Probes::Register("Resources.cached", [] { return ProbeValue(double(Resources::CachedCount())); });
 

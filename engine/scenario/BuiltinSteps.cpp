@@ -8,7 +8,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScreenMapping.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/StepContext.h"
@@ -117,6 +119,54 @@ bool Drag(StepContext& c, const json& step) {
            c.PointerUp();
 }
 
+// {"screen": [720, 960]}: the screen (window) takes that size in pixels, as a resize
+// would; one frame lets layouts and cameras refit.
+bool ScreenSize(StepContext& c, const json& step) {
+    const json& v = step["screen"];
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
+        v[0].get<int>() < 64 || v[1].get<int>() < 64 || v[0].get<int>() > 8192 || v[1].get<int>() > 8192)
+        return c.Fail("\"screen\" needs a size in whole pixels [width, height], each from 64 to 8192");
+    Screen::Set(v[0].get<int>(), v[1].get<int>());
+    c.Frame();
+    return true;
+}
+
+// A second finger on the screen while the first one (press / move / release) does
+// whatever it does: {"second_press": [x, y]}, {"second_move": [x, y]}, {"second_release": true}.
+constexpr int kSecondFinger = 1;
+bool secondDown = false;
+Vec2 secondAt;
+
+bool SecondPress(StepContext& c, const json& step) {
+    Vec2 p;
+    if (!ReadPoint(step["second_press"], p)) return c.Fail("\"second_press\" needs a world point [x, y]");
+    if (secondDown) return c.Fail("the second finger is already down; release it first");
+    secondDown = true;
+    secondAt = ScreenMapping::WorldToScreen(p);
+    Input::InjectDown(secondAt, kSecondFinger);
+    c.Frame();
+    return true;
+}
+
+bool SecondMove(StepContext& c, const json& step) {
+    Vec2 p;
+    if (!ReadPoint(step["second_move"], p)) return c.Fail("\"second_move\" needs a world point [x, y]");
+    if (!secondDown) return c.Fail("the second finger is not down");
+    secondAt = ScreenMapping::WorldToScreen(p);
+    Input::InjectMove(secondAt, kSecondFinger);
+    c.Frame();
+    return true;
+}
+
+bool SecondRelease(StepContext& c, const json& step) {
+    if (step["second_release"] != true) return c.Fail("write it as {\"second_release\": true}");
+    if (!secondDown) return c.Fail("second_release without a second_press");
+    secondDown = false;
+    Input::InjectUp(secondAt, kSecondFinger);
+    c.Frame();
+    return true;
+}
+
 bool Tap(StepContext& c, const json& step) {
     const json& v = step["tap"];
     if (!v.is_string()) return c.Fail("\"tap\" needs the name or path of a UI element");
@@ -191,6 +241,10 @@ bool Screenshot(StepContext& c, const json& step) {
     StepRegistry::Add("release", Release);
     StepRegistry::Add("drag", Drag);
     StepRegistry::Add("tap", Tap);
+    StepRegistry::Add("screen", ScreenSize);
+    StepRegistry::Add("second_press", SecondPress);
+    StepRegistry::Add("second_move", SecondMove);
+    StepRegistry::Add("second_release", SecondRelease);
     StepRegistry::Add("wait_until", WaitUntil, {"timeout"});
     StepRegistry::Add("assert", Assert);
     StepRegistry::Add("screenshot", Screenshot);

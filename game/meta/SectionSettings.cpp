@@ -79,6 +79,11 @@ std::vector<E> ReadEnumList(const std::string& key, const char* typeName, const 
         if (auto v = ParseEnumerator<E>(entry)) out.push_back(*v);
         else Complain("skipped entry '" + entry + "' of " + key + ": not a " + typeName);
     }
+    // A list that owns its default item from the start keeps owning it when nothing of
+    // it can be read (the line above has said why), so the default is never handed out
+    // again as a reward.
+    if (out.empty() && !absent.empty())
+        if (auto v = ParseEnumerator<E>(absent.front())) out.push_back(*v);
     return out;
 }
 

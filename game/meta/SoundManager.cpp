@@ -83,6 +83,7 @@ void SoundManager::PlaySoundEffect(const std::string& name, float vol) {
     if (!clip || clip->Empty()) return;
     fx->PlayOneShot(clip, vol);
     *lastEffect_ = name;
+    eng::Log::Debug("sound") << "effect " << name << " (volume " << vol << ")";
 }
 
 void SoundManager::PlayAudioClip(const eng::SoundPath& clip, float vol) {
@@ -99,6 +100,7 @@ void SoundManager::PlayAudioClip(const eng::ClipPtr& clip, float vol) {
     if (eng::AudioSource* fx = Effects()) {
         fx->PlayOneShot(clip, vol);
         *lastEffect_ = clip->Name();
+        eng::Log::Debug("sound") << "effect " << clip->Name() << " (volume " << vol << ")";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -193,6 +194,9 @@ void GameController::LoadDataLevel(bool sendevent) {
     }
     DestroyChildren(parent);
     _currentLevel.Reset();
+    // The last win's confetti does not rain on the next level.
+    if (auto* p = particle.Get())
+        for (auto* ps : p->node()->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Stop(true);
     eng::Resources::ReleaseUnused();
     if (auto* hud = GamePlay::Instance)
         if (auto* offer = hud->_unlockRandomItem.Get()) offer->TryGetRandomItem();
@@ -203,7 +207,7 @@ void GameController::LoadDataLevel(bool sendevent) {
         path = "Levels/Special_level_" + std::to_string(currentSpecialLevelId);
     } else {
         int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
-        text = "LEVEL" + std::to_string(n);
+        text = "LEVEL " + std::to_string(n);
         path = "Levels/level_" + std::to_string(n);
     }
     if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
@@ -226,8 +230,13 @@ void GameController::LoadDataLevel(bool sendevent) {
         IsEnding = false;
         IsLockHande = false;
         isMove = false;
-        // Past the last level that ships, the player is told rather than shown an empty sky.
-        if (auto* hud = GamePlay::Instance) hud->SetTitleText(kNoLevelTitle);
+        // Past the last level that ships, the player is told rather than shown an empty
+        // sky, and the HUD stays up so its restart leads back to the last level there is.
+        if (auto* hud = GamePlay::Instance) {
+            hud->SetTitleText(kNoLevelTitle);
+            hud->ShowGamePlay();
+            hud->RefreshButtons();
+        }
         return;
     }
     _currentLevel = level;
@@ -242,7 +251,19 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsPlaying = true;
     IsEnding = false;
     if (sendevent && !IsPlaySpecialLevel) Bridge::SendEventLoadLevel(PlayedLevelNumber());
-    if (auto* hud = GamePlay::Instance) hud->ShowGamePlay();
+    if (auto* hud = GamePlay::Instance) {
+        hud->ShowGamePlay();
+        hud->RefreshButtons();
+    }
+}
+
+int GameController::LastShippedLevelBefore(int level) const {
+    for (int n = std::min(level - 1, SectionSettings::TotalLevel()); n >= 1; --n) {
+        const std::string path = "Levels/level_" + std::to_string(n);
+        if (levelSource && levelSource(path)) return n;
+        if (eng::Resources::Exists<eng::Prefab>(path)) return n;
+    }
+    return 0;
 }
 
 void GameController::PlayLevel(int level) {
@@ -386,9 +407,11 @@ void GameController::ChangeHint(int value) {
 // --- touches ------------------------------------------------------------------------
 
 eng::Vec3 GameController::GetPos() const {
-    if (eng::Input::touchCount() > 0) {
-        Vec2 p = eng::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
+    // The finger that pressed (the one the mouse button stands for), wherever it sits
+    // in the list: a second finger that touched first must not steer the hand.
+    for (int i = 0; i < eng::Input::touchCount(); ++i) {
+        eng::Touch t = eng::Input::GetTouch(i);
+        if (t.fingerId == 0) return {t.position.x, t.position.y, 0};
     }
     Vec2 m = eng::Input::mousePosition();
     return {m.x, m.y, 0};

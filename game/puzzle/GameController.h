@@ -154,6 +154,8 @@ public:
     static inline std::function<std::shared_ptr<eng::Prefab>(const std::string& path)> levelSource;
 
     // Plays numbered level `level` from a fresh attempt, without touching the progress.
+    // The highest level below `level` that ships (a resource exists for it), 0 if none.
+    int LastShippedLevelBefore(int level) const;
     void PlayLevel(int level);
 
 private:

@@ -99,6 +99,7 @@ void Level::Init() {
     IsMoving = false;
     nTutorial = 0;
     if (auto* p = player.Get()) p->PlaceOnNodes();
+    DressBystanders();
 }
 
 void Level::Start() {
@@ -111,12 +112,17 @@ void Level::Start() {
             true)
             .SetTarget(node());
     }
-    skillNameNVPs = {"nc-2", "nc-3"};
-    skillNameGirls = {"char-1", "char-2", "char-3"};
     if (auto* p = player.Get()) {
         p->ChangeHandType();
         p->ChangeBodyType();
     }
+}
+
+void Level::DressBystanders() {
+    // Bystanders have looks of their own, never one the player can wear, and are
+    // dressed as the level is made so their very first frame shows the right one.
+    skillNameNVPs = {"nc-2", "nc-3"};
+    skillNameGirls = {"nc-4", "nc-5", "nc-6"};
     int nvp = eng::Random::Range(0, static_cast<int>(skillNameNVPs.size()) - 1);
     int girl = eng::Random::Range(0, static_cast<int>(skillNameGirls.size()) - 1);
     auto apply = [](std::vector<eng::Ref<eng::SkeletonAnimation>>& list, const std::string& skin) {

@@ -76,6 +76,10 @@ public:
     void HideAllNode();
     void OnHint();
     void DoHint();
+    // Each kind of bystander gets one random look of its own.
+    void DressBystanders();
+    // Something the lightning would smash or strike is still standing.
+    bool HasLightningTargets() const;
     void DoLightning();
     void DoBroken();
     void HideTrap();

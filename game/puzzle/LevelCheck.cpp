@@ -116,7 +116,6 @@ bool LevelCheck::ReplayHints(eng::StepContext& c, Result& out) {
         out.what = "the level has no hint paths";
         return true;
     }
-    const int loseBefore = rig.gc->countLose;
     auto ended = [&] { return !rig.Alive() || !rig.gc->IsPlaying || rig.gc->IsEnding; };
     auto outcome = [&] { return rig.Alive() ? rig.level->Outcome() : std::string(); };
 
@@ -183,8 +182,10 @@ bool LevelCheck::ReplayHints(eng::StepContext& c, Result& out) {
                    rig.Hands() + ")";
         return true;
     }
+    // Judged by how the attempt ended; a win clears the loss count and a loss adds to
+    // it, so a win after earlier losses reads 0 and a loss called a win would not.
     const std::string how = outcome();
-    if (how == "win" && rig.gc->countLose == loseBefore) {
+    if (how == "win" && rig.gc->countLose == 0) {
         out.won = true;
         out.seconds = eng::Time::timeAsDouble() - start;
         return true;

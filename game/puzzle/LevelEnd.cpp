@@ -168,6 +168,13 @@ void Level::DoLightning() {
     SmashAll(listLightning, "Effects/FxLightning");
 }
 
+bool Level::HasLightningTargets() const {
+    for (const auto* list : {&listBroken, &listLightning})
+        for (auto& r : *list)
+            if (eng::Node* n = r.Get(); n && n->ActiveInHierarchy()) return true;
+    return false;
+}
+
 void Level::DoBroken() { SmashAll(listBroken, "Effects/FxBroken"); }
 
 void Level::HideTrap() {

@@ -332,10 +332,13 @@ void PlayerController::DoloseTrap(Vec2 p, const std::string& n, bool loop, bool 
 }
 
 void PlayerController::SwithObject(float time, std::function<void()> action) {
+    // The rig fades out in the first half and the figure in over the second, so the
+    // two never show at once as a see-through double.
+    const float half = time * 0.5f;
     eng::Node* c = character.Get();
     if (c) {
-        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) PuzzleFx::FadeSprite(s, s->color.a, 0, time);
-        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) PuzzleFx::FadeSkeleton(s, s->Alpha(), 0, time);
+        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) PuzzleFx::FadeSprite(s, s->color.a, 0, half);
+        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) PuzzleFx::FadeSkeleton(s, s->Alpha(), 0, half);
     }
     eng::SkeletonAnimation* a = anim.Get();
     if (!a) {
@@ -352,7 +355,15 @@ void PlayerController::SwithObject(float time, std::function<void()> action) {
         if (auto* r = rig.Get()) r->SetActive(false);
         if (action) action();
     };
-    for (auto* s : skeletons) PuzzleFx::FadeSkeleton(s, 0, 1, time, finished);
+    std::vector<eng::Ref<eng::SkeletonAnimation>> refs;
+    for (auto* s : skeletons) {
+        s->SetAlpha(0);
+        refs.emplace_back(s);
+    }
+    eng::Tweens::DelayedCall(half, [refs, half, finished] {
+        for (const auto& r : refs)
+            if (auto* s = r.Get()) PuzzleFx::FadeSkeleton(s, 0, 1, half, finished);
+    }).SetTarget(a->node());
 }
 
 void PlayerController::SetAnimation(const std::string& name, bool loop) {

@@ -4,6 +4,7 @@
 // early is told "null" rather than a stale number.
 //
 //   {"assert": ["GameController.IsPlaying == true", "Hand.left.node == 0", "Player.folowState == \"Max2\""]}
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -164,6 +165,13 @@ std::optional<ProbeValue> NodeFamily(const std::string& rest) {
     });
     PlayerProbe("body.x", [](PlayerController& p) { return Num(p.GetBodyPos().x); });
     PlayerProbe("body.y", [](PlayerController& p) { return Num(p.GetBodyPos().y); });
+    // How far the body hangs below the lower of its hands (negative: above it).
+    PlayerProbe("belowHands", [](PlayerController& p) -> ProbeValue {
+        HandController* l = p.leftHand.Get();
+        HandController* r = p.rightHand.Get();
+        if (!l || !r) return ProbeValue{};
+        return Num(std::min(l->Position2D().y, r->Position2D().y) - p.GetBodyPos().y);
+    });
     // The arms wear the red stretch-warning texture.
     PlayerProbe("armsRed", [](PlayerController& p) { return ProbeValue(p.IsReadHand()); });
     PlayerProbe("figureShown", [](PlayerController& p) { return ProbeValue(p.IsFigureShown()); });

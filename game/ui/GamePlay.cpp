@@ -1,7 +1,13 @@
 #include "game/ui/GamePlay.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
@@ -23,7 +29,12 @@ void GamePlay::Reflect(eng::TypeBuilder<GamePlay>& t) {
         .Field("adsPower", &GamePlay::adsPower)
         .Field("_powerNumberText", &GamePlay::_powerNumberText)
         .Field("removeAdsButton", &GamePlay::removeAdsButton)
-        .Field("_unlockRandomItem", &GamePlay::_unlockRandomItem);
+        .Field("_unlockRandomItem", &GamePlay::_unlockRandomItem)
+        .Field("replayButton", &GamePlay::replayButton)
+        .Field("hintButton", &GamePlay::hintButton)
+        .Field("powerButton", &GamePlay::powerButton)
+        .Field("skipButton", &GamePlay::skipButton)
+        .Field("toast", &GamePlay::toast);
 }
 
 void GamePlay::Awake() {
@@ -109,7 +120,10 @@ void GamePlay::UpdateUIButtonPowerUp() {
 
 bool GamePlay::BlockClick() const {
     auto* gc = GameController::Instance;
-    return !(gc && gc->IsLive());
+    // The hands lock the moment the attempt's end is decided (both finish nodes held, a
+    // hand let go in empty space); from then on the level only plays its end out, and a
+    // restart or a hint would throw a win away.
+    return !(gc && gc->IsLive() && !gc->IsLockHande);
 }
 
 void GamePlay::StartHint() {
@@ -138,29 +152,44 @@ void GamePlay::OnClickHint() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd("hint", [self] {
-        if (auto* g = self.Get()) g->StartHint();
-    });
+    Bridge::ShowRewardedAd(
+        "hint",
+        [self] {
+            if (auto* g = self.Get()) g->StartHint();
+        },
+        [self] {
+            if (auto* g = self.Get()) g->NoVideo();
+        });
 }
 
 void GamePlay::OnClickSkillLingtning() {
     if (BlockClick() || isbroken) return;
     auto* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    // Nothing to strike: the power-up is not spent (its button shows disabled).
+    if (!level || !level->HasLightningTargets()) return;
     if (SectionSettings::PowerUp() > 0) {
         if (auto* ui = UIController::Instance) ui->OnPowerUpChanged(-1);
         else SectionSettings::SetPowerUp(SectionSettings::PowerUp() - 1);
         isbroken = true;
-        if (Level* lv = gc ? gc->currentLevel() : nullptr) lv->DoLightning();
+        level->DoLightning();
+        RefreshButtons();
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd("lightning", [self] {
-        GamePlay* g = self.Get();
-        auto* c = GameController::Instance;
-        if (!g || !c) return;
-        g->isbroken = true;
-        if (Level* lv = c->currentLevel()) lv->DoLightning();
-    });
+    Bridge::ShowRewardedAd(
+        "lightning",
+        [self] {
+            GamePlay* g = self.Get();
+            auto* c = GameController::Instance;
+            if (!g || !c) return;
+            g->isbroken = true;
+            if (Level* lv = c->currentLevel()) lv->DoLightning();
+            g->RefreshButtons();
+        },
+        [self] {
+            if (auto* g = self.Get()) g->NoVideo();
+        });
 }
 
 void GamePlay::OnClickSkip() {
@@ -169,9 +198,15 @@ void GamePlay::OnClickSkip() {
         if (auto* ui = UIController::Instance) ui->ShowMain();
         return;
     }
-    Bridge::ShowRewardedAd("skip", [] {
-        if (auto* g = GameController::Instance) g->OnNextLevel();
-    });
+    eng::Ref<GamePlay> self(this);
+    Bridge::ShowRewardedAd(
+        "skip",
+        [] {
+            if (auto* g = GameController::Instance) g->OnNextLevel();
+        },
+        [self] {
+            if (auto* g = self.Get()) g->NoVideo();
+        });
 }
 
 void GamePlay::OnClickNormalLevel() {
@@ -191,17 +226,88 @@ void GamePlay::OnClickShop() {
 }
 
 void GamePlay::OnClickReplay() {
-    if (BlockClick()) return;
     auto* gc = GameController::Instance;
     if (!gc) return;
-    if (auto* ui = UIController::Instance) ui->StartFadeScreen([] {
-            if (auto* g = GameController::Instance) g->OnReplay();
-        });
-    else gc->OnReplay();
+    std::function<void()> replay = [] {
+        if (auto* g = GameController::Instance) g->OnReplay();
+    };
+    if (!gc->currentLevel() && !gc->IsPlaying) {
+        // Past the last level that ships there is nothing to restart: play the last one.
+        int last = gc->LastShippedLevelBefore(GameController::currentLevelID);
+        if (last <= 0) return;
+        replay = [last] {
+            if (auto* g = GameController::Instance) g->PlayLevel(last);
+        };
+    } else if (BlockClick()) {
+        return;
+    }
+    if (auto* ui = UIController::Instance) ui->StartFadeScreen(replay);
+    else replay();
 }
 
 void GamePlay::OnRemoveAds() { eng::Log::Info("ui") << "remove-ads purchase asked for (the store is not in this build yet)"; }
 
 void GamePlay::RemoveAdsButtonState(bool removeAds) {
     if (auto* b = removeAdsButton.Get()) b->SetActive(!removeAds);
+}
+
+void GamePlay::RefreshButtons() {
+    auto* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    auto enable = [](eng::Ref<eng::Button>& ref, bool on) {
+        eng::Button* b = ref.Get();
+        if (!b || b->interactable == on) return;
+        b->SetInteractable(on);
+        // The icon and the badges dim with the face.
+        eng::Color tint = on ? eng::Color::White() : b->disabledColor;
+        for (auto* img : b->node()->GetComponentsInChildren<eng::Image>(true))
+            if (img->node() != b->node()) img->color = eng::Color{tint.r, tint.g, tint.b, on ? 1.0f : 0.6f};
+    };
+    enable(hintButton, level != nullptr);
+    enable(skipButton, level != nullptr);
+    enable(powerButton, level && !isbroken && level->HasLightningTargets());
+}
+
+bool GamePlay::ToastShown() const {
+    eng::Node* n = toast.Get();
+    return n && n->ActiveSelf() && !toastText_.empty();
+}
+
+void GamePlay::ShowToast(const std::string& text) {
+    eng::Node* n = toast.Get();
+    toastText_ = text;
+    eng::Log::Info("ui") << "toast: " << text;
+    if (!n) return;
+    if (auto* label = n->GetComponentInChildren<eng::Text>(true)) label->text = text;
+    n->SetActive(true);
+    auto* group = n->GetComponent<eng::CanvasGroup>();
+    if (group) group->alpha = 1;
+    // A newer message restarts the clock; the older one's fade then does nothing.
+    int serial = ++toastSerial_;
+    eng::Ref<GamePlay> self(this);
+    eng::Tweens::DelayedCall(
+        kToastSeconds,
+        [self, serial] {
+            GamePlay* g = self.Get();
+            if (!g || g->toastSerial_ != serial) return;
+            eng::Node* t = g->toast.Get();
+            auto* cg = t ? t->GetComponent<eng::CanvasGroup>() : nullptr;
+            if (!cg) {
+                if (t) t->SetActive(false);
+                g->toastText_.clear();
+                return;
+            }
+            eng::Ref<eng::CanvasGroup> cref(cg);
+            eng::Tweens::Value(1, 0, 0.25f, [cref](float a) {
+                if (auto* c = cref.Get()) c->alpha = a;
+            })
+                .SetUpdate(true)
+                .OnComplete([self, serial] {
+                    GamePlay* g2 = self.Get();
+                    if (!g2 || g2->toastSerial_ != serial) return;
+                    if (eng::Node* t2 = g2->toast.Get()) t2->SetActive(false);
+                    g2->toastText_.clear();
+                });
+        },
+        true);
 }

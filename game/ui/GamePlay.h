@@ -7,6 +7,9 @@
 #include "engine/core/Reflect.h"
 
 class UnlockRandomItem;
+namespace eng {
+class Button;
+}
 
 class GamePlay : public eng::Component {
     GLOAM_COMPONENT(GamePlay)
@@ -24,6 +27,11 @@ public:
     eng::Ref<eng::Node> removeAdsButton;
     eng::Ref<UnlockRandomItem> _unlockRandomItem;
     bool isHiddenUIGamePlay = false;
+    // The bottom bar's buttons and the short message line above it.
+    eng::Ref<eng::Button> replayButton, hintButton, powerButton, skipButton;
+    eng::Ref<eng::Node> toast;
+    static constexpr const char* kNoVideoText = "No video available";
+    static constexpr float kToastSeconds = 1.6f;
 
     static void Reflect(eng::TypeBuilder<GamePlay>& t);
 
@@ -46,6 +54,13 @@ public:
     void OnClickReplay();
     void OnRemoveAds();
     void RemoveAdsButtonState(bool removeAds);
+    // Buttons that could do nothing here show disabled: hint and skip without a level,
+    // the lightning without a level, once used, or on a level with nothing to strike.
+    void RefreshButtons();
+    // A short message over the bottom bar that fades on its own (real time).
+    void ShowToast(const std::string& text);
+    const std::string& ToastText() const { return toastText_; }
+    bool ToastShown() const;
 
     void SetLevelText(const std::string& text);
     void SetTitleText(const std::string& text);
@@ -56,5 +71,7 @@ public:
 private:
     void StartHint();
     static void SetLabel(eng::Node* label, const std::string& text);
-    std::string levelText_, titleText_, hintCounter_, powerCounter_;
+    void NoVideo() { ShowToast(kNoVideoText); }
+    std::string levelText_, titleText_, hintCounter_, powerCounter_, toastText_;
+    int toastSerial_ = 0;
 };

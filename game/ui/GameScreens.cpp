@@ -23,6 +23,8 @@ namespace {
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kCream = Color::FromBytes(255, 243, 214);
+// The end caps of "UI/panel_header" (its nine-slice border), which hold its rivets.
+constexpr float kHeaderCap = 60;
 
 eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
     return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
@@ -58,7 +60,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Image* plate = GameScreens::ImageAt(scene, top->node(), "Plate", "UI/panel_header", kTop, {0, -100}, {620, 132});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
-    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL1", 66, kCentre, {0, 4}, {600, 120});
+    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL 1", 66, kCentre, {0, 4}, {600, 120});
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
@@ -78,20 +80,36 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Button* replay = GameScreens::IconButton(scene, bottom->node(), "ReplayButton", "UI/button_orange",
                                                   "UI/icon_replay", "", kBottom, {xs[0], 130}, size);
     OnClick(replay, hud, &GamePlay::OnClickReplay);
+    hud->replayButton = replay;
     eng::Button* hint =
         GameScreens::IconButton(scene, bottom->node(), "HintButton", "UI/button_green", "UI/icon_hint", "", kBottom,
                                 {xs[1], 130}, size);
     OnClick(hint, hud, &GamePlay::OnClickHint);
+    hud->hintButton = hint;
     hud->_hintNumberText = CounterBadge(scene, hint->node(), "HintBadge")->node();
     hud->adsPower = AdsBadge(scene, hint->node(), "HintAds");
     eng::Button* power = GameScreens::IconButton(scene, bottom->node(), "LightningButton", "UI/button_blue",
                                                  "UI/icon_lightning", "", kBottom, {xs[2], 130}, size);
     OnClick(power, hud, &GamePlay::OnClickSkillLingtning);
+    hud->powerButton = power;
     hud->_powerNumberText = CounterBadge(scene, power->node(), "LightningBadge")->node();
     hud->adsHint = AdsBadge(scene, power->node(), "LightningAds");
     eng::Button* skip = GameScreens::IconButton(scene, bottom->node(), "SkipButton", "UI/button_grey", "UI/icon_skip",
                                                 "", kBottom, {xs[3], 130}, size);
     OnClick(skip, hud, &GamePlay::OnClickSkip);
+    hud->skipButton = skip;
+
+    // The message line over the bar ("No video available"); it eats no taps.
+    eng::Image* toast = GameScreens::ImageAt(scene, root, "Toast", "UI/panel_header", kBottom, {0, 330}, {720, 110});
+    toast->type = eng::ImageType::Sliced;
+    toast->raycastTarget = false;
+    toast->node()->AddComponent<eng::CanvasGroup>();
+    eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
+    toastText->color = Color::White();
+    toastText->outlineColor = kInk;
+    toastText->outlineWidth = 3;
+    hud->toast = toast->node();
+    toast->node()->SetActive(false);
 }
 
 // A dimmed screen with a centred panel; returns the panel.
@@ -105,7 +123,9 @@ eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& he
     panel->type = eng::ImageType::Sliced;
     eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {size.x - 120, 150});
     cap->type = eng::ImageType::Sliced;
-    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4}, {size.x - 160, 130});
+    // The header plate's rivets sit in its end caps: the text keeps inside them.
+    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4},
+                                      {size.x - 120 - 2 * kHeaderCap, 130});
     t->color = Color::White();
     t->outlineColor = kInk;
     t->outlineWidth = 4;

@@ -22,7 +22,11 @@ HAND_ANIMS = ["tay_spiderman", "tay_bat_man", "tay_ironman", "tay_hulk", "tay_cu
 SKIN_DECOR = ["hair_brown", "cap_red", "beanie_green", "wizard_purple", "tiger_ears", "sailor_white",
               "bow_pink", "crown_gold", "propeller", "robot", "galaxy", "snake_hood"]
 BYSTANDERS = {"nc-2": ("hoodie_grey", ("grey", "grey_dark", "white", "stripes", "skin", "charcoal")),
-              "nc-3": ("ponytail", ("orange", "orange_dark", "yellow", "dots", "skin", "red"))}
+              "nc-3": ("ponytail", ("orange", "orange_dark", "yellow", "dots", "skin", "red")),
+              # The girls' own looks: no player skin wears these.
+              "nc-4": ("pigtails", ("purple", "purple_dark", "white", "dots", "skin", "pink_dark")),
+              "nc-5": ("bun_yellow", ("orange", "orange_dark", "white", "hearts", "skin", "charcoal")),
+              "nc-6": ("headband_red", ("pink", "pink_dark", "white", "stripes", "skin", "blue_dark"))}
 
 TOTAL_LEVELS = 120
 

@@ -235,6 +235,20 @@ def decor(kind):
     elif kind == "hoodie_grey":
         s.append(ol(lambda **k: path(f"M{cx-54} {cy+10} q-8 -74 54 -74 q62 0 54 74 q-10 -44 -54 -46 q-44 2 -54 46 Z", **k), "grey"))
         s.append(hair("brown_dark"))
+    elif kind == "pigtails":
+        for sx in (-1, 1):
+            s.append(ol(lambda **k: path(f"M{cx+sx*40} {cy-24} q{sx*34} -4 {sx*30} 40 q{sx*-10} -18 {sx*-32} -24 Z", **k), "brown_dark", dark=C("ink")))
+            s.append(ol(lambda **k: circle(cx + sx * 44, cy - 22, 6, **k), "pink"))
+        s.append(hair("brown_dark"))
+    elif kind == "bun_yellow":
+        s.append(ol(lambda **k: circle(cx, cy - 64, 18, **k), "yellow", dark=C("gold_dark")))
+        s.append(hair("yellow"))
+        s.append(ol(lambda **k: rect(cx - 14, cy - 52, 28, 8, rx=4, **k), "blue"))
+    elif kind == "headband_red":
+        s.append(hair("brown", long_=True))
+        s.append(hair("brown"))
+        s.append(path(f"M{cx-44} {cy-30} q44 -30 88 0", stroke=C("red"), sw=9))
+        s.append(circle(cx + 30, cy - 40, 6, C("white")))
     elif kind == "ponytail":
         s.append(ol(lambda **k: path(f"M{cx+40} {cy-30} q40 0 30 50 q-10 -20 -34 -30 Z", **k), "orange_dark", dark=C("brown_dark")))
         s.append(hair("orange_dark"))

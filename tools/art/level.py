@@ -76,6 +76,28 @@ def finish_area():
     return svg(300, 80, "".join(s), defs=defs, pivot=(0.5, 0))
 
 
+def finish_glow():
+    """The whole stretch of ground a drop wins on: 4.4 units either side of the pad's
+    centre (a body lying there is within the 4.5 win radius), drawn under the pad."""
+    W, H, R = 900, 150, 440
+    base = H - 14  # the pad's rim, where the ground line runs
+    defs = (radgrad("band", [(0, "yellow", 0.9), (0.8, "yellow", 0.6), (1, "yellow", 0)]) +
+            lingrad("rise", [(0, "yellow", 0), (1, "yellow", 0.45)]))
+    s = [rect(W / 2 - R, base - 110, 2 * R, 110, "url(#rise)"),
+         ellipse(W / 2, base, R + 8, 20, "url(#band)")]
+    # a dashed rim along the ground, and a flag post at each end where the winning ground stops
+    dash = ' stroke-dasharray="20 12"/>'
+    s.append(line(W / 2 - R, base, W / 2 + R, base, C("gold_dark"), 8, a=0.8).replace("/>", dash))
+    s.append(line(W / 2 - R, base, W / 2 + R, base, C("yellow"), 4).replace("/>", dash))
+    for x, side in ((W / 2 - R, 1), (W / 2 + R, -1)):
+        s.append(line(x, base + 2, x, base - 100, C("gold_dark"), 10))
+        s.append(line(x, base + 2, x, base - 100, C("yellow"), 5))
+        flag = poly([(x, base - 100), (x + side * 34, base - 88), (x, base - 76)])
+        s.append(path(flag, fill=C("yellow"), stroke=C("gold_dark"), sw=4))
+        s.append(sparkle(x - side * 16, base - 112, 9, C("white")))
+    return svg(W, H, "".join(s), defs=defs, pivot=(0.5, 0))
+
+
 def ground():
     W, H = 400, 100
     rnd = random.Random(7)
@@ -215,7 +237,7 @@ def grass():
 def generate():
     base = "Sprites/Level/"
     for name, fn in (("free_node", free_node), ("node_marker", node_marker), ("focus_highlight", focus_highlight),
-                     ("finish_node", finish_node), ("finish_area", finish_area), ("ground", ground), ("wall", wall),
+                     ("finish_node", finish_node), ("finish_area", finish_area), ("finish_glow", finish_glow), ("ground", ground), ("wall", wall),
                      ("platform", platform), ("cloud", cloud), ("bush", bush), ("tree", tree), ("rock", rock),
                      ("flower", flower), ("grass", grass)):
         write(base + name + ".svg", fn())

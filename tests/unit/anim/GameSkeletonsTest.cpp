@@ -121,12 +121,12 @@ TEST_F(GameSkeletonsTest, EndingsVaryFromLevelToLevel) {
 
 TEST_F(GameSkeletonsTest, EachSkinHasItsOwnLook) {
     // One head and figure skin per arm skin ("char-1" for the default one), plus the
-    // two bystanders on the figure; a skin that silently showed another's pictures
+    // bystanders' own looks on the figure; a skin that silently showed another's pictures
     // would be a wrong character on screen.
     std::vector<std::string> charSkins;
     for (int i = 1; i <= 12; ++i) charSkins.push_back("char-" + std::to_string(i));
     std::vector<std::string> figureSkins = charSkins;
-    figureSkins.insert(figureSkins.end(), {"nc-2", "nc-3"});
+    figureSkins.insert(figureSkins.end(), {"nc-2", "nc-3", "nc-4", "nc-5", "nc-6"});
     struct Case {
         const char* skeleton;
         std::vector<std::string> skins;

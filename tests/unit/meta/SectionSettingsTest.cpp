@@ -282,7 +282,8 @@ TEST_F(SectionSettingsTest, UndecodableValuesFallBackWithOneLogLine) {
     Prefs::SetInt("ListSkinActivesKey", 5);
 
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_TRUE(SectionSettings::GetListHandActives().empty());
+        EXPECT_EQ(SectionSettings::GetListHandActives(), std::vector<HandType>{HandType::Normal})
+            << "an owned list that cannot be read still owns the default item";
         EXPECT_TRUE(SectionSettings::GetCurrentRoomActives().empty());
         EXPECT_EQ(SectionSettings::GetThemeTypeActive(),
                   (std::vector<ThemeType>{ThemeType::City, ThemeType::Christmas, ThemeType::None}))
@@ -293,7 +294,7 @@ TEST_F(SectionSettingsTest, UndecodableValuesFallBackWithOneLogLine) {
         EXPECT_EQ(SectionSettings::Coin(), 0);
         EXPECT_TRUE(SectionSettings::SoundEnable()) << "text is not the stored form of a bool: default";
         EXPECT_EQ(SectionSettings::CurrentSkinActive(), SkinType::Arms3);
-        EXPECT_TRUE(SectionSettings::GetListSkinActives().empty());
+        EXPECT_EQ(SectionSettings::GetListSkinActives(), std::vector<SkinType>{SkinType::Normal});
     }
     // A clock that does not parse restarts now, and is readable from then on.
     DateTime restarted = SectionSettings::RoomCoinLastClaimed();
@@ -303,6 +304,17 @@ TEST_F(SectionSettingsTest, UndecodableValuesFallBackWithOneLogLine) {
     // entries, the vehicle, the hand, the clock, the coins and the sound switch.
     EXPECT_EQ(store.warnings.size(), 13u);
     for (const std::string& w : store.warnings) EXPECT_NE(w.find("Key"), std::string::npos) << w;
+}
+
+TEST_F(SectionSettingsTest, AnOwnedListOfOnlyInvalidEntriesStillOwnsTheDefaultItem) {
+    Prefs::SetString("ListHandTypeActiveKey", *PrefsListCodec::EncodeStringList({"Wizard", "77"}));
+    Prefs::SetString("ListSkinActivesKey", *PrefsListCodec::EncodeStringList({"-3"}));
+    Prefs::SetString("ListThemeActiveKey", *PrefsListCodec::EncodeStringList({"Moon", ""}));
+    Prefs::SetString("ListVehicleActivesKey", *PrefsListCodec::EncodeStringList({"Rocket"}));
+    EXPECT_EQ(SectionSettings::GetListHandActives(), std::vector<HandType>{HandType::Normal});
+    EXPECT_EQ(SectionSettings::GetListSkinActives(), std::vector<SkinType>{SkinType::Normal});
+    EXPECT_EQ(SectionSettings::GetThemeTypeActive(), std::vector<ThemeType>{ThemeType::None});
+    EXPECT_TRUE(SectionSettings::GetListVehicleActives().empty()) << "no vehicle is owned from the start";
 }
 
 TEST_F(SectionSettingsTest, OverlongEntryWritesNothing) {

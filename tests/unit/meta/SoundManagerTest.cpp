@@ -365,3 +365,24 @@ TEST_F(SoundManagerTest, LevelLoopSourcesStartSilentAndStopAtZero) {
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, EveryPlayedEffectWritesADebugLineAndASilencedOneNone) {
+    SoundManager* sm = MakeManager();
+    std::vector<std::string> lines;
+    const eng::LogLevel savedLevel = eng::Log::MinLevel();
+    eng::Log::SetMinLevel(eng::LogLevel::Debug);
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view source, const std::string& message) {
+        if (level == eng::LogLevel::Debug && source == "sound") lines.push_back(message);
+        return false;
+    });
+    sm->PlaySoundEffect("sfx_slide");
+    sm->PlayAudioClip(eng::SoundPath{"Sounds/sfx_button"});
+    sm->PlaySoundEffect("sfx_not_there");
+    SectionSettings::SetSoundEnable(false);
+    sm->PlaySoundEffect("sfx_slide");
+    eng::Log::SetSink(nullptr);
+    eng::Log::SetMinLevel(savedLevel);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("sfx_slide"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("sfx_button"), std::string::npos) << lines[1];
+}

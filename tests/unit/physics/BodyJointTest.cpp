@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/SpringJoint2D.h"
 #include "tests/unit/physics/PhysicsTestSupport.h"
 
 using namespace eng;
@@ -235,4 +236,42 @@ TEST_F(BodyJointTest, ABodyAtRestThatTheGameMovesWakesUpAndSoDoesWhatRestedOnIt)
     EXPECT_NEAR(lower->Position().x, 3, 0.05f);
     EXPECT_NEAR(lower->Position().y, 0.25f, 0.05f) << "fell from where it was put";
     EXPECT_NEAR(upper->Position().y, 0.25f, 0.05f) << "fell once its support was gone";
+}
+
+// Two springs from two fixed hands to one body, the body started above the hands: plain
+// springs make a stable truss it stands on, pull-only springs go slack and let it drop
+// until it hangs below, where they pull again.
+TEST_F(BodyJointTest, PullOnlySpringsNeverHoldABodyUpFromBelow) {
+    for (bool pullOnly : {false, true}) {
+        SCOPED_TRACE(pullOnly);
+        scene.Clear();
+        Rigidbody2D* left = Body(Make("Left", {-1, 0}), RigidbodyType2D::Kinematic);
+        Rigidbody2D* right = Body(Make("Right", {1, 0}), RigidbodyType2D::Kinematic);
+        Node* ball = Make("Ball", {0, 2});
+        Body(ball, RigidbodyType2D::Dynamic);
+        Circle(ball, 0.2f);
+        SpringJoint2D* springs[2];
+        for (int i = 0; i < 2; ++i) {
+            auto* s = ball->AddComponent<SpringJoint2D>();
+            s->connectedBody = i == 0 ? left : right;
+            s->autoConfigureDistance = false;
+            s->SetDistance(2.3f);
+            s->SetSpring(0.85f, 0.25f);
+            s->pullOnly = pullOnly;
+            springs[i] = s;
+        }
+        Step(2);
+        if (pullOnly) {
+            EXPECT_TRUE(springs[0]->IsSlack()) << "pushed closer than its length";
+        }
+        Step(400);
+        float y = ball->Position().y;
+        if (pullOnly) {
+            EXPECT_LT(y, -2.0f);
+            EXPECT_FALSE(springs[0]->IsSlack()) << "hanging, it pulls";
+            EXPECT_NEAR(ball->Position().x, 0, 0.05f);
+        } else {
+            EXPECT_GT(y, 0.5f) << "the fault the flag exists for: a body standing on its springs";
+        }
+    }
 }

@@ -28,7 +28,7 @@ TEST_F(PlayScene, ALoadTellsTheHudAndTheServicesWhichLevelIsPlayed) {
 
     Play(7);
     ASSERT_NE(GamePlay::Instance, nullptr);
-    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL7");
+    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL 7");
     EXPECT_EQ(GamePlay::Instance->TitleText(), "Fixture");
     EXPECT_EQ(Bridge::loadLevelEvents, 1);
     EXPECT_EQ(Bridge::lastLoadedLevelEvent, 7);
@@ -41,14 +41,14 @@ TEST_F(PlayScene, ALoadTellsTheHudAndTheServicesWhichLevelIsPlayed) {
     GameController::IsPlayAdsLevel = true;
     GameController::currentAdsLevelId = 25;
     gc()->OnReplay();
-    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL25");
+    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL 25");
     EXPECT_EQ(Bridge::lastLoadedLevelEvent, 25);
     gc()->OnEndGame(true);
     EXPECT_EQ(SectionSettings::BiggestPlayLevel(), 10);
     gc()->OnNextLevel();
     EXPECT_FALSE(GameController::IsPlayAdsLevel);
     EXPECT_EQ(GameController::currentLevelID, 7);
-    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL7");
+    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL 7");
 
     // A special level: its own caption, no load event, recorded as passed on a win.
     int events = Bridge::loadLevelEvents;
@@ -80,7 +80,7 @@ TEST_F(PlayScene, TheThirdLossInARowOnASpecialLevelFallsBackToTheNumberedLevel) 
         Seconds(1);  // the fade, then the automatic replay
     }
     EXPECT_TRUE(gc()->IsPlaying);
-    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL6");
+    EXPECT_EQ(GamePlay::Instance->LevelText(), "LEVEL 6");
     EXPECT_EQ(gc()->countLose, 3) << "the count runs on across the fall-back";
 }
 
