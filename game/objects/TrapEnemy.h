@@ -1,0 +1,20 @@
+#pragma once
+// The rival climber's body: touching it loses; turned off, the rival is gone.
+#include "game/objects/Trap.h"
+
+
+class TrapEnemy : public Trap {
+    GLOAM_COMPONENT_DERIVED(TrapEnemy, Trap)
+public:
+    eng::Ref<eng::Node> enemy;
+
+    static void Reflect(eng::TypeBuilder<TrapEnemy>& t) { t.Field("enemy", &TrapEnemy::enemy); }
+    void OnCreated() override {
+        isActivated = true;
+        trapType = TrapType::Enemy;
+    }
+    void Deactivate() override {
+        isActivated = false;
+        if (auto* e = enemy.Get()) e->SetActive(false);
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Spikes and the like: nothing of its own beyond the base catch.
+#include "game/objects/Trap.h"
+
+
+class TrapNormal : public Trap {
+    GLOAM_COMPONENT_DERIVED(TrapNormal, Trap)
+public:
+
+    void OnCreated() override {
+        isActivated = true;
+        trapType = TrapType::Normal;
+    }
+
+};
