@@ -265,6 +265,68 @@ def meteor():
     return svg(150, 80, "".join(s), pivot=(0.33, 0.45))
 
 
+def dog(kind):
+    s = [ol(lambda **k: ellipse(60, 56, 40, 22, **k), "brown"), ol(lambda **k: circle(96, 38, 20, **k), "brown"),
+         path("M86 22 C80 4 94 2 98 18 Z", fill=D("brown")), rect(30, 70, 10, 20, C("brown"), rx=4),
+         rect(76, 70, 10, 20, C("brown"), rx=4), path("M20 50 Q4 40 10 26", stroke=D("brown"), sw=6),
+         circle(112, 42, 5, C("ink"))]
+    if kind == "be":
+        s.append(circle(98, 34, 3.5, C("ink")))
+    elif kind == "lose":
+        s += [path("M92 30 L104 36", stroke=C("ink"), sw=3), ellipse(108, 52, 8, 5, C("red_dark")),
+              path("M118 20 l10 -8 M122 30 l12 -2", stroke=C("ink"), sw=3)]
+    else:
+        s += [path("M92 30 L104 38 M104 30 L92 38", stroke=C("ink"), sw=3), path("M104 52 q6 6 12 0", stroke=C("ink"), sw=3)]
+    return svg(136, 94, "".join(s), pivot=(0.5, 0))
+
+
+def page(caught):
+    s = [ol(lambda **k: rect(4, 4, 52, 66, rx=4, **k), "white", dark="grey")]
+    for y in (18, 30, 42):
+        s.append(rect(12, y, 36, 4, C("grey"), rx=2))
+    if caught:
+        s.append(path("M14 52 L26 62 L46 40", stroke=C("red"), sw=5))
+    return svg(60, 74, "".join(s))
+
+
+def window(lit):
+    s = [ol(lambda **k: rect(4, 4, 112, 132, rx=8, **k), "brown"),
+         rect(14, 14, 92, 112, C("yellow") if lit else C("charcoal"), rx=4),
+         rect(58, 14, 4, 112, C("brown")), rect(14, 66, 92, 4, C("brown"))]
+    return svg(120, 140, "".join(s))
+
+
+def peeker():
+    s = [ol(lambda **k: circle(60, 60, 34, **k), "skin"), circle(48, 56, 6, C("ink")), circle(72, 56, 6, C("ink")),
+         ellipse(60, 82, 10, 7, C("red_dark")), path("M36 40 L52 48 M84 40 L68 48", stroke=C("ink"), sw=4)]
+    return svg(120, 120, "".join(s))
+
+
+def hat():
+    return svg(100, 50, ol(lambda **k: path("M10 40 C12 6 88 6 90 40 Z", **k), "blue_dark", dark="ink")
+               + rect(2, 36, 96, 10, C("ink"), rx=5) + star(50, 24, 9, C("yellow")))
+
+
+def rival():
+    s = [ol(lambda **k: rect(10, 30, 80, 90, rx=30, **k), "red"), ol(lambda **k: circle(50, 26, 24, **k), "skin"),
+         path("M30 18 L44 24 M70 18 L56 24", stroke=C("ink"), sw=4), circle(42, 28, 4, C("ink")), circle(58, 28, 4, C("ink"))]
+    return svg(100, 124, "".join(s))
+
+
+def bat():
+    s = [path("M10 40 C20 10 40 20 50 36 C60 20 80 10 90 40 C76 34 66 44 50 50 C34 44 24 34 10 40 Z", fill=C("purple_dark")),
+         ol(lambda **k: circle(50, 40, 14, **k), "purple"), circle(45, 38, 3, C("yellow")), circle(55, 38, 3, C("yellow")),
+         path("M44 48 l3 6 l3 -6 M52 48 l3 6 l3 -6", fill=C("white"))]
+    return svg(100, 64, "".join(s))
+
+
+def thief():
+    s = [ol(lambda **k: rect(16, 40, 68, 80, rx=20, **k), "charcoal"), ol(lambda **k: circle(50, 34, 26, **k), "skin"),
+         rect(22, 24, 56, 14, C("ink"), rx=6), circle(40, 31, 4, C("white")), circle(60, 31, 4, C("white")),
+         ol(lambda **k: circle(84, 90, 18, **k), "cream"), path("M78 84 l12 12", stroke=C("ink"), sw=3)]
+    return svg(110, 124, "".join(s))
+
+
 # ---- skeletons ----------------------------------------------------------------
 
 def build_spikes(sp):
@@ -368,6 +430,31 @@ def build_bird(sp):
     s.write()
 
 
+def build_spider(sp):
+    s = Skel("trap_spider")
+    s.bone("root").bone("drop", "root").bone("body", "drop", y=-40)
+    s.slot("thread", "drop", "thread").slot("body", "body", "body")
+    s.att("thread", "thread", sp["thread"], y=-40, sy=1).att("body", "body", sp["spider"])
+    # Hanging from the thread: a slow bob down and back with a wriggle.
+    a = s.anim("drop", 2.0)
+    a.translate("drop", [(0, 0, 0), (1.0, 0, -60), (2.0, 0, 0)]).scale("drop", [(0, 1, 1), (1.0, 1, 1), (2.0, 1, 1)])
+    a.rotate("body", [(0, -6), (0.5, 6), (1.0, -6), (1.5, 6), (2.0, -6)])
+    s.write()
+
+
+def build_snowboy(sp):
+    s = Skel("trap_snowboy")
+    s.bone("root").bone("body", "root").bone("arm", "body", x=30, y=70).bone("ball", "arm", y=60)
+    s.slot("body", "body", "body").slot("arm", "arm", "arm").slot("ball", "ball", "ball")
+    s.att("body", "body", sp["guard_body_blue"]).att("arm", "arm", sp["guard_arm_blue"], rot=180, y=30)
+    s.att("ball", "ball", sp["snowball"], sx=0.5, sy=0.5)
+    a = s.anim("be", 1.2)
+    a.rotate("arm", [(0, -10), (0.6, 10), (1.2, -10)]).scale("body", [(0, 1, 1), (0.6, 1.02, 0.98), (1.2, 1, 1)])
+    a = s.anim("throw", 0.5)
+    a.rotate("arm", [(0, 40, "InQuad"), (0.2, -120), (0.5, -20)]).attach("ball", [(0, "ball"), (0.2, None)])
+    s.write()
+
+
 def main():
     sp = {}
     sp["spikes"] = put("spikes", spikes())
@@ -390,6 +477,13 @@ def main():
         sp["guard_head_" + hair] = put("guard_head_" + hair, guard_head(hair))
     for k in ("calm", "angry", "beaten"):
         sp["guard_face_" + k] = put("guard_face_" + k, guard_face(k))
+    sp["thread"], sp["spider"] = P.OUT + "/Traps/thread", P.OUT + "/Traps/spider"
+    sp["snowball"] = P.OUT + "/Traps/snowball"
+    for k in ("be", "lose", "win"):
+        put("dog_" + k, dog(k))
+    put("page", page(False)), put("page_caught", page(True)), put("window_dark", window(False)), put("window_lit", window(True))
+    put("peeker", peeker()), put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
+    build_spider(sp), build_snowboy(sp)
     build_spikes(sp), build_spring(sp), build_saw(sp), build_fire(sp), build_bomb(sp), build_bird(sp)
     for name, look in GUARDS.items():
         build_guard(sp, name, look)
