@@ -110,9 +110,12 @@ void Trap::Hit(eng::Collider2D* collision) {
         return;
     }
     bool reacted = !ignoreInpact;
-    LevelDelay(1.0f, [self, type, handContact, reacted] {
+    eng::Ref<Level> level(lv);
+    LevelDelay(1.0f, [self, type, handContact, reacted, level] {
         UIController* ui = UIController::Instance;
-        auto answer = [self, type, handContact, reacted](bool revived) {
+        auto answer = [self, type, handContact, reacted, level](bool revived) {
+            // An answer that comes after its level was left belongs to nothing now.
+            if (!level.Get() || CurrentLevel() != level.Get()) return;
             if (Trap* t = self.Get()) {
                 t->OnReviveResult(revived, handContact, reacted);
             } else if (auto* g = GameController::Instance; g && !revived) {

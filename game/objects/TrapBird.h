@@ -9,6 +9,8 @@
 class TrapBird : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapBird, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapBird() { trapType = TrapType::Bird; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     eng::Ref<eng::Node> moveObject;  // the node of its mover (optional)
     std::string animBe, attack;

@@ -11,6 +11,8 @@ class Collider2D;
 class TrapBoom : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapBoom, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapBoom() { trapType = TrapType::Boom; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     eng::Ref<eng::Collider2D> collider;
 

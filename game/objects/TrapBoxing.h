@@ -6,6 +6,8 @@
 class TrapBoxing : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapBoxing, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapBoxing() { trapType = TrapType::Boxing; }
     eng::Ref<eng::Node> container;
 
     static void Reflect(eng::TypeBuilder<TrapBoxing>& t) { t.Field("container", &TrapBoxing::container); }

@@ -12,6 +12,8 @@ class Rigidbody2D;
 class TrapEggs : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapEggs, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapEggs() { trapType = TrapType::Eggs; }
     eng::Ref<eng::SpriteRenderer> renderer;
     eng::Ref<eng::CircleCollider2D> circleCollider;
     eng::Ref<eng::Rigidbody2D> body;

@@ -6,6 +6,8 @@
 class TrapEnemy : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapEnemy, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapEnemy() { trapType = TrapType::Enemy; }
     eng::Ref<eng::Node> enemy;
 
     static void Reflect(eng::TypeBuilder<TrapEnemy>& t) { t.Field("enemy", &TrapEnemy::enemy); }

@@ -9,6 +9,8 @@
 class TrapFather : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapFather, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapFather() { trapType = TrapType::Father; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     eng::Ref<eng::Node> hide;

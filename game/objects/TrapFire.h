@@ -6,6 +6,8 @@
 class TrapFire : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapFire, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapFire() { trapType = TrapType::Fire; }
     eng::Ref<eng::Node> fire;
 
     static void Reflect(eng::TypeBuilder<TrapFire>& t) { t.Field("fire", &TrapFire::fire); }

@@ -9,6 +9,8 @@
 class TrapGirl : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapGirl, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapGirl() { trapType = TrapType::Girl; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     eng::Ref<eng::Node> losePos;

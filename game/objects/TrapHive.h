@@ -6,6 +6,8 @@
 class TrapHive : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapHive, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapHive() { trapType = TrapType::Hive; }
     eng::Ref<eng::Node> be;
     eng::Ref<eng::Node> active;
 

@@ -15,6 +15,8 @@ class LineRenderer;
 class TrapLazer : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapLazer, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapLazer() { trapType = TrapType::Lazer; }
     eng::Ref<eng::Node> startpoint, directionpoint;
     eng::Ref<eng::EdgeCollider2D> edgeCollider2D;
     eng::Ref<eng::LineRenderer> lineRenderer;

@@ -9,6 +9,8 @@
 class TrapNative : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapNative, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapNative() { trapType = TrapType::Native; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     eng::Ref<eng::Node> move;  // the node of the mover that walks the guard (optional)
     eng::Ref<eng::Node> Be, Lose, Active;

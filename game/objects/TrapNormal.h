@@ -6,6 +6,8 @@
 class TrapNormal : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapNormal, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapNormal() { trapType = TrapType::Normal; }
 
     void OnCreated() override {
         isActivated = true;

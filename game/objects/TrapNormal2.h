@@ -9,6 +9,8 @@
 class TrapNormal2 : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapNormal2, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapNormal2() { trapType = TrapType::Normal2; }
 
     void OnCreated() override {
         isActivated = true;

@@ -10,6 +10,8 @@
 class TrapPolice : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapPolice, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapPolice() { trapType = TrapType::Police; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     eng::Ref<eng::SpriteRenderer> hat;

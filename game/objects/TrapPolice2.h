@@ -9,6 +9,8 @@
 class TrapPolice2 : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapPolice2, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapPolice2() { trapType = TrapType::Police2; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     std::string playerAnimation;

@@ -9,6 +9,8 @@
 class TrapSawBlade : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapSawBlade, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapSawBlade() { trapType = TrapType::SawBlade; }
     eng::Ref<eng::Node> pos0, pos1;
     eng::Ref<eng::Node> Skeleton;  // the moving blade
     int index = 0;

@@ -9,6 +9,8 @@
 class TrapSercurity : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapSercurity, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapSercurity() { trapType = TrapType::Sercurity; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     eng::Ref<eng::Node> pagebe, pagewin, dogbe, doglose, dogwin;

@@ -12,6 +12,8 @@ class TrapSnowBoy;
 class TrapSnowBall : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapSnowBall, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapSnowBall() { trapType = TrapType::SnowBall; }
     eng::Ref<eng::SpriteRenderer> renderer;
     eng::Ref<eng::Collider2D> collider2D;
     eng::Ref<TrapSnowBoy> trapSnowBoy;  // set by the thrower; may be absent

@@ -6,6 +6,8 @@
 class TrapSpider : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapSpider, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapSpider() { trapType = TrapType::Spider; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
 
     static void Reflect(eng::TypeBuilder<TrapSpider>& t) { t.Field("skeleton", &TrapSpider::skeleton); }

@@ -6,6 +6,8 @@
 class TrapSpring : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapSpring, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapSpring() { trapType = TrapType::Springs; }
 
     void OnCreated() override {
         isActivated = true;

@@ -9,6 +9,8 @@
 class TrapTeacher : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapTeacher, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapTeacher() { trapType = TrapType::Teacher; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animBe, animLose, animWin;
     float delayTime = 0.5f;

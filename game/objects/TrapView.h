@@ -13,6 +13,8 @@ class Collider2D;
 class TrapView : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapView, Trap)
 public:
+    // The kind reads right even on a template that was never activated.
+    TrapView() { trapType = TrapType::View; }
     eng::Ref<eng::Node> posLose;
     std::string playerAnimation;
     eng::Ref<eng::Node> poseActive, view;
