@@ -45,11 +45,12 @@ bool Trap::IsHanging(const PlayerController* player) {
     return l && r && l->IsKinematic() && r->IsKinematic();
 }
 
-void Trap::LevelDelay(float seconds, std::function<void()> fn) {
+void Trap::LevelDelay(float seconds, std::function<void()> fn, eng::Node* owner) {
     Level* lv = CurrentLevel();
-    // With no level there is nothing for the call to belong to, and nothing to act on.
-    if (!lv) return;
-    eng::Tweens::DelayedCall(seconds, std::move(fn), true).SetTarget(lv->node());
+    eng::Node* target = lv ? lv->node() : owner;
+    // With neither there is nothing for the call to belong to, and nothing to act on.
+    if (!target) return;
+    eng::Tweens::DelayedCall(seconds, std::move(fn), true).SetTarget(target);
 }
 
 void Trap::OnTriggerEnter2D(eng::Collider2D* other) {

@@ -48,7 +48,10 @@ public:
     static bool IsHanging(const PlayerController* player);
     // A call after `seconds` of real time that belongs to the loaded level: clearing
     // the level (replay, next, menu) drops it unrun.
-    static void LevelDelay(float seconds, std::function<void()> fn);
+    static void LevelDelay(float seconds, std::function<void()> fn, eng::Node* owner = nullptr);
+    // The same for this trap's own steps; a trap shown outside any level (the trap
+    // sample) runs them on its own object.
+    void Later(float seconds, std::function<void()> fn) { LevelDelay(seconds, std::move(fn), node()); }
     // What the last catch of any trap did, for probes and tests.
     struct LastCatch {
         bool held = false;       // the revive branch was taken

@@ -30,7 +30,7 @@ void TrapBoom::StartFall() {
     auto* body = node()->GetComponent<eng::Rigidbody2D>();
     if (body) body->SetKinematic(false);
     eng::Ref<TrapBoom> self(this);
-    LevelDelay(2.0f, [self] {
+    Later(2.0f, [self] {
         TrapBoom* t = self.Get();
         if (!t || !t->isActivated) return;
         if (auto* b = t->node()->GetComponent<eng::Rigidbody2D>()) {
@@ -40,7 +40,7 @@ void TrapBoom::StartFall() {
         }
         TrapLook::Play(t->skeleton.Get(), "no", false);
     });
-    LevelDelay(3.0f, [self] {
+    Later(3.0f, [self] {
         TrapBoom* t = self.Get();
         if (t && t->isActivated)
             if (auto* s = t->node()->GetScene()) s->Destroy(t->node());

@@ -38,11 +38,11 @@ void TrapEggs::StartFall() {
     if (!body.Get()) body = node()->GetComponent<eng::Rigidbody2D>();
     if (auto* b = body.Get()) b->SetKinematic(false);
     eng::Ref<TrapEggs> self(this);
-    LevelDelay(2.0f, [self] {
+    Later(2.0f, [self] {
         TrapEggs* t = self.Get();
         if (t && t->isActivated) Stop(t->body.Get());
     });
-    LevelDelay(3.0f, [self] {
+    Later(3.0f, [self] {
         TrapEggs* t = self.Get();
         if (t && t->isActivated)
             if (auto* s = t->node()->GetScene()) s->Destroy(t->node());

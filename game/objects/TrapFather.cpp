@@ -21,7 +21,7 @@ void TrapFather::ActiveTrap() {
     isActivated = false;
     TrapLook::Freeze(skeleton.Get(), false);
     eng::Ref<TrapFather> self(this);
-    LevelDelay(0.1f, [self] {
+    Later(0.1f, [self] {
         TrapFather* t = self.Get();
         if (!t) return;
         TrapLook::Play(t->skeleton.Get(), t->animLose);
@@ -35,7 +35,7 @@ void TrapFather::ActiveTrap() {
 
 void TrapFather::Deactivate() {
     eng::Ref<TrapFather> self(this);
-    LevelDelay(delayTime, [self] {
+    Later(delayTime, [self] {
         TrapFather* t = self.Get();
         if (!t) return;
         t->isActivated = false;

@@ -19,7 +19,7 @@ void TrapGirl::ActiveTrap() {
     isActivated = false;
     TrapLook::Freeze(skeleton.Get(), false);
     eng::Ref<TrapGirl> self(this);
-    LevelDelay(0.1f, [self] {
+    Later(0.1f, [self] {
         TrapGirl* t = self.Get();
         if (!t) return;
         TrapLook::Play(t->skeleton.Get(), t->animLose);
@@ -30,7 +30,7 @@ void TrapGirl::ActiveTrap() {
 
 void TrapGirl::Deactivate() {
     eng::Ref<TrapGirl> self(this);
-    LevelDelay(delayTime, [self] {
+    Later(delayTime, [self] {
         TrapGirl* t = self.Get();
         if (!t) return;
         t->isActivated = false;

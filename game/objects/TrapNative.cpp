@@ -37,7 +37,7 @@ void TrapNative::Pause(bool enable) { TrapLook::Freeze(skeleton.Get(), enable); 
 void TrapNative::ActionStone() {
     isActivated = false;
     eng::Ref<TrapNative> self(this);
-    LevelDelay(0.3f, [self] {
+    Later(0.3f, [self] {
         TrapNative* t = self.Get();
         if (!t) return;
         TrapLook::StopMover(t->move.Get());
@@ -45,7 +45,7 @@ void TrapNative::ActionStone() {
         TrapLook::Play(t->skeleton.Get(), t->animWin);
         t->ShowLook(2);
     });
-    LevelDelay(1.5f, [self] {
+    Later(1.5f, [self] {
         if (TrapNative* t = self.Get()) Utils::FadeHide(t->node(), 0.5f);
     });
 }

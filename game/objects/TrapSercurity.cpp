@@ -30,7 +30,7 @@ void TrapSercurity::ActiveTrap() {
     isActivated = false;
     TrapLook::Freeze(skeleton.Get(), false);
     eng::Ref<TrapSercurity> self(this);
-    LevelDelay(0.1f, [self] {
+    Later(0.1f, [self] {
         TrapSercurity* t = self.Get();
         if (!t) return;
         TrapLook::Play(t->skeleton.Get(), t->animLose);

@@ -19,7 +19,7 @@ void TrapTeacher::ActiveTrap() {
     isActivated = false;
     TrapLook::Freeze(skeleton.Get(), true);
     eng::Ref<TrapTeacher> self(this);
-    LevelDelay(0.1f, [self] {
+    Later(0.1f, [self] {
         TrapTeacher* t = self.Get();
         if (!t) return;
         TrapLook::Play(t->skeleton.Get(), t->animLose);
@@ -31,7 +31,7 @@ void TrapTeacher::ActiveTrap() {
 
 void TrapTeacher::Deactivate() {
     eng::Ref<TrapTeacher> self(this);
-    LevelDelay(delayTime, [self] {
+    Later(delayTime, [self] {
         TrapTeacher* t = self.Get();
         if (!t) return;
         t->isActivated = false;

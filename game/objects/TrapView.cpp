@@ -13,7 +13,7 @@ void TrapView::Reflect(eng::TypeBuilder<TrapView>& t) {
 
 void TrapView::ActiveTrap() {
     eng::Ref<TrapView> self(this);
-    LevelDelay(0.1f, [self] {
+    Later(0.1f, [self] {
         TrapView* t = self.Get();
         if (!t) return;
         TrapLook::Show(t->poseActive.Get(), true);

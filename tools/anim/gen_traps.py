@@ -173,7 +173,7 @@ def spider_body():
 
 
 def thread():
-    return svg(10, 400, rect(4, 0, 2.5, 400, C("white"), a=0.9), pivot=(0.5, 0))
+    return svg(10, 180, rect(4, 0, 2.5, 180, C("white"), a=0.9), pivot=(0.5, 0))
 
 
 def hive(angry=False):
