@@ -442,16 +442,34 @@ def build_spider(sp):
     s.write()
 
 
+def snow_body():
+    s = [ol(lambda **k: circle(60, 80, 44, **k), "white", dark="grey"), ol(lambda **k: circle(60, 30, 28, **k), "white", dark="grey"),
+         circle(60, 22, 5, C("ink")), circle(60, 40, 5, C("ink")), circle(60, 74, 5, C("ink"))]
+    return svg(120, 126, "".join(s), pivot=(0.5, 0))
+
+
+def snow_head():
+    s = [ol(lambda **k: circle(50, 58, 32, **k), "white", dark="grey"), circle(40, 52, 5, C("ink")), circle(60, 52, 5, C("ink")),
+         path("M50 60 L80 66 L50 68 Z", fill=C("orange"), stroke=D("orange"), sw=2),
+         path("M38 76 q12 8 24 0", stroke=C("ink"), sw=3),
+         ol(lambda **k: path("M20 36 C22 6 78 6 80 36 Z", **k), "red"), rect(16, 32, 68, 10, C("white"), rx=5),
+         circle(50, 8, 8, C("white"))]
+    return svg(100, 100, "".join(s))
+
+
 def build_snowboy(sp):
     s = Skel("trap_snowboy")
-    s.bone("root").bone("body", "root").bone("arm", "body", x=30, y=70).bone("ball", "arm", y=60)
-    s.slot("body", "body", "body").slot("arm", "arm", "arm").slot("ball", "ball", "ball")
-    s.att("body", "body", sp["guard_body_blue"]).att("arm", "arm", sp["guard_arm_blue"], rot=180, y=30)
+    s.bone("root").bone("body", "root").bone("head", "body", y=150).bone("arm", "body", x=-36, y=84).bone("ball", "arm", y=60)
+    s.slot("body", "body", "body").slot("head", "head", "head").slot("arm", "arm", "arm").slot("ball", "ball", "ball")
+    s.att("body", "body", sp["snow_body"]).att("head", "head", sp["snow_head"])
+    s.att("arm", "arm", P.OUT + "/Traps/guard_arm_blue", rot=180, y=30)
     s.att("ball", "ball", sp["snowball"], sx=0.5, sy=0.5)
     a = s.anim("be", 1.2)
     a.rotate("arm", [(0, -10), (0.6, 10), (1.2, -10)]).scale("body", [(0, 1, 1), (0.6, 1.02, 0.98), (1.2, 1, 1)])
+    a.rotate("head", [(0, -4), (0.6, 4), (1.2, -4)])
     a = s.anim("throw", 0.5)
-    a.rotate("arm", [(0, 40, "InQuad"), (0.2, -120), (0.5, -20)]).attach("ball", [(0, "ball"), (0.2, None)])
+    a.rotate("arm", [(0, -40, "InQuad"), (0.2, 120), (0.5, 20)]).attach("ball", [(0, "ball"), (0.2, None)])
+    a.rotate("head", [(0, 0), (0.2, 8), (0.5, 0)])
     s.write()
 
 
@@ -483,6 +501,7 @@ def main():
         put("dog_" + k, dog(k))
     put("page", page(False)), put("page_caught", page(True)), put("window_dark", window(False)), put("window_lit", window(True))
     put("peeker", peeker()), put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
+    sp["snow_body"], sp["snow_head"] = put("snow_body", snow_body()), put("snow_head", snow_head())
     build_spider(sp), build_snowboy(sp)
     build_spikes(sp), build_spring(sp), build_saw(sp), build_fire(sp), build_bomb(sp), build_bird(sp)
     for name, look in GUARDS.items():
