@@ -15,6 +15,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/objects/TrapType.h"
 #include "game/puzzle/GameState.h"
 #include "game/shared/HandType.h"
 #include "game/shared/SkinType.h"
@@ -143,6 +144,8 @@ public:
 
     // --- level objects ----------------------------------------------------------------------
     void TrapHandler(Trap* trap);
+    // The loss sequence of a trap kind (the trap itself may be gone by then).
+    void TrapHandler(TrapType type);
     void ActiveTrap(Trap* trap);
     void DoActionTrap(bool isActiveFeture);
     void ItemsHandler(Items* items);

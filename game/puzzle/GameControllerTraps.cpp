@@ -9,7 +9,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 
 namespace {
 enum class LossFamily { Fall, Fall2, Boom, Eggs, Guard, None };
@@ -31,22 +31,27 @@ LossFamily FamilyOf(TrapType t) {
 }
 }  // namespace
 
+// The trap's own catch is its class's override; a kind the game does not know
+// (bad level data) catches nothing.
 void GameController::ActiveTrap(Trap* trap) {
     if (trap && FamilyOf(trap->trapType) != LossFamily::None) trap->ActiveTrap();
 }
 
 void GameController::TrapHandler(Trap* trap) {
+    if (trap) TrapHandler(trap->trapType);
+}
+
+void GameController::TrapHandler(TrapType type) {
     Level* lv = currentLevel();
     PlayerController* p = lv ? lv->player.Get() : nullptr;
-    if (!trap || !lv || !p) return;
-    LossFamily family = FamilyOf(trap->trapType);
+    if (!lv || !p) return;
+    LossFamily family = FamilyOf(type);
     if (family == LossFamily::None) return;
-    HandController* l = p->leftHand.Get();
-    HandController* r = p->rightHand.Get();
-    bool held = l && r && l->IsKinematic() && r->IsKinematic();
+    bool held = Trap::IsHanging(p);
     eng::Ref<GameController> self(this);
     eng::Ref<PlayerController> pref(p);
-    auto later = [this](float t, std::function<void()> fn) { eng::Tweens::DelayedCall(t, std::move(fn), true).SetTarget(node()); };
+    // Every step belongs to the level: leaving it mid-sequence drops the rest.
+    auto later = [](float t, std::function<void()> fn) { Trap::LevelDelay(t, std::move(fn)); };
     auto end = [self] {
         if (auto* gc = self.Get()) gc->OnEndGame(false);
     };

@@ -9,7 +9,7 @@
 #include "game/puzzle/HandTutorial.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"

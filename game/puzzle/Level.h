@@ -102,6 +102,7 @@ public:
 
     // Which end sequence the outcome check chose ("" until it ran).
     const std::string& Outcome() const { return *outcome_; }
+    void SetOutcome(std::string outcome) { *outcome_ = std::move(outcome); }
     HandController* OtherHand(const HandController* hand) const;
 
 private:

@@ -14,7 +14,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/ui/GamePlay.h"
 

@@ -10,7 +10,7 @@
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PuzzleRules.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"

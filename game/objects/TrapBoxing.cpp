@@ -1,0 +1,3 @@
+#include "game/objects/TrapBoxing.h"
+
+GLOAM_REGISTER_COMPONENT(TrapBoxing)

@@ -1,0 +1,22 @@
+#pragma once
+// A boxing glove on a spring box; the box fades away when turned off.
+#include "game/objects/Trap.h"
+#include "game/shared/Utils.h"
+
+class TrapBoxing : public Trap {
+    GLOAM_COMPONENT_DERIVED(TrapBoxing, Trap)
+public:
+    // The kind reads right even on a template that was never activated.
+    TrapBoxing() { trapType = TrapType::Boxing; }
+    eng::Ref<eng::Node> container;
+
+    static void Reflect(eng::TypeBuilder<TrapBoxing>& t) { t.Field("container", &TrapBoxing::container); }
+    void OnCreated() override {
+        isActivated = true;
+        trapType = TrapType::Boxing;
+    }
+    void Deactivate() override {
+        isActivated = false;
+        Utils::FadeHide(container.Get(), 0.2f);
+    }
+};

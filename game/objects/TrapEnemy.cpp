@@ -1,0 +1,3 @@
+#include "game/objects/TrapEnemy.h"
+
+GLOAM_REGISTER_COMPONENT(TrapEnemy)

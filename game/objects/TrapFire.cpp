@@ -1,0 +1,3 @@
+#include "game/objects/TrapFire.h"
+
+GLOAM_REGISTER_COMPONENT(TrapFire)

@@ -1,0 +1,3 @@
+#include "game/objects/TrapHive.h"
+
+GLOAM_REGISTER_COMPONENT(TrapHive)

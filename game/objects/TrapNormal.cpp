@@ -1,0 +1,3 @@
+#include "game/objects/TrapNormal.h"
+
+GLOAM_REGISTER_COMPONENT(TrapNormal)

@@ -1,0 +1,3 @@
+#include "game/objects/TrapNormal2.h"
+
+GLOAM_REGISTER_COMPONENT(TrapNormal2)

@@ -1,0 +1,3 @@
+#include "game/objects/TrapSpider.h"
+
+GLOAM_REGISTER_COMPONENT(TrapSpider)

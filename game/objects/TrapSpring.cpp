@@ -1,0 +1,3 @@
+#include "game/objects/TrapSpring.h"
+
+GLOAM_REGISTER_COMPONENT(TrapSpring)

@@ -1,3 +1,0 @@
-#include "game/puzzle/Trap.h"
-
-GLOAM_REGISTER_COMPONENT(Trap)
