@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/PuzzleFx.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 #include "game/shared/Utils.h"
 
 GLOAM_REGISTER_COMPONENT(FeatureCamera)

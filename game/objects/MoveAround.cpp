@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 
 GLOAM_REGISTER_COMPONENT(MoveAround)
 

@@ -25,7 +25,7 @@
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/Node.h"
-#include "game/puzzle/Trap.h"
+#include "game/objects/Trap.h"
 
 namespace {
 
