@@ -39,6 +39,11 @@ void RectTransform::Awake() {
     hasApplied_.value = false;
 }
 
+void RectTransform::OnEnable() {
+    // Layout passes skip inactive subtrees, so a node that shows up again is placed now.
+    ApplyLayout();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     if (!node()) return nullptr;
     if (const Canvas* c = node()->GetComponent<Canvas>(); c && c->IsRootCanvas()) return nullptr;
@@ -114,11 +119,14 @@ void RectTransform::LayoutSubtree(const Rect& parentRect) {
     Node* n = node();
     const Canvas* c = n->GetComponent<Canvas>();
     const Rect own = c && c->IsRootCanvas() ? c->RootRect() : LayoutWithin(parentRect);
-    for (auto& child : n->Children())
+    // Inactive subtrees wait: each node lays itself out again when it is enabled.
+    for (auto& child : n->Children()) {
+        if (!child->ActiveSelf()) continue;
         if (auto* rt = child->GetComponent<RectTransform>()) rt->LayoutSubtree(own);
         else
             for (auto& grand : child->Children())  // a plain node in between still carries UI below
-                if (auto* g = grand->GetComponent<RectTransform>()) g->LayoutSubtree(ScreenRect());
+                if (auto* g = grand->GetComponent<RectTransform>(); g && grand->ActiveSelf()) g->LayoutSubtree(ScreenRect());
+    }
 }
 
 void RectTransform::GetScreenCorners(Vec2 out[4]) const {

@@ -68,6 +68,7 @@ public:
     Canvas* GetCanvas() const;
 
     void Awake() override;
+    void OnEnable() override;
 
 private:
     // The layout within a known parent rect (in the parent's space); returns this rect.
