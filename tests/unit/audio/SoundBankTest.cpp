@@ -312,6 +312,37 @@ TEST(SfxRender, PulsesOfEveryWidthCarryNoDc) {
 namespace eng {
 namespace {
 
+// Headless, a song rendering on a worker changes nothing anyone can hear: a captured
+// run waits for it and plays it from the sample it was asked for, so the output is the
+// same sample for sample as a run that rendered it on the spot; a run nobody listens
+// to never waits at all.
+TEST_F(TempAssets, HeadlessSongsOnAWorkerSoundExactlyAsRenderedInPlace) {
+    std::filesystem::create_directories(root_ / "Music");
+    Write("Music/tune.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 60, 1], [2, 64, 1]]}]})");
+    auto run = [&](bool background, bool capture) {
+        AudioSystem audio;
+        audio.Init({.headless = true, .backgroundSongs = background});
+        audio.Bank().Clear();
+        if (capture) audio.StartCapture();
+        Node node("speaker");
+        auto* music = node.AddComponent<AudioSource>();
+        music->SetClip("Music/tune");
+        for (int i = 0; i < 90; ++i) {
+            if (i == 7) music->Play();
+            audio.Update(1.0 / 60);
+        }
+        std::vector<float> out = audio.TakeCapture();
+        audio.Shutdown();
+        return out;
+    };
+    const std::vector<float> inPlace = run(false, true);
+    ASSERT_EQ(inPlace.size(), size_t(2) * 72000);
+    const std::vector<float> onWorker = run(true, true);
+    ASSERT_EQ(onWorker.size(), inPlace.size());
+    for (size_t i = 0; i < inPlace.size(); ++i) ASSERT_EQ(onWorker[i], inPlace[i]) << "sample " << i;
+    EXPECT_TRUE(run(true, false).empty());
+}
+
 // Quitting while a long song renders on a worker does not wait for the song.
 TEST_F(TempAssets, ABankGoingAwayCancelsSongsStillRendering) {
     std::filesystem::create_directories(root_ / "Music");
