@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SfxSynth.h"
+#include "engine/audio/SongCache.h"
 #include "engine/audio/SongRenderer.h"
 #include "engine/audio/SoundExport.h"
 #include "engine/audio/WavFile.h"
@@ -41,6 +42,8 @@ protected:
         std::filesystem::create_directories(root_ / "Sounds");
         saved_ = AssetRoot::Get();
         AssetRoot::Set(root_);
+        savedCache_ = SongCache::Folder();
+        SongCache::SetFolder(root_ / "cache");  // every test renders its songs afresh
         Log::ResetOnce();
         Log::SetSink([this](LogLevel, std::string_view source, const std::string& msg) {
             if (source == "audio") lines_.push_back(msg);
@@ -50,12 +53,13 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         AssetRoot::Set(saved_);
+        SongCache::SetFolder(savedCache_);
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::ofstream(root_ / rel, std::ios::binary) << text;
     }
-    std::filesystem::path root_, saved_;
+    std::filesystem::path root_, saved_, savedCache_;
     std::vector<std::string> lines_;
 };
 
