@@ -53,6 +53,10 @@ void AudioSource::Start(const PlayParams& base) {
         ClipPtr ready = a->Bank().TryGet(clip.path);
         if (!ready) {
             *pending_ = base;
+            // Headless, the wait must not show: the song plays on from the sample it
+            // was asked for, whenever its render lands.
+            if (a->IsHeadless() && !base.group.Valid() && base.anchor < 0)
+                (*pending_)->anchor = static_cast<int64_t>(std::max(base.at, m->ScheduleTime()));
             a->WaitForClip(*this);
             return;
         }
@@ -100,6 +104,11 @@ void AudioSource::ResumeWhenReady() {
     if (!*pending_) return;
     PlayParams p = **pending_;
     Start(p);  // plays now, or waits again for a clip set meanwhile
+}
+
+void AudioSource::WaitUntilReady() {
+    AudioSystem* a = AudioSystem::Current();
+    if (a && *pending_ && ClipStale()) KeepClip(a->Bank().Get(clip.path));
 }
 
 void AudioSource::Stop() {

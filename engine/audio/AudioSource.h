@@ -62,6 +62,8 @@ public:
 
     // Starts a play that waited for its song to render (AudioSystem::Update calls it).
     void ResumeWhenReady();
+    // Blocks until the song a waiting play asked for is made (headless capture).
+    void WaitUntilReady();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -23,7 +23,7 @@ bool AudioSystem::Init(const AudioOptions& options) {
             device_.reset();
         }
     }
-    backgroundSongs_ = options.backgroundSongs.value_or(device_ != nullptr);
+    backgroundSongs_ = options.backgroundSongs.value_or(true);
     running_ = true;
     current_ = this;
     return true;
@@ -36,6 +36,13 @@ void AudioSystem::WaitForClip(AudioSource& source) {
 
 void AudioSystem::Update(double dt) {
     if (!running_) return;
+    if (!device_ && capturing_) {
+        // Headless output is being kept, so the songs it is owed must be in it: wait for
+        // them. A source waiting headless starts at the sample it asked for, so this gives
+        // the same samples however long the song took to render.
+        for (auto& r : waiting_)
+            if (AudioSource* s = r.Get()) s->WaitUntilReady();
+    }
     if (!waiting_.empty()) {
         // Copied: a source that starts may ask to wait again (its clip changed meanwhile).
         std::vector<Ref<AudioSource>> waiting;
@@ -52,8 +59,14 @@ void AudioSystem::Update(double dt) {
         if (scratch_.size() < size_t(kChunk) * 2) scratch_.resize(size_t(kChunk) * 2);
         while (owed > 0) {
             int64_t n = std::min(owed, kChunk);
-            mixer_->Mix(scratch_.data(), n);
-            if (capturing_) capture_.insert(capture_.end(), scratch_.begin(), scratch_.begin() + n * 2);
+            // Nobody hears a headless run unless it is captured: then only the clock,
+            // the ramps and the voices' ends move on, exactly as mixing would move them.
+            if (capturing_) {
+                mixer_->Mix(scratch_.data(), n);
+                capture_.insert(capture_.end(), scratch_.begin(), scratch_.begin() + n * 2);
+            } else {
+                mixer_->Advance(n);
+            }
             owed -= n;
         }
     }

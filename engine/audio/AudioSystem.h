@@ -1,7 +1,8 @@
 #pragma once
 // The audio facade the main loop owns: a mixer, a sound bank and, unless headless, the
-// SDL device. Headless, Update(dt) mixes exactly the frames of dt of virtual time, so
-// the audio clock follows the game clock and the output can be captured.
+// SDL device. Headless, Update(dt) moves the mixer on by exactly the frames of dt of
+// virtual time, so the audio clock follows the game clock; it mixes them only while
+// the output is captured.
 //
 //   eng::AudioSystem audio;            // in main()
 //   audio.Init({.headless = args.headless});
@@ -27,8 +28,9 @@ struct AudioOptions {
     bool headless = false;
     int bufferFrames = 1024;  // device buffer: about 21 ms at 48 kHz
     // Songs asked for while playing render on a worker and start when ready, so a
-    // screen never stalls on its music. Off by default when headless: there every run
-    // must hear exactly the same thing at the same frame.
+    // screen never stalls on its music (on by default). Headless, a song that waited
+    // still plays from the sample it was asked for, and a captured run waits for it, so
+    // every run hears exactly the same thing at the same frame.
     std::optional<bool> backgroundSongs;
 };
 

@@ -77,7 +77,9 @@ VoiceId Mixer::Play(const ClipPtr& clip, const PlayParams& p) {
     slot.clip = clip;
     VoiceId id = (slot.generation << 16) | uint32_t(free);
     // Until the callback reports the real anchor, assume the request lands on time.
-    uint64_t start = groupIndex >= 0 ? groups_[groupIndex].start : std::max(p.at, Clock());
+    uint64_t start = groupIndex >= 0 ? groups_[groupIndex].start
+                     : p.anchor >= 0  ? static_cast<uint64_t>(p.anchor)
+                                      : std::max(p.at, Clock());
     anchors_[free].store(static_cast<int64_t>(start), std::memory_order_relaxed);
 
     MixerCommand c;
@@ -85,8 +87,8 @@ VoiceId Mixer::Play(const ClipPtr& clip, const PlayParams& p) {
     c.id = id;
     c.at = p.at;
     c.flag = slot.loop;
-    c.grouped = groupIndex >= 0;
-    c.anchor = groupIndex >= 0 ? static_cast<int64_t>(groups_[groupIndex].start) : 0;
+    c.grouped = groupIndex >= 0 || p.anchor >= 0;
+    c.anchor = groupIndex >= 0 ? static_cast<int64_t>(groups_[groupIndex].start) : std::max<int64_t>(p.anchor, 0);
     c.channel = static_cast<uint8_t>(channel);
     c.value = ClampVolume(p.volume);
     c.muted = p.muted;
@@ -359,12 +361,18 @@ void Mixer::MixVoice(Voice& v, float* bus, uint64_t t0, int64_t n) {
     }
     float g = v.gain;
     const float* src = v.data;
-    float* dst = bus + 2 * skip;
+    float* dst = bus ? bus + 2 * skip : nullptr;
     int64_t left = n - skip;
     while (left > 0) {
         int64_t run = std::min(left, v.frames - pos);
         const float* p = src + 2 * pos;
-        if (g == target) {
+        if (!dst) {
+            // The same gain steps as below, sample for sample, with nothing to add.
+            for (int64_t i = 0; i < run && g != target; ++i) {
+                if (g < target) g = std::min(target, g + kRampStep);
+                else g = std::max(target, g - kRampStep);
+            }
+        } else if (g == target) {
             for (int64_t i = 0; i < run; ++i) {
                 dst[2 * i] += p[2 * i] * g;
                 dst[2 * i + 1] += p[2 * i + 1] * g;
@@ -377,7 +385,7 @@ void Mixer::MixVoice(Voice& v, float* bus, uint64_t t0, int64_t n) {
                 dst[2 * i + 1] += p[2 * i + 1] * g;
             }
         }
-        dst += 2 * run;
+        if (dst) dst += 2 * run;
         left -= run;
         pos += run;
         if (pos >= v.frames) {
@@ -399,6 +407,10 @@ void Mixer::MixVoice(Voice& v, float* bus, uint64_t t0, int64_t n) {
 
 void Mixer::MixBlock(float* out, int64_t n) {
     const uint64_t t0 = clock_.load(std::memory_order_relaxed);
+    if (!out) {
+        AdvanceBlock(t0, n);
+        return;
+    }
     busUsed_.fill(false);
     for (auto& v : voices_) {
         if (!v.active) continue;
@@ -438,6 +450,29 @@ void Mixer::MixBlock(float* out, int64_t n) {
     clock_.store(t0 + uint64_t(n), std::memory_order_release);
 }
 
+void Mixer::AdvanceBlock(uint64_t t0, int64_t n) {
+    busUsed_.fill(false);
+    for (auto& v : voices_) {
+        if (!v.active) continue;
+        busUsed_[v.channel] = true;
+        MixVoice(v, nullptr, t0, n);
+    }
+    auto ramp = [n](float g, float target) {
+        for (int64_t i = 0; i < n && g != target; ++i) {
+            if (g < target) g = std::min(target, g + kRampStep);
+            else g = std::max(target, g - kRampStep);
+        }
+        return g;
+    };
+    for (int c = 0; c < kMaxChannels; ++c) {
+        ChannelState& ch = channels_[c];
+        ch.gain = busUsed_[c] ? ramp(ch.gain, ch.Target()) : ch.Target();
+    }
+    if (masterGain_ != 1.0f || masterVolume_ != 1.0f) masterGain_ = ramp(masterGain_, masterVolume_);
+    limiter_.Reset();  // nothing was heard: whatever is mixed next starts from rest
+    clock_.store(t0 + uint64_t(n), std::memory_order_release);
+}
+
 void Mixer::Mix(float* out, int64_t frames) {
     // Voices whose end note could not be posted last time try again first.
     for (auto& v : voices_)
@@ -469,7 +504,7 @@ void Mixer::Mix(float* out, int64_t frames) {
         pendingCount_ = kept;
         int64_t n = std::min<int64_t>({frames - done, kBlock});
         if (next != UINT64_MAX) n = std::min<int64_t>(n, static_cast<int64_t>(next - now));
-        MixBlock(out + 2 * done, n);
+        MixBlock(out ? out + 2 * done : nullptr, n);
         done += n;
     }
 }

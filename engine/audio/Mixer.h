@@ -37,6 +37,9 @@ struct PlayParams {
     bool muted = false;
     uint64_t at = 0;          // 0: as soon as possible
     LoopGroup group;          // join this group (implies loop)
+    // >= 0: clip frame 0 belongs at this sample, so a start that was held up (its clip
+    // was still being made) plays on from where it would be had it started on time.
+    int64_t anchor = -1;
 };
 
 class Mixer {
@@ -100,6 +103,9 @@ public:
     // ---- audio thread ---------------------------------------------------
     // Mixes `frames` interleaved stereo frames into `out` (overwriting it).
     void Mix(float* out, int64_t frames);
+    // Moves the clock on by `frames` exactly as Mix would (commands, ramps, voices
+    // ending), without making any sound: for a headless run nobody listens to.
+    void Advance(int64_t frames) { Mix(nullptr, frames); }
 
 private:
     struct Voice {
@@ -144,8 +150,9 @@ private:
     const Slot* Live(VoiceId id) const;
     void Send(const MixerCommand& c);
     void Apply(const MixerCommand& c, uint64_t now);
-    void MixBlock(float* out, int64_t frames);
-    void MixVoice(Voice& v, float* bus, uint64_t t0, int64_t frames);
+    void MixBlock(float* out, int64_t frames);  // out null: AdvanceBlock
+    void AdvanceBlock(uint64_t t0, int64_t frames);
+    void MixVoice(Voice& v, float* bus, uint64_t t0, int64_t frames);  // bus null: advance only
     void Release(Voice& v);
 
     // game thread

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <sstream>
+
+#include <dlfcn.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFile.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SongCache.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -38,7 +43,17 @@ void FluidLog(int level, const char* message, void*) {
     if (level <= FLUID_ERR) Log::Warn("audio") << "fluidsynth: " << message;
 }
 
+// FluidSynth may be built with OpenMP, whose default team (one thread per core, spinning
+// while idle) would load the soundfont on every core of a shared machine. A render is
+// one job on one thread; the setting is per thread, so each render asks for it.
+void OneThreadForFluid() {
+    using SetThreads = void (*)(int);
+    static const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (set) set(1);
+}
+
 void QuietFluid() {
+    OneThreadForFluid();
     static std::once_flag once;
     std::call_once(once, [] {
         fluid_set_log_function(FLUID_PANIC, FluidLog, nullptr);
@@ -90,6 +105,23 @@ void AddNotes(const json& notes, double offset, int channel, double framesPerBea
         out.push_back({off, 0, channel, key, 0});
     }
 }
+
+// The soundfont is read through these, so a render cancelled while the font is still
+// loading (the bulk of a short song's time) stops at the next read instead of finishing.
+thread_local const std::atomic<bool>* tCancel = nullptr;
+
+bool Cancelled() { return tCancel && tCancel->load(std::memory_order_relaxed); }
+
+void* FontOpen(const char* filename) { return std::fopen(filename, "rb"); }
+int FontRead(void* buf, fluid_long_long_t count, void* handle) {
+    if (Cancelled() || count < 0) return FLUID_FAILED;
+    return std::fread(buf, 1, size_t(count), static_cast<FILE*>(handle)) == size_t(count) ? FLUID_OK : FLUID_FAILED;
+}
+int FontSeek(void* handle, fluid_long_long_t offset, int origin) {
+    return fseeko(static_cast<FILE*>(handle), static_cast<off_t>(offset), origin) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+int FontClose(void* handle) { return std::fclose(static_cast<FILE*>(handle)) == 0 ? FLUID_OK : FLUID_FAILED; }
+fluid_long_long_t FontTell(void* handle) { return ftello(static_cast<FILE*>(handle)); }
 
 struct FluidDeleter {
     void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
@@ -170,7 +202,17 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
         std::error_code ec;
         if (!std::filesystem::is_regular_file(FontRef(), ec))
             throw std::runtime_error("soundfont " + FontRef().string() + " not found");
-        int font = fluid_synth_sfload(synth.get(), FontRef().c_str(), 1);
+        if (fluid_sfloader_t* loader = new_fluid_defsfloader(settings.get())) {
+            fluid_sfloader_set_callbacks(loader, FontOpen, FontRead, FontSeek, FontTell, FontClose);
+            fluid_synth_add_sfloader(synth.get(), loader);  // the synth owns it and asks it first
+        }
+        tCancel = cancel;
+        int font = Cancelled() ? FLUID_FAILED : fluid_synth_sfload(synth.get(), FontRef().c_str(), 1);
+        tCancel = nullptr;
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            error = "cancelled";
+            return std::nullopt;
+        }
         if (font == FLUID_FAILED) throw std::runtime_error("soundfont " + FontRef().string() + " does not load");
         for (auto& s : setups) {
             int bank = s.channel == 9 ? 128 : s.bank;
@@ -234,9 +276,19 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
 
 std::optional<std::vector<float>> SongRenderer::RenderFile(const std::filesystem::path& file, std::string& error,
                                                         const std::atomic<bool>* cancel) {
-    std::optional<json> j = JsonFile::Read(file, error);
+    std::optional<std::string> text = JsonFile::ReadText(file, error);
+    if (!text) return std::nullopt;
+    const std::string key = SongCache::Key(*text, SoundFont());
+    if (auto cached = SongCache::Load(key, cancel)) return cached;
+    if (cancel && cancel->load(std::memory_order_relaxed)) {
+        error = "cancelled";
+        return std::nullopt;
+    }
+    std::optional<json> j = JsonFile::Parse(*text, error);
     if (!j) return std::nullopt;
-    return Render(*j, error, cancel);
+    auto samples = Render(*j, error, cancel);
+    if (samples) SongCache::Store(key, *samples);
+    return samples;
 }
 
 }  // namespace eng

@@ -36,6 +36,12 @@ std::optional<nlohmann::json> JsonFile::Parse(std::string_view text, std::string
 }
 
 std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& file, std::string& error) {
+    std::optional<std::string> text = ReadText(file, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, error);
+}
+
+std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
@@ -61,7 +67,7 @@ std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& file, 
                 " bytes)";
         return std::nullopt;
     }
-    return Parse(text, error);
+    return text;
 }
 
 }  // namespace eng

@@ -19,6 +19,8 @@ public:
     // the file name, which the caller labels its own way). Never throws.
     static std::optional<nlohmann::json> Read(const std::filesystem::path& file, std::string& error);
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // The file's bytes, with the same errors as Read (for callers that key a cache on them).
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
 
     // Runs a reader over a parsed document; an exception it lets out becomes `error`
     // and the result is false, so no reader can abort a tool.

@@ -1,9 +1,11 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, parent and children, a 2D
 // transform with z, and components. Nodes are owned by their parent (or the scene).
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -86,14 +88,27 @@ public:
     Component* AttachComponent(std::unique_ptr<Component> c);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // A reflected component class (one that declares its own GLOAM_COMPONENT) is found
+    // by comparing type infos up its base chain; only interfaces and unreflected
+    // classes pay for a dynamic_cast.
+    template <class T, class C> static T* As(C* c) {
+        if constexpr (requires { typename T::GloamSelf; T::StaticType(); }) {
+            if constexpr (std::is_same_v<typename T::GloamSelf, T>) {
+                T* t = c->Type().IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+                assert(t == dynamic_cast<T*>(c) && "a component's type info disagrees with its C++ class");
+                return t;
+            }
+        }
+        return dynamic_cast<T*>(c);
+    }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending()) return t;
+            if (auto* t = As<T>(c.get()); t && !t->IsDestroyPending()) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !t->IsDestroyPending()) out.push_back(t);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;

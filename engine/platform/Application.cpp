@@ -1,6 +1,9 @@
 #include "engine/platform/Application.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -10,6 +13,19 @@
 #include "engine/platform/Screen.h"
 
 namespace eng {
+
+namespace {
+// The window flags the renderer SDL will pick needs, so the window is made once: a GL
+// renderer asked for on a window made without SDL_WINDOW_OPENGL would have SDL destroy
+// the window and map a new one.
+Uint32 WindowFlagsForRenderer() {
+    std::string driver;
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) driver = hint;
+    else if (SDL_RendererInfo info; SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0 && info.name)
+        driver = info.name;
+    return driver.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0;
+}
+}  // namespace
 
 Application::Application(AppConfig config) : config_(std::move(config)) { instance_ = this; }
 
@@ -29,6 +45,10 @@ bool Application::Init() {
         clock_ = std::make_unique<VirtualClock>();
     } else {
         clock_ = std::make_unique<RealClock>();
+        // A software GL driver spreads every frame over all cores by default; for frames
+        // this small the hand-over costs more than it saves (a level at rest took 0.7
+        // of a core that way, 0.4 on one thread). A value already set is kept.
+        setenv("LP_NUM_THREADS", "1", 0);
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -37,7 +57,8 @@ bool Application::Init() {
         }
         sdlInitialised_ = true;
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                                   config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   config_.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlagsForRenderer());
         if (!window_) {
             Log::Error("app") << "cannot create the window (" << SDL_GetError() << "); try --headless";
             return false;
@@ -120,18 +141,22 @@ void Application::Step(Scene& scene) {
 
 int Application::Run(Scene& scene) {
     scene.MakeCurrent();
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point deadline = Steady::now();
     while (!quit_ && (config_.frames < 0 || frame_ < config_.frames)) {
-        double frameStart = clock_->Now();
+        const Steady::time_point frameStart = Steady::now();
         Step(scene);
-        if (!config_.headless) {
-            int fps = Platform::targetFrameRate();
-            if (fps > 0) {
-                double budget = 1.0 / fps;
-                double spent = clock_->Now() - frameStart;
-                if (spent < budget)
-                    std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0005));
-            }
-        }
+        if (config_.headless) continue;
+        const int fps = Platform::targetFrameRate();
+        if (fps <= 0) continue;
+        // Frames keep to fixed deadlines, so sleep overshoot never adds up. A frame that
+        // took nearly its whole budget was either paced by vsync in the present or is
+        // simply slow: either way it gets no sleep, and the deadlines start again from it.
+        const auto budget = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
+        const Steady::time_point now = Steady::now();
+        deadline += budget;
+        if (now - frameStart >= budget * 85 / 100 || deadline < now || deadline > now + budget) deadline = now;
+        else std::this_thread::sleep_until(deadline);
     }
     return exitCode_;
 }

@@ -110,6 +110,10 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     // flushed before each copy.
     int texW = 0, texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    // An opaque picture drawn at full alpha looks the same unblended, and costs less.
+    bool unblended = textures_.IsOpaque(texture);
+    for (size_t i = 0; unblended && i < vertices.size(); ++i) unblended = vertices[i].color.a == 255;
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     scratchIdx_.clear();
     auto flush = [&] {
         if (scratchIdx_.empty()) return;
@@ -140,6 +144,7 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     }
     scratchIdx_.insert(scratchIdx_.end(), indices.begin() + static_cast<long>(k), indices.end());
     flush();
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void RenderContext::DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, const std::vector<SDL_Vertex>& vertices,

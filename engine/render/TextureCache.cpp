@@ -40,8 +40,17 @@ const SoftTexture* TextureCache::SoftPixels(SDL_Texture* texture) const {
     return it == softPixels_.end() ? nullptr : &it->second;
 }
 
+namespace {
+bool Opaque(const RgbaImage& img) {
+    for (size_t i = 3; i < img.pixels.size(); i += 4)
+        if (img.pixels[i] != 255) return false;
+    return !img.pixels.empty();
+}
+}  // namespace
+
 SDL_Texture* TextureCache::Make(const RgbaImage& img) {
     SDL_Texture* t = Upload(img);
+    if (t && Opaque(img)) opaque_.insert(t);
     if (t && soft_) softPixels_[t] = SoftTexture::FromImage(img);
     return t;
 }
@@ -49,6 +58,7 @@ SDL_Texture* TextureCache::Make(const RgbaImage& img) {
 void TextureCache::Destroy(SDL_Texture* texture) {
     if (!texture) return;
     softPixels_.erase(texture);
+    opaque_.erase(texture);
     SDL_DestroyTexture(texture);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Math.h"
 #include "engine/render/RgbaImage.h"
@@ -51,6 +52,9 @@ public:
     SoftRasterizer* Soft() const { return soft_.get(); }
     // The software copy of a texture made here; nullptr for any other texture.
     const SoftTexture* SoftPixels(SDL_Texture* texture) const;
+    // A texture made here with no transparent pixel at all: drawn at full alpha it
+    // needs no blending, which spares a software GL driver a read of every pixel.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
     // Call once a frame: textures left unused for a while are released.
     void EndFrame();
@@ -67,6 +71,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SoftRasterizer> soft_;
     std::unordered_map<SDL_Texture*, SoftTexture> softPixels_;
+    std::unordered_set<SDL_Texture*> opaque_;
     std::map<std::pair<std::string, float>, SpriteTexture> sprites_;
     std::map<std::tuple<std::string, int, int>, SpriteTexture> sized_;
     std::map<std::tuple<std::string, int, std::string>, SpriteTexture> texts_;

@@ -13,8 +13,21 @@ namespace eng {
 
 GLOAM_REGISTER_COMPONENT(Canvas)
 
+namespace {
+// Every enabled canvas of every scene (tests keep several scenes alive at once).
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+void Forget(Canvas* c) {
+    auto& l = Enabled();
+    l.erase(std::remove(l.begin(), l.end(), c), l.end());
+}
+}  // namespace
+
 Canvas::Canvas() = default;
 Canvas::Canvas(const Canvas& o) : Component(o), sortingOrder(o.sortingOrder), scaleFactor(o.scaleFactor) {}
+Canvas::~Canvas() { Forget(this); }
 
 void Canvas::Awake() {
     if (!node()->GetComponent<RectTransform>()) node()->AddComponent<RectTransform>();
@@ -22,7 +35,13 @@ void Canvas::Awake() {
     if (scene()) EventSystem::Ensure(*scene());
 }
 
-void Canvas::OnEnable() { enableOrder_ = nextEnable_++; }
+void Canvas::OnEnable() {
+    enableOrder_ = nextEnable_++;
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Canvas::OnDisable() { Forget(this); }
 
 bool Canvas::IsRootCanvas() const {
     for (Node* p = node() ? node()->Parent() : nullptr; p; p = p->Parent())
@@ -58,8 +77,9 @@ void Canvas::UpdateLayout() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+    for (Canvas* c : Enabled())
+        if (c->scene() == &scene && !c->IsDestroyPending() && c->IsActiveAndEnabled() && c->IsRootCanvas())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->EnableOrder() < b->EnableOrder();

@@ -37,7 +37,8 @@ public:
     // Places the canvas node over the screen and lays out every node under it.
     void UpdateLayout();
 
-    // Enabled root canvases of the scene, in draw order (bottom first).
+    // Enabled root canvases of the scene, in draw order (bottom first). Canvases keep a
+    // list of themselves while enabled, so this never searches the scene.
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const Scene& scene);
     // Lays out every root canvas of the scene.
     static void UpdateAllLayouts(const Scene& scene);
@@ -46,8 +47,10 @@ public:
     // (reference 1080 x 1920, matching width and height half each unless changed).
     static Canvas* Create(Scene& scene, const std::string& name, int sortingOrder = 0);
 
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     uint64_t EnableOrder() const { return enableOrder_; }
 

@@ -10,11 +10,26 @@ namespace eng {
 GLOAM_REGISTER_COMPONENT(RectTransform)
 
 namespace {
+Rect ScreenRect() { return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
 // The rectangle of the parent in the parent's own space, or the screen when there is
 // no parent layout at all (a UI node left outside any canvas still lays out sanely).
 Rect ParentSpaceRect(const RectTransform& rt) {
     if (RectTransform* p = rt.ParentRect()) return p->rect();
-    return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return ScreenRect();
+}
+
+Rect OwnRect(const RectTransform& rt, const Rect& pr) {
+    float w = (rt.anchorMax.x - rt.anchorMin.x) * pr.width + rt.sizeDelta.x;
+    float h = (rt.anchorMax.y - rt.anchorMin.y) * pr.height + rt.sizeDelta.y;
+    return Rect{-rt.pivot.x * w, -rt.pivot.y * h, w, h};
+}
+
+Vec2 PositionWithin(const RectTransform& rt, const Rect& pr) {
+    Vec2 aMin{pr.x + rt.anchorMin.x * pr.width, pr.y + rt.anchorMin.y * pr.height};
+    Vec2 aMax{pr.x + rt.anchorMax.x * pr.width, pr.y + rt.anchorMax.y * pr.height};
+    Vec2 reference{aMin.x + (aMax.x - aMin.x) * rt.pivot.x, aMin.y + (aMax.y - aMin.y) * rt.pivot.y};
+    return reference + rt.anchoredPosition;
 }
 }  // namespace
 
@@ -22,6 +37,11 @@ void RectTransform::Awake() {
     // A node that already sits somewhere (moved before its first layout) keeps that
     // place only through the anchored position; the layout owns the local position.
     hasApplied_.value = false;
+}
+
+void RectTransform::OnEnable() {
+    // Layout passes skip inactive subtrees, so a node that shows up again is placed now.
+    ApplyLayout();
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -34,19 +54,10 @@ RectTransform* RectTransform::ParentRect() const {
 Rect RectTransform::rect() const {
     if (node())
         if (const Canvas* c = node()->GetComponent<Canvas>(); c && c->IsRootCanvas()) return c->RootRect();
-    Rect pr = ParentSpaceRect(*this);
-    float w = (anchorMax.x - anchorMin.x) * pr.width + sizeDelta.x;
-    float h = (anchorMax.y - anchorMin.y) * pr.height + sizeDelta.y;
-    return Rect{-pivot.x * w, -pivot.y * h, w, h};
+    return OwnRect(*this, ParentSpaceRect(*this));
 }
 
-Vec2 RectTransform::LayoutPosition() const {
-    Rect pr = ParentSpaceRect(*this);
-    Vec2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
-    Vec2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
-    Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
-    return reference + anchoredPosition;
-}
+Vec2 RectTransform::LayoutPosition() const { return PositionWithin(*this, ParentSpaceRect(*this)); }
 
 Vec2 RectTransform::offsetMin() const {
     Rect r = rect();
@@ -85,22 +96,37 @@ void RectTransform::ApplyLayout() {
     Node* n = node();
     if (!n) return;
     if (const Canvas* c = n->GetComponent<Canvas>(); c && c->IsRootCanvas()) return;  // the canvas places itself
+    LayoutWithin(ParentSpaceRect(*this));
+}
+
+Rect RectTransform::LayoutWithin(const Rect& parentRect) {
+    Node* n = node();
     Vec3 lp = n->LocalPosition();
     if (*hasApplied_ && (lp.x != applied_->x || lp.y != applied_->y))
         anchoredPosition += Vec2{lp.x - applied_->x, lp.y - applied_->y};
-    Vec2 target = LayoutPosition();
+    Vec2 target = PositionWithin(*this, parentRect);
     if (lp.x != target.x || lp.y != target.y) n->SetLocalPosition({target.x, target.y, lp.z});
     applied_.value = target;
     hasApplied_.value = true;
+    return OwnRect(*this, parentRect);
 }
 
 void RectTransform::ApplyLayoutRecursive() {
-    ApplyLayout();
-    for (auto& child : node()->Children())
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyLayoutRecursive();
+    if (node()) LayoutSubtree(ParentSpaceRect(*this));
+}
+
+void RectTransform::LayoutSubtree(const Rect& parentRect) {
+    Node* n = node();
+    const Canvas* c = n->GetComponent<Canvas>();
+    const Rect own = c && c->IsRootCanvas() ? c->RootRect() : LayoutWithin(parentRect);
+    // Inactive subtrees wait: each node lays itself out again when it is enabled.
+    for (auto& child : n->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->LayoutSubtree(own);
         else
             for (auto& grand : child->Children())  // a plain node in between still carries UI below
-                if (auto* g = grand->GetComponent<RectTransform>()) g->ApplyLayoutRecursive();
+                if (auto* g = grand->GetComponent<RectTransform>(); g && grand->ActiveSelf()) g->LayoutSubtree(ScreenRect());
+    }
 }
 
 void RectTransform::GetScreenCorners(Vec2 out[4]) const {

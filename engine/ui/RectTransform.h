@@ -52,7 +52,8 @@ public:
     Vec2 LayoutPosition() const;
     // Writes the layout into the node (and adopts outside moves first).
     void ApplyLayout();
-    // The layout of this node and its whole subtree, parents first.
+    // The layout of this node and its whole subtree, parents first. Each rect is
+    // computed once and handed down, so a pass costs one visit per node.
     void ApplyLayoutRecursive();
 
     // Corners in screen pixels (origin bottom-left): lower-left, upper-left,
@@ -67,8 +68,13 @@ public:
     Canvas* GetCanvas() const;
 
     void Awake() override;
+    void OnEnable() override;
 
 private:
+    // The layout within a known parent rect (in the parent's space); returns this rect.
+    Rect LayoutWithin(const Rect& parentRect);
+    void LayoutSubtree(const Rect& parentRect);
+
     RuntimeOnly<Vec2> applied_;
     RuntimeOnly<bool> hasApplied_;
 };

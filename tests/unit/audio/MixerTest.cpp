@@ -212,5 +212,54 @@ TEST(Mixer, StoppedGroupRefusesNewMembers) {
     EXPECT_FALSE(m.GroupValid(g));
 }
 
+// A silent advance must leave the mixer exactly where mixing would: same clock, same
+// voices alive, same positions, and the same sound once mixing resumes.
+TEST(Mixer, AdvanceMovesOnExactlyAsMixingWould) {
+    const ClipPtr shot = ConstClip(3000, 0.3f), loop = TaggedClip(4800, true), song = TaggedClip(20000, false);
+    auto drive = [&](Mixer& m, bool silent) {
+        std::vector<std::vector<int64_t>> trace;
+        VoiceId looping = 0, held = 0;
+        for (int block = 0; block < 40; ++block) {
+            switch (block) {
+                case 0: looping = m.Play(loop, {.channel = Mixer::kMusic, .volume = 0.8f, .loop = true}); break;
+                case 2: m.PlayOneShot(shot, 0.5f); break;
+                case 3: held = m.Play(song, {.anchor = 100}); break;  // a start that was held up
+                case 5: m.SetVolume(looping, 0.2f); break;
+                case 7: m.SetChannelVolume(Mixer::kEffects, 0.3f); break;
+                case 9: m.Seek(looping, 0.05); break;
+                case 12: m.Stop(held); break;
+                case 14: m.SetMasterVolume(0.5f); break;
+                default: break;
+            }
+            std::vector<float> out(2 * 700);
+            if (silent) m.Advance(700);
+            else m.Mix(out.data(), 700);
+            m.Collect();
+            trace.push_back({int64_t(m.Clock()), m.ActiveVoices(), m.PositionFrames(looping), m.PositionFrames(held),
+                             int64_t(m.IsPlaying(held))});
+        }
+        std::vector<float> after(2 * 5000);
+        m.Mix(after.data(), 5000);
+        return std::make_pair(trace, after);
+    };
+    Mixer mixed, advanced;
+    auto a = drive(mixed, false);
+    auto b = drive(advanced, true);
+    EXPECT_EQ(a.first, b.first);
+    ASSERT_EQ(a.second.size(), b.second.size());
+    for (size_t i = 0; i < a.second.size(); ++i) ASSERT_EQ(a.second[i], b.second[i]) << "sample " << i;
+}
+
+TEST(Mixer, HeldUpStartPlaysOnFromItsAnchor) {
+    Mixer m;
+    const ClipPtr c = TaggedClip(4800, true);
+    m.Advance(1000);
+    VoiceId v = m.Play(c, {.anchor = 400});
+    std::vector<float> out = MixFrames(m, 256);
+    EXPECT_EQ(m.PositionFrames(v), 1000 + 256 - 400);
+    // Joining part-way through fades in instead of clicking.
+    EXPECT_LT(out[0], 0.01f * out[2 * 255]);
+}
+
 }  // namespace
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SfxSynth.h"
+#include "engine/audio/SongCache.h"
 #include "engine/audio/SongRenderer.h"
 #include "engine/audio/SoundExport.h"
 #include "engine/audio/WavFile.h"
@@ -41,6 +42,8 @@ protected:
         std::filesystem::create_directories(root_ / "Sounds");
         saved_ = AssetRoot::Get();
         AssetRoot::Set(root_);
+        savedCache_ = SongCache::Folder();
+        SongCache::SetFolder(root_ / "cache");  // every test renders its songs afresh
         Log::ResetOnce();
         Log::SetSink([this](LogLevel, std::string_view source, const std::string& msg) {
             if (source == "audio") lines_.push_back(msg);
@@ -50,12 +53,13 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         AssetRoot::Set(saved_);
+        SongCache::SetFolder(savedCache_);
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::ofstream(root_ / rel, std::ios::binary) << text;
     }
-    std::filesystem::path root_, saved_;
+    std::filesystem::path root_, saved_, savedCache_;
     std::vector<std::string> lines_;
 };
 
@@ -311,6 +315,37 @@ TEST(SfxRender, PulsesOfEveryWidthCarryNoDc) {
 
 namespace eng {
 namespace {
+
+// Headless, a song rendering on a worker changes nothing anyone can hear: a captured
+// run waits for it and plays it from the sample it was asked for, so the output is the
+// same sample for sample as a run that rendered it on the spot; a run nobody listens
+// to never waits at all.
+TEST_F(TempAssets, HeadlessSongsOnAWorkerSoundExactlyAsRenderedInPlace) {
+    std::filesystem::create_directories(root_ / "Music");
+    Write("Music/tune.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 60, 1], [2, 64, 1]]}]})");
+    auto run = [&](bool background, bool capture) {
+        AudioSystem audio;
+        audio.Init({.headless = true, .backgroundSongs = background});
+        audio.Bank().Clear();
+        if (capture) audio.StartCapture();
+        Node node("speaker");
+        auto* music = node.AddComponent<AudioSource>();
+        music->SetClip("Music/tune");
+        for (int i = 0; i < 90; ++i) {
+            if (i == 7) music->Play();
+            audio.Update(1.0 / 60);
+        }
+        std::vector<float> out = audio.TakeCapture();
+        audio.Shutdown();
+        return out;
+    };
+    const std::vector<float> inPlace = run(false, true);
+    ASSERT_EQ(inPlace.size(), size_t(2) * 72000);
+    const std::vector<float> onWorker = run(true, true);
+    ASSERT_EQ(onWorker.size(), inPlace.size());
+    for (size_t i = 0; i < inPlace.size(); ++i) ASSERT_EQ(onWorker[i], inPlace[i]) << "sample " << i;
+    EXPECT_TRUE(run(true, false).empty());
+}
 
 // Quitting while a long song renders on a worker does not wait for the song.
 TEST_F(TempAssets, ABankGoingAwayCancelsSongsStillRendering) {
