@@ -83,7 +83,7 @@ SdkConfig& SdkConfig::Current() {
 bool SdkConfig::Apply(const json& doc, std::string& err) {
     if (!doc.is_object()) return err = "expected a JSON object", false;
     SdkConfig next = *this;
-    for (auto& [key, v] : doc.items())
+    for (const auto& [key, v] : doc.items())
         if (key != "adverts" && key != "store" && key != "analytics" && key != "comment")
             return err = "unknown key \"" + key + "\"", false;
     if (auto a = doc.find("adverts"); a != doc.end()) {
@@ -93,9 +93,11 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
             !Number(*a, "revenue", next.revenue, 0, err) || !Number(*a, "failLoads", failLoads, 0, err))
             return false;
         next.failLoads = static_cast<int>(failLoads);
-        if (auto f = a->find("fill"); f != a->end()) {
-            if (!f->is_boolean()) return err = "\"fill\" must be true or false", false;
-            next.fill = f->get<bool>();
+        for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners}}) {
+            auto f = a->find(name);
+            if (f == a->end()) continue;
+            if (!f->is_boolean()) return err = std::string("\"") + name + "\" must be true or false", false;
+            *flag = f->get<bool>();
         }
         const char* ads = "\"completed\", \"closed\", \"no-fill\"";
         if (!Outcome(*a, "rewarded", next.rewarded, AdOutcomeFrom, ads, err) ||
@@ -131,9 +133,13 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
     return true;
 }
 
-void SdkConfig::Load(const std::filesystem::path& dataDir) {
+void SdkConfig::Load(const std::filesystem::path& dataDir, bool headless) {
     SdkConfig& c = Current();
     c = SdkConfig{};
+    if (headless) {
+        c.rewarded = c.interstitial = AdOutcome::NoFill;
+        c.banners = false;
+    }
     std::filesystem::path file = dataDir / "sdk.json";
     if (auto given = eng::CommandLine::Current().Value("--sdk-config")) file = *given;
     std::error_code ec;

@@ -6,11 +6,17 @@
 //
 //   {
 //     "adverts":   {"loadDelay": 0.5, "fill": true, "failLoads": 0, "watchSeconds": 5,
-//                   "revenue": 0.002, "rewarded": "completed", "interstitial": "completed"},
+//                   "revenue": 0.002, "rewarded": "completed", "interstitial": "completed",
+//                   "banners": true},
 //     "store":     {"initDelay": 0.3, "purchase": "success",
 //                   "prices": {"gloamreach_noads": "$2.99"}, "refunded": ["gloamreach_noads"]},
 //     "analytics": {"readyDelay": 0.2}
 //   }
+//
+// Headless runs (scenarios, tests, screenshots) have nobody to watch an advert, so
+// there no advert fills and no banner shows unless the file or a scenario step says
+// how they go; a purchase's sheet answers as "purchase" says. Windowed, every advert
+// fills and the player decides.
 //
 // A bad file or value gets one log line and the default.
 #include <filesystem>
@@ -42,6 +48,7 @@ struct SdkConfig {
     double revenue = 0.002;      // what a shown advert reports as paid (USD)
     AdOutcome rewarded = AdOutcome::Completed;
     AdOutcome interstitial = AdOutcome::Completed;
+    bool banners = true;         // banners and the medium rectangle fill
     // Store.
     double storeInitDelay = 0.3;
     PurchaseOutcome purchase = PurchaseOutcome::Success;
@@ -52,8 +59,9 @@ struct SdkConfig {
 
     // The current configuration of the run.
     static SdkConfig& Current();
-    // Back to the defaults, then `sdk.json` of `dataDir` or the --sdk-config file.
-    static void Load(const std::filesystem::path& dataDir);
+    // Back to the defaults (those of a headless run when `headless`), then `sdk.json`
+    // of `dataDir` or the --sdk-config file.
+    static void Load(const std::filesystem::path& dataDir, bool headless);
     // Applies the keys present in `doc` (the file's form); false with a reason on a bad value.
     bool Apply(const nlohmann::json& doc, std::string& error);
 };

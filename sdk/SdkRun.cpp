@@ -4,8 +4,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/AppService.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/SdkOverlay.h"
 #include "sdk/SdkThread.h"
 #include "sdk/TestAdNetwork.h"
 
@@ -25,11 +28,16 @@ public:
 
 }  // namespace
 
+std::filesystem::path SdkRun::DataDir() {
+    if (eng::Prefs::IsOpen()) return eng::Prefs::FilePath().parent_path();
+    return eng::Platform::persistentDataPath();
+}
+
 void SdkRun::Begin(const std::filesystem::path& dataDir) {
     SdkThread::Get().Reset();
     SdkThread::Get().Pump(eng::Time::unscaledTime());
     TestAdNetwork::ResetRun();
-    SdkConfig::Load(dataDir);
+    SdkConfig::Load(dataDir, SdkOverlay::Scripted());
     AnalyticsSink::Get().Open(dataDir);
 }
 

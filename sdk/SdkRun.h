@@ -9,6 +9,8 @@ namespace sdk {
 class SdkRun {
 public:
     static void Begin(const std::filesystem::path& dataDir);
+    // The data folder of this game: the settings store's folder when it is open.
+    static std::filesystem::path DataDir();
 };
 
 }  // namespace sdk

@@ -2,7 +2,9 @@
 // purchases end from now on, and "Sdk.*" probes.
 //
 //   {"sdk": {"rewarded": "completed" | "closed" | "no-fill", "purchase": "success" | "cancel" | "fail"}}
-//   {"sdk": {"interstitial": "no-fill", "refunded": ["gloamreach_noads"], "fill": false}}
+//   {"sdk": {"interstitial": "completed", "banners": true, "refunded": ["gloamreach_noads"]}}
+//
+// Without a script a headless run fills no advert (see SdkConfig).
 //
 //   Sdk.lastAdvert            "rewarded", "interstitial" or "none"
 //   Sdk.lastAdvertOutcome     "completed", "closed", "showing" or "none"
@@ -25,6 +27,7 @@
 #include "sdk/ConfirmSheet.h"
 #include "sdk/ReceiptBook.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/SdkRun.h"
 #include "sdk/TestAdNetwork.h"
 
 namespace sdk {
@@ -38,13 +41,13 @@ bool SdkStep(eng::StepContext& c, const json& step) {
     if (!v.is_object()) return c.Fail("\"sdk\" must be an object, for example {\"rewarded\": \"closed\"}");
     json doc = json::object();
     for (auto& [key, value] : v.items()) {
-        if (key == "rewarded" || key == "interstitial" || key == "fill" || key == "failLoads" || key == "loadDelay" ||
-            key == "watchSeconds")
+        if (key == "rewarded" || key == "interstitial" || key == "fill" || key == "banners" || key == "failLoads" ||
+            key == "loadDelay" || key == "watchSeconds")
             doc["adverts"][key] = value;
         else if (key == "purchase" || key == "refunded" || key == "prices")
             doc["store"][key] = value;
         else
-            return c.Fail("unknown key \"" + key + "\" in an sdk step (rewarded, interstitial, fill, failLoads, "
+            return c.Fail("unknown key \"" + key + "\" in an sdk step (rewarded, interstitial, fill, banners, failLoads, "
                           "loadDelay, watchSeconds, purchase, refunded, prices)");
     }
     std::string err;
@@ -54,7 +57,7 @@ bool SdkStep(eng::StepContext& c, const json& step) {
 
 std::vector<Receipt> ReadReceipts() {
     ReceiptBook book;
-    book.Open(eng::Platform::persistentDataPath() / "settings.sqlite");
+    book.Open(SdkRun::DataDir() / "settings.sqlite");
     return book.All();
 }
 

@@ -136,11 +136,15 @@ void TestAdNetwork::Ended(AdFormat format, bool watchedToEnd) {
 }
 
 void TestAdNetwork::ShowBanner(bool collapsible) {
+    if (!SdkConfig::Current().banners) return HideBanner();
     BannerStrip::Show(collapsible ? StripKind::CollapsibleBanner : StripKind::Banner);
 }
 void TestAdNetwork::HideBanner() { BannerStrip::Hide(StripKind::Banner); }
 bool TestAdNetwork::IsBannerShowing() const { return BannerStrip::IsShowing(StripKind::Banner); }
-void TestAdNetwork::ShowMRec() { BannerStrip::Show(StripKind::MRec); }
+void TestAdNetwork::ShowMRec() {
+    if (!SdkConfig::Current().banners) return HideMRec();
+    BannerStrip::Show(StripKind::MRec);
+}
 void TestAdNetwork::HideMRec() { BannerStrip::Hide(StripKind::MRec); }
 bool TestAdNetwork::IsMRecShowing() const { return BannerStrip::IsShowing(StripKind::MRec); }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "sdk/ConfirmSheet.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/SdkRun.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/SdkThread.h"
 
@@ -30,7 +31,7 @@ std::shared_ptr<TestStore> TestStore::Create(Listener listener) {
 }
 
 void TestStore::Initialize(const std::vector<Definition>& definitions) {
-    receipts_.Open(eng::Platform::persistentDataPath() / "settings.sqlite");
+    receipts_.Open(SdkRun::DataDir() / "settings.sqlite");
     const SdkConfig& config = SdkConfig::Current();
     for (const std::string& id : config.refunded)
         if (int n = receipts_.Refund(id)) eng::Log::Info("sdk") << "test store: refunded " << n << " receipt(s) of " << id;
@@ -108,6 +109,10 @@ void TestStore::InitiatePurchase(const std::string& productId) {
         StoreProduct missing;
         missing.id = productId;
         fail(product.value_or(missing), "ProductUnavailable");
+        return;
+    }
+    if (!product->consumable && HasReceipt(productId)) {
+        fail(*product, "DuplicateTransaction");  // owned already: restore brings it back
         return;
     }
     {

@@ -52,14 +52,14 @@ void GamePlay::OnOpen() {
     if (auto* offer = _unlockRandomItem.Get()) offer->TryGetRandomItem();
     UpdateUIButtonHint();
     UpdateUIButtonPowerUp();
-    Bridge::ShowNormalBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
 }
 
 void GamePlay::OnClose() {
     if (auto* gc = GameController::Instance)
         if (Level* lv = gc->currentLevel()) lv->node()->SetActive(false);
     node()->SetActive(false);
-    Bridge::ShowCollabsibleBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowCollabsibleBannerAd();
 }
 
 void GamePlay::HideUiGamePlay() {
@@ -67,14 +67,14 @@ void GamePlay::HideUiGamePlay() {
     isHiddenUIGamePlay = true;
     if (auto* n = top.Get()) n->SetActive(false);
     if (auto* n = bottom.Get()) n->SetActive(false);
-    Bridge::ShowCollabsibleBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowCollabsibleBannerAd();
 }
 
 void GamePlay::ShowGamePlay() {
     isHiddenUIGamePlay = false;
     if (auto* n = top.Get()) n->SetActive(true);
     if (auto* n = bottom.Get()) n->SetActive(true);
-    Bridge::ShowNormalBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
 }
 
 void GamePlay::UpdateUIButtonHint() {
@@ -116,7 +116,7 @@ void GamePlay::StartHint() {
     auto* gc = GameController::Instance;
     if (!gc) return;
     PuzzleFx::PlaySound("sfx_hint");
-    Bridge::SendEventShowHint(GameController::IsPlaySpecialLevel, GameController::PlayedLevelNumber());
+    if (Bridge* bridge = Bridge::Instance()) bridge->SendEventShowHint(GameController::IsPlaySpecialLevel, GameController::PlayedLevelNumber());
     gc->isHint = true;
     gc->LoadDataLevel(false);
     eng::Tweens::DelayedCall(
@@ -138,7 +138,7 @@ void GamePlay::OnClickHint() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd("hint", [self] {
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowRewardedAd([self] {
         if (auto* g = self.Get()) g->StartHint();
     });
 }
@@ -154,7 +154,7 @@ void GamePlay::OnClickSkillLingtning() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd("lightning", [self] {
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowRewardedAd([self] {
         GamePlay* g = self.Get();
         auto* c = GameController::Instance;
         if (!g || !c) return;
@@ -169,7 +169,7 @@ void GamePlay::OnClickSkip() {
         if (auto* ui = UIController::Instance) ui->ShowMain();
         return;
     }
-    Bridge::ShowRewardedAd("skip", [] {
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowRewardedAd([] {
         if (auto* g = GameController::Instance) g->OnNextLevel();
     });
 }
@@ -182,7 +182,7 @@ void GamePlay::OnClickNormalLevel() {
 
 void GamePlay::OnClickSelectLevel() {
     if (auto* ui = UIController::Instance) ui->ShowLevel();
-    Bridge::ShowInterstitialAd(false);
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
 void GamePlay::OnClickShop() {
