@@ -43,7 +43,7 @@ struct SdkConfig {
     // Adverts.
     double loadDelay = 0.5;      // seconds from a load request to its answer
     bool fill = true;            // false: every load answers "no fill"
-    int failLoads = 0;           // the first N loads fail with a network error
+    int failLoads = 0;           // the first N loads of each format fail with a network error
     double watchSeconds = 5;     // the countdown of a full-screen advert
     double revenue = 0.002;      // what a shown advert reports as paid (USD)
     AdOutcome rewarded = AdOutcome::Completed;

@@ -16,7 +16,7 @@ struct RunRecord {
     std::string lastFormat = "none";
     std::string lastOutcome = "none";
     int shown = 0;
-    int loadsAnswered = 0;
+    int loadsAnswered[2] = {0, 0};  // per format
 };
 
 RunRecord& Record() {
@@ -63,7 +63,7 @@ void TestAdNetwork::Load(AdFormat format) {
         std::string error;
         {
             std::lock_guard lock(Record().mutex);
-            if (Record().loadsAnswered++ < c.failLoads) error = "network error (test)";
+            if (Record().loadsAnswered[Index(format)]++ < c.failLoads) error = "network error (test)";
         }
         AdOutcome scripted = format == AdFormat::Rewarded ? c.rewarded : c.interstitial;
         if (error.empty() && (!c.fill || scripted == AdOutcome::NoFill)) error = "no fill";
@@ -163,7 +163,7 @@ int TestAdNetwork::ShownCount() {
 void TestAdNetwork::ResetRun() {
     std::lock_guard lock(Record().mutex);
     Record().lastFormat = Record().lastOutcome = "none";
-    Record().shown = Record().loadsAnswered = 0;
+    Record().shown = Record().loadsAnswered[0] = Record().loadsAnswered[1] = 0;
 }
 
 }  // namespace sdk

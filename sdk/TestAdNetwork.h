@@ -54,7 +54,7 @@ public:
     static std::string LastFormat();
     static std::string LastOutcome();
     static int ShownCount();
-    // Loads answered so far by every network (failures included), for the fail-first rule.
+    // A fresh game: nothing shown, and each format's first loads fail again as configured.
     static void ResetRun();
 
 private:

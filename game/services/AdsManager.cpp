@@ -86,7 +86,7 @@ void AdsManager::CreateNetwork() {
         post([this, f, error] {
             int c = ++retryAttempt_[Slot(f)];
             float delay = static_cast<float>(std::pow(2.0, std::min(kMaxRetryExponent, c)));
-            eng::Log::Info("ads") << "test " << sdk::ToText(f) << " advert failed to load (" << error
+            eng::Log::Debug("ads") << "test " << sdk::ToText(f) << " advert failed to load (" << error
                                   << "); trying again in " << delay << " s";
             retryAt_[Slot(f)] = Now() + delay;
         });

@@ -58,10 +58,13 @@ public:
     int purchasesGranted = 0;
     int restoresCompleted = 0;
 
-private:
-    void OnInitialized(const std::vector<sdk::StoreProduct>& products);
+    // The store's side (called on the SDK thread): a paid transaction, returning
+    // true when it is complete; a purchase that did not go through.
     bool ProcessPurchase(const sdk::StoreProduct& product, const std::string& transactionId);
     void OnPurchaseFailed(const sdk::StoreProduct& product, const std::string& reason);
+
+private:
+    void OnInitialized(const std::vector<sdk::StoreProduct>& products);
     std::optional<sdk::StoreProduct> Product(const std::string& id) const;
 
     bool initialized_ = false;
