@@ -48,8 +48,12 @@ AdCard* AdCard::Show(bool rewarded, double seconds, std::optional<AdOutcome> scr
     UiBuilder::AddImage(pill, look.badge.sprite, eng::Color::White(), eng::ImageType::Sliced)->raycastTarget = false;
     card->count_ = UiBuilder::AddText(UiBuilder::Fill(pill, "Seconds", 8), "", 84, look.badge.labelColor,
                                       look.badge.outlineWidth, look.badge.outlineColor);
-    eng::Text* note = UiBuilder::AddText(UiBuilder::Create(body, "Note", {0, 0}, {1, 0}, {0, 230}, {-60, 110}), "",
+    eng::Text* note = UiBuilder::AddText(UiBuilder::Create(body, "Note", {0, 0}, {1, 0}, {0, 250}, {-60, 90}), "",
                                          48, look.muted);
+    note->wrap = false;  // one line, shrunk to fit
+    note->bestFit = true;
+    note->maxSize = 48;
+    note->minSize = 28;
     card->note_ = note;
     eng::Button* close = UiBuilder::PillButton(body, "Close", look.secondary, "Close", look.closeIcon, {0, -560},
                                                {420, 140});

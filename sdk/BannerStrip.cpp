@@ -41,10 +41,11 @@ BannerStrip* BannerStrip::Show(StripKind kind) {
     const SdkLook& look = SdkOverlay::Look();
     eng::Node* n = kind == StripKind::MRec
                        ? UiBuilder::Create(root, NodeName(kind), {0.5f, 0}, {0.5f, 0}, {0, 560}, {900, 750}, {0.5f, 0})
-                       : UiBuilder::Create(root, NodeName(kind), {0, 0}, {1, 0}, {0, 0}, {0, 170}, {0.5f, 0});
+                       : UiBuilder::Create(root, NodeName(kind), {0, 0}, {1, 0}, {0, 0}, {0, 150}, {0.5f, 0});
     auto* strip = n->AddComponent<BannerStrip>();
     strip->kind = kind;
-    UiBuilder::AddImage(n, look.stripFrame, look.paper, eng::ImageType::Sliced);
+    // Taps on the strip itself go on to the game; only the fold handle takes them.
+    UiBuilder::AddImage(n, look.stripFrame, look.paper, eng::ImageType::Sliced)->raycastTarget = false;
     const char* label = kind == StripKind::MRec ? "Test advert  300 x 250"
                         : kind == StripKind::CollapsibleBanner ? "Test banner (collapsible)"
                                                                : "Test banner";
