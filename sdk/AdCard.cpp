@@ -73,6 +73,10 @@ void AdCard::Refresh() {
         if (!rewarded) n->SetText(remaining > 0 ? "Close any time" : "Thanks for watching");
         else n->SetText(watchedToEnd ? "Reward earned!" : "Watch to the end for your reward");
     }
+    // Once it has run out, closing is the way on: the button takes the game's go-on colour.
+    if (remaining <= 0)
+        if (eng::Node* close = closeButton_.Get())
+            if (auto* face = close->GetComponent<eng::Image>()) face->SetSprite(SdkOverlay::Look().primary.sprite);
 }
 
 void AdCard::Update() {
