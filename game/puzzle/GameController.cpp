@@ -250,7 +250,8 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsLockHande = false;
     IsPlaying = true;
     IsEnding = false;
-    if (sendevent && !IsPlaySpecialLevel) Bridge::SendEventLoadLevel(PlayedLevelNumber());
+    if (sendevent && !IsPlaySpecialLevel)
+        if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(PlayedLevelNumber());
     if (auto* hud = GamePlay::Instance) {
         hud->ShowGamePlay();
         hud->RefreshButtons();
@@ -371,7 +372,7 @@ void GameController::OnEndGame(bool iswin) {
     };
     if (auto* ui = UIController::Instance) ui->StartFadeScreen(replay);
     else eng::Tweens::DelayedCall(0.15f, replay, true);
-    Bridge::ShowInterstitialAd(false);
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
 void GameController::ShowInpact(Vec2 point) {
@@ -391,7 +392,7 @@ void GameController::ShowInpact(Vec2 point) {
 
 void GameController::OnRemoveAdsCallback() {
     SectionSettings::SetRemoveAds(true);
-    Bridge::SetNoAds();
+    if (Bridge* bridge = Bridge::Instance()) bridge->SetNoAds();
     if (RemoveAsdFinish) RemoveAsdFinish();
 }
 

@@ -18,6 +18,7 @@
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraViewportHandle.h"
 #include "game/puzzle/GameController.h"
+#include "game/services/ServicesScene.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utility.h"
 #include "game/ui/GameScreens.h"
@@ -108,6 +109,7 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     sound->listMusicMainMenu = {"Music/menu_1", "Music/menu_2"};
     sound->listMusicSelectLevel = {"Music/select_1", "Music/select_2"};
 
+    ServicesScene::Build(scene);
     GameScreens::Built screens = GameScreens::Build(scene);
     // The HUD's buttons take their taps; everything else on the screen drives a hand.
     Utility::SetPointerOverUIHook([](eng::Vec2 screen) {

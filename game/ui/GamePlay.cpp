@@ -63,14 +63,14 @@ void GamePlay::OnOpen() {
     if (auto* offer = _unlockRandomItem.Get()) offer->TryGetRandomItem();
     UpdateUIButtonHint();
     UpdateUIButtonPowerUp();
-    Bridge::ShowNormalBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
 }
 
 void GamePlay::OnClose() {
     if (auto* gc = GameController::Instance)
         if (Level* lv = gc->currentLevel()) lv->node()->SetActive(false);
     node()->SetActive(false);
-    Bridge::ShowCollabsibleBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowCollabsibleBannerAd();
 }
 
 void GamePlay::HideUiGamePlay() {
@@ -78,14 +78,14 @@ void GamePlay::HideUiGamePlay() {
     isHiddenUIGamePlay = true;
     if (auto* n = top.Get()) n->SetActive(false);
     if (auto* n = bottom.Get()) n->SetActive(false);
-    Bridge::ShowCollabsibleBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowCollabsibleBannerAd();
 }
 
 void GamePlay::ShowGamePlay() {
     isHiddenUIGamePlay = false;
     if (auto* n = top.Get()) n->SetActive(true);
     if (auto* n = bottom.Get()) n->SetActive(true);
-    Bridge::ShowNormalBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
 }
 
 void GamePlay::UpdateUIButtonHint() {
@@ -130,7 +130,7 @@ void GamePlay::StartHint() {
     auto* gc = GameController::Instance;
     if (!gc) return;
     PuzzleFx::PlaySound("sfx_hint");
-    Bridge::SendEventShowHint(GameController::IsPlaySpecialLevel, GameController::PlayedLevelNumber());
+    if (Bridge* bridge = Bridge::Instance()) bridge->SendEventShowHint(GameController::IsPlaySpecialLevel, GameController::PlayedLevelNumber());
     gc->isHint = true;
     gc->LoadDataLevel(false);
     eng::Tweens::DelayedCall(
@@ -152,14 +152,9 @@ void GamePlay::OnClickHint() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd(
-        "hint",
-        [self] {
-            if (auto* g = self.Get()) g->StartHint();
-        },
-        [self] {
-            if (auto* g = self.Get()) g->NoVideo();
-        });
+    WatchAdvertFor([self] {
+        if (auto* g = self.Get()) g->StartHint();
+    });
 }
 
 void GamePlay::OnClickSkillLingtning() {
@@ -177,19 +172,24 @@ void GamePlay::OnClickSkillLingtning() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd(
-        "lightning",
-        [self] {
-            GamePlay* g = self.Get();
-            auto* c = GameController::Instance;
-            if (!g || !c) return;
-            g->isbroken = true;
-            if (Level* lv = c->currentLevel()) lv->DoLightning();
-            g->RefreshButtons();
-        },
-        [self] {
-            if (auto* g = self.Get()) g->NoVideo();
-        });
+    WatchAdvertFor([self] {
+        GamePlay* g = self.Get();
+        auto* c = GameController::Instance;
+        if (!g || !c) return;
+        g->isbroken = true;
+        if (Level* lv = c->currentLevel()) lv->DoLightning();
+        g->RefreshButtons();
+    });
+}
+
+// Pays for `reward` with a rewarded advert, or says at once that there is none to watch.
+void GamePlay::WatchAdvertFor(std::function<void()> reward) {
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge || !bridge->IsRewardedAdReady()) {
+        NoVideo();
+        return;
+    }
+    bridge->ShowRewardedAd(std::move(reward));
 }
 
 void GamePlay::OnClickSkip() {
@@ -198,15 +198,9 @@ void GamePlay::OnClickSkip() {
         if (auto* ui = UIController::Instance) ui->ShowMain();
         return;
     }
-    eng::Ref<GamePlay> self(this);
-    Bridge::ShowRewardedAd(
-        "skip",
-        [] {
-            if (auto* g = GameController::Instance) g->OnNextLevel();
-        },
-        [self] {
-            if (auto* g = self.Get()) g->NoVideo();
-        });
+    WatchAdvertFor([] {
+        if (auto* g = GameController::Instance) g->OnNextLevel();
+    });
 }
 
 void GamePlay::OnClickNormalLevel() {
@@ -217,7 +211,7 @@ void GamePlay::OnClickNormalLevel() {
 
 void GamePlay::OnClickSelectLevel() {
     if (auto* ui = UIController::Instance) ui->ShowLevel();
-    Bridge::ShowInterstitialAd(false);
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
 void GamePlay::OnClickShop() {

@@ -2,6 +2,7 @@
 // The in-level HUD: level number and title, and the bars with the level's buttons
 // (replay, hint, lightning, skip, back). Hints and power-ups are counted in the
 // settings store.
+#include <functional>
 #include <string>
 
 #include "engine/core/Reflect.h"
@@ -72,6 +73,7 @@ private:
     void StartHint();
     static void SetLabel(eng::Node* label, const std::string& text);
     void NoVideo() { ShowToast(kNoVideoText); }
+    void WatchAdvertFor(std::function<void()> reward);
     std::string levelText_, titleText_, hintCounter_, powerCounter_, toastText_;
     int toastSerial_ = 0;
 };

@@ -43,14 +43,14 @@ void RevivePopup::OnExit() {
     auto cb = std::move(callback);
     callback = nullptr;
     Close();
-    Bridge::ShowNormalBannerAd();
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
     if (cb) cb(false);
 }
 
 void RevivePopup::OnReviverButtonClick() {
     isRevive = true;
     eng::Ref<RevivePopup> self(this);
-    Bridge::ShowRewardedAd("revive", [self] {
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowRewardedAd([self] {
         if (auto* r = self.Get()) r->Accept();
     });
 }

@@ -11,7 +11,7 @@
 GLOAM_REGISTER_COMPONENT(WinPopup)
 
 void WinPopup::OnOpen() {
-    Bridge::IsMenuOrWinActive = true;
+    if (Bridge* bridge = Bridge::Instance()) bridge->SetIsMenuOrWinActive(true);
     node()->SetActive(true);
     leaving_ = false;
     checkoutSelect = GameController::currentLevelID == SectionSettings::TotalLevel();
@@ -27,7 +27,7 @@ void WinPopup::OnOpen() {
 }
 
 void WinPopup::OnClose() {
-    Bridge::IsMenuOrWinActive = false;
+    if (Bridge* bridge = Bridge::Instance()) bridge->SetIsMenuOrWinActive(false);
     node()->SetActive(false);
 }
 
@@ -42,11 +42,11 @@ void WinPopup::OnClickNextLevel() {
         if (w->checkoutSelect) {
             if (auto* ui = UIController::Instance) ui->ShowLevel();
             w->OnClose();
-            Bridge::ShowInterstitialAd(false);
+            if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
             return;
         }
         w->NextLevel();
-        Bridge::ShowInterstitialAd(false);
+        if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
     };
     if (auto* ui = UIController::Instance) ui->StartFadeScreen(under);
     else under();
@@ -62,7 +62,7 @@ void WinPopup::OnClickReplayLevel() {
     };
     if (auto* ui = UIController::Instance) ui->StartFadeScreen(under);
     else under();
-    Bridge::ShowInterstitialAd(false);
+    if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
 void WinPopup::NextLevel() {

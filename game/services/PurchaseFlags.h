@@ -1,0 +1,9 @@
+#pragma once
+// The progress store's purchase flags follow the store's receipts: each time the
+// store starts, RemoveAds, IsBonus and IsOptimalChoice are rewritten from ownership
+// of their products (so a refund turns its flag off), and adverts go off when any of
+// them is owned. The interface's purchase refresh runs this first.
+class PurchaseFlags {
+public:
+    static void UpdateFromReceipts();
+};

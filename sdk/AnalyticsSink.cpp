@@ -1,0 +1,70 @@
+#include "sdk/AnalyticsSink.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace sdk {
+
+AnalyticsSink& AnalyticsSink::Get() {
+    static AnalyticsSink sink;
+    return sink;
+}
+
+AnalyticsSink::~AnalyticsSink() { Close(); }
+
+void AnalyticsSink::Open(const std::filesystem::path& dir) {
+    std::lock_guard lock(mutex_);
+    if (out_) std::fclose(out_);
+    file_ = dir / "analytics.jsonl";
+    out_ = std::fopen(file_.string().c_str(), "ab");
+    counts_.clear();
+    total_ = 0;
+    warned_ = false;
+    if (!out_) eng::Log::Error("sdk") << "cannot append analytics events to " << file_.string() << "; they are counted only";
+}
+
+void AnalyticsSink::Close() {
+    std::lock_guard lock(mutex_);
+    if (out_) std::fclose(out_);
+    out_ = nullptr;
+}
+
+void AnalyticsSink::Send(const std::string& service, const std::string& name) {
+    double t = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // Built as JSON, so any event name is written safely escaped.
+    std::string line = nlohmann::json{{"t", t}, {"service", service}, {"name", name}}.dump() + "\n";
+    std::lock_guard lock(mutex_);
+    ++counts_[name];
+    ++total_;
+    if (!out_) return;
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
+        if (!warned_) eng::Log::Error("sdk") << "writing " << file_.string() << " failed; events are counted only";
+        warned_ = true;
+    }
+}
+
+int AnalyticsSink::Count(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+int AnalyticsSink::Total() const {
+    std::lock_guard lock(mutex_);
+    return total_;
+}
+
+std::map<std::string, int> AnalyticsSink::Counts() const {
+    std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+std::filesystem::path AnalyticsSink::File() const {
+    std::lock_guard lock(mutex_);
+    return file_;
+}
+
+}  // namespace sdk

@@ -1,0 +1,39 @@
+#pragma once
+// Where the stand-in analytics SDKs send their events: one JSON line per event
+// appended to analytics.jsonl in the data folder,
+//   {"t": 1766630000.25, "service": "firebase", "name": "LevelLoaded_07"}
+// with "t" in seconds since 1970 (UTC). Lines are flushed as they are written. The
+// sink also counts the events of this run by name (probes). Any thread may send.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace sdk {
+
+class AnalyticsSink {
+public:
+    static AnalyticsSink& Get();
+    ~AnalyticsSink();
+
+    // Starts a run: appends to `dir`/analytics.jsonl from now on, counts from zero.
+    void Open(const std::filesystem::path& dir);
+    void Close();
+    void Send(const std::string& service, const std::string& name);
+    int Count(const std::string& name) const;
+    int Total() const;
+    std::map<std::string, int> Counts() const;
+    std::filesystem::path File() const;
+
+private:
+    AnalyticsSink() = default;
+    mutable std::mutex mutex_;
+    std::FILE* out_ = nullptr;
+    std::filesystem::path file_;
+    std::map<std::string, int> counts_;
+    int total_ = 0;
+    bool warned_ = false;
+};
+
+}  // namespace sdk

@@ -1,0 +1,29 @@
+#pragma once
+// The test banner and the test medium rectangle. A banner is a strip across the
+// bottom of the screen (the collapsible kind has a small handle that folds it away);
+// the medium rectangle is a 300 x 250 box in the lower half, where the loading
+// screen leaves room for it. Neither takes taps meant for the game beyond its own area.
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+namespace sdk {
+
+enum class StripKind { Banner, CollapsibleBanner, MRec };
+
+class BannerStrip : public eng::Component {
+    GLOAM_COMPONENT(BannerStrip)
+public:
+    // Shows the strip of that kind (a banner replaces the other banner kind).
+    static BannerStrip* Show(StripKind kind);
+    static void Hide(StripKind kind);
+    // Any banner (either kind) or the medium rectangle on screen now.
+    static bool IsShowing(StripKind kind);
+    static const char* NodeName(StripKind kind);
+
+    StripKind kind = StripKind::Banner;
+    bool collapsed = false;
+    void Collapse();
+};
+
+}  // namespace sdk

@@ -1,0 +1,69 @@
+#pragma once
+// How the stand-in SDKs behave: advert load delays, fill and failures, how a shown
+// advert or a purchase ends when no player is there to decide (headless runs), store
+// prices and refunds, analytics start-up. Read from `sdk.json` in the data folder, or
+// from the file given with --sdk-config; scenario steps change it while a run goes on.
+//
+//   {
+//     "adverts":   {"loadDelay": 0.5, "fill": true, "failLoads": 0, "watchSeconds": 5,
+//                   "revenue": 0.002, "rewarded": "completed", "interstitial": "completed",
+//                   "banners": true},
+//     "store":     {"initDelay": 0.3, "purchase": "success",
+//                   "prices": {"gloamreach_noads": "$2.99"}, "refunded": ["gloamreach_noads"]},
+//     "analytics": {"readyDelay": 0.2}
+//   }
+//
+// Headless runs (scenarios, tests, screenshots) have nobody to watch an advert, so
+// there no advert fills and no banner shows unless the file or a scenario step says
+// how they go; a purchase's sheet answers as "purchase" says. Windowed, every advert
+// fills and the player decides.
+//
+// A bad file or value gets one log line and the default.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sdk {
+
+// How a full-screen advert ends: watched to the end, closed early, or none to show.
+enum class AdOutcome { Completed, Closed, NoFill };
+// How the confirm sheet of a purchase ends.
+enum class PurchaseOutcome { Success, Cancel, Fail };
+
+const char* ToText(AdOutcome o);
+const char* ToText(PurchaseOutcome o);
+std::optional<AdOutcome> AdOutcomeFrom(const std::string& text);
+std::optional<PurchaseOutcome> PurchaseOutcomeFrom(const std::string& text);
+
+struct SdkConfig {
+    // Adverts.
+    double loadDelay = 0.5;      // seconds from a load request to its answer
+    bool fill = true;            // false: every load answers "no fill"
+    int failLoads = 0;           // the first N loads of each format fail with a network error
+    double watchSeconds = 5;     // the countdown of a full-screen advert
+    double revenue = 0.002;      // what a shown advert reports as paid (USD)
+    AdOutcome rewarded = AdOutcome::Completed;
+    AdOutcome interstitial = AdOutcome::Completed;
+    bool banners = true;         // banners and the medium rectangle fill
+    // Store.
+    double storeInitDelay = 0.3;
+    PurchaseOutcome purchase = PurchaseOutcome::Success;
+    std::map<std::string, std::string> prices;  // product id -> price text, over the built-in ones
+    std::set<std::string> refunded;             // receipts refunded at the next store start
+    // Analytics.
+    double analyticsReadyDelay = 0.2;
+
+    // The current configuration of the run.
+    static SdkConfig& Current();
+    // Back to the defaults (those of a headless run when `headless`), then `sdk.json`
+    // of `dataDir` or the --sdk-config file.
+    static void Load(const std::filesystem::path& dataDir, bool headless);
+    // Applies the keys present in `doc` (the file's form); false with a reason on a bad value.
+    bool Apply(const nlohmann::json& doc, std::string& error);
+};
+
+}  // namespace sdk

@@ -1,0 +1,44 @@
+#include "sdk/SdkRun.h"
+
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/platform/AppService.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "sdk/AnalyticsSink.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkOverlay.h"
+#include "sdk/SdkThread.h"
+#include "sdk/TestAdNetwork.h"
+
+namespace sdk {
+
+namespace {
+
+// Once a frame, before the scene runs, the SDK thread delivers what is due.
+class SdkPump : public eng::AppService {
+public:
+    const char* Name() const override { return "sdk"; }
+    void BeginFrame(eng::Application&) override { SdkThread::Get().Pump(eng::Time::unscaledTime()); }
+};
+
+[[maybe_unused]] const bool kPump =
+    eng::AppServiceRegistry::Add("sdk", 5, [] { return std::unique_ptr<eng::AppService>(new SdkPump()); });
+
+}  // namespace
+
+std::filesystem::path SdkRun::DataDir() {
+    if (eng::Prefs::IsOpen()) return eng::Prefs::FilePath().parent_path();
+    return eng::Platform::persistentDataPath();
+}
+
+void SdkRun::Begin(const std::filesystem::path& dataDir) {
+    SdkThread::Get().Reset();
+    SdkThread::Get().Pump(eng::Time::unscaledTime());
+    TestAdNetwork::ResetRun();
+    SdkConfig::Load(dataDir, SdkOverlay::Scripted());
+    AnalyticsSink::Get().Open(dataDir);
+}
+
+}  // namespace sdk

@@ -1,0 +1,136 @@
+#include <thread>
+
+#include "game/services/AdsManager.h"
+#include "game/services/Bridge.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/TestAdNetwork.h"
+#include "tests/unit/services/ServicesFixture.h"
+
+namespace servicestest {
+namespace {
+
+using TALMIRO::AdsManager;
+
+class AdsTest : public ServicesTest {
+protected:
+    AdsManager* ads() { return AdsManager::Existing(); }
+    void Script(sdk::AdOutcome rewarded, sdk::AdOutcome interstitial) {
+        sdk::SdkConfig::Current().rewarded = rewarded;
+        sdk::SdkConfig::Current().interstitial = interstitial;
+        sdk::SdkConfig::Current().watchSeconds = 0.5;
+    }
+};
+
+TEST_F(AdsTest, ARewardedAdvertPaysOnceOnTheMainThreadAndOnlyWhenWatchedToTheEnd) {
+    struct Case {
+        sdk::AdOutcome outcome;
+        int completions;
+        const char* shown;
+    };
+    for (const Case& c : {Case{sdk::AdOutcome::Completed, 1, "completed"}, Case{sdk::AdOutcome::Closed, 0, "closed"},
+                          Case{sdk::AdOutcome::NoFill, 0, "none"}}) {
+        SCOPED_TRACE(sdk::ToText(c.outcome));
+        scene.Clear();
+        Build();
+        Script(c.outcome, sdk::AdOutcome::NoFill);
+        Seconds(1.5);
+        EXPECT_EQ(ads()->IsRewardedAdReady(), c.outcome != sdk::AdOutcome::NoFill);
+        int completions = 0;
+        bool onMainThread = true;
+        const auto main = std::this_thread::get_id();
+        Bridge::Instance()->ShowRewardedAd([&] {
+            ++completions;
+            onMainThread = onMainThread && std::this_thread::get_id() == main;
+        });
+        Seconds(0.25);
+        EXPECT_EQ(completions, 0);  // not before the countdown has run out
+        Seconds(2);
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_TRUE(onMainThread);
+        EXPECT_EQ(sdk::TestAdNetwork::LastOutcome(), c.shown);
+        EXPECT_FALSE(ads()->IsShowingFullScreenAd());
+    }
+}
+
+TEST_F(AdsTest, InterstitialsWaitForTheIntervalUnlessToldToIgnoreIt) {
+    Build();
+    Script(sdk::AdOutcome::NoFill, sdk::AdOutcome::Completed);
+    Seconds(1.5);
+    ASSERT_TRUE(ads()->IsInterstitialAdReady());
+    ads()->AdDuration = 15;
+    ads()->LastTimeShowFullScreenAd = eng::Time::unscaledTime() - 10;
+    float last = ads()->LastTimeShowFullScreenAd;
+    EXPECT_FALSE(ads()->IsInterstitialAdReady());
+    Bridge::Instance()->ShowInterstitialAd(false);
+    Frame(2);
+    EXPECT_EQ(ads()->interstitialsShown, 0);
+    EXPECT_FLOAT_EQ(ads()->LastTimeShowFullScreenAd, last);
+
+    Bridge::Instance()->ShowInterstitialAd(true);
+    Frame(2);
+    EXPECT_EQ(ads()->interstitialsShown, 1);
+    EXPECT_NEAR(ads()->LastTimeShowFullScreenAd, eng::Time::unscaledTime(), 0.05);
+    Seconds(1.5);
+    EXPECT_FALSE(ads()->IsShowingFullScreenAd());
+}
+
+TEST_F(AdsTest, AnIntervalThatHasPassedRestartsEvenWhenNoNetworkCanShow) {
+    Build();
+    Script(sdk::AdOutcome::NoFill, sdk::AdOutcome::NoFill);
+    Seconds(1);
+    ads()->AdDuration = 5;
+    ads()->LastTimeShowFullScreenAd = eng::Time::unscaledTime() - 6;
+    ads()->ShowInterstitialAd(false);
+    Frame();
+    EXPECT_EQ(ads()->interstitialsShown, 0);
+    EXPECT_NEAR(ads()->LastTimeShowFullScreenAd, eng::Time::unscaledTime(), 0.05);
+    EXPECT_TRUE(Logged(eng::LogLevel::Info, "Interstitial Ad is not ready"));
+}
+
+TEST_F(AdsTest, NoAdsStopsInterstitialsAndBannersButNotRewardedAdverts) {
+    Build();
+    Script(sdk::AdOutcome::Completed, sdk::AdOutcome::Completed);
+    sdk::SdkConfig::Current().banners = true;
+    Bridge::Instance()->ShowNormalBannerAd();
+    Seconds(1.5);
+    EXPECT_TRUE(ads()->TestNetwork()->IsBannerShowing());
+    Bridge::Instance()->SetNoAds();
+    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_EQ(eng::Prefs::GetInt("IsNoAds"), 1);
+    Bridge::Instance()->ShowInterstitialAd(true);
+    Bridge::Instance()->ShowCollabsibleBannerAd();
+    Frame(2);
+    EXPECT_EQ(ads()->interstitialsShown, 0);
+    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    int completions = 0;
+    Bridge::Instance()->ShowRewardedAd([&] { ++completions; });
+    Seconds(1.5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AdsTest, OnlyTheTwoKnownBackupOrdersAreTaken) {
+    Build();
+    ads()->SetBackupNetwork(1);
+    EXPECT_EQ(ads()->BackupAdNetwork, TALMIRO::BackupAdNetworkType::Admob);
+    ads()->SetBackupNetwork(2);
+    ads()->SetBackupNetwork(-1);
+    EXPECT_EQ(ads()->BackupAdNetwork, TALMIRO::BackupAdNetworkType::Admob);
+}
+
+TEST_F(AdsTest, FailedLoadsAreRetriedAfterGrowingDelays) {
+    sdk::SdkConfig::Current().failLoads = 2;
+    Build();
+    Script(sdk::AdOutcome::Completed, sdk::AdOutcome::NoFill);
+    sdk::SdkConfig::Current().failLoads = 2;
+    Seconds(1.2);  // first load failed: again in 2 s
+    EXPECT_FALSE(ads()->IsRewardedAdReady());
+    Seconds(2.6);  // second failed: again in 4 s
+    EXPECT_FALSE(ads()->IsRewardedAdReady());
+    Seconds(3);
+    EXPECT_FALSE(ads()->IsRewardedAdReady());
+    Seconds(2);
+    EXPECT_TRUE(ads()->IsRewardedAdReady());
+}
+
+}  // namespace
+}  // namespace servicestest
