@@ -7,6 +7,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/RegisterApp.h"
+#include "engine/RegisterEngine.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +17,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunMode.h"
+#include "game/RegisterGame.h"
+#include "sdk/RegisterSdk.h"
 
 namespace app {
 
@@ -129,7 +133,15 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     return true;
 }
 
+void GameRuntime::Register() {
+    eng::RegisterEngine();
+    sdk::RegisterSdk();
+    RegisterGame();
+    RegisterApp();
+}
+
 int GameRuntime::Main(const eng::CommandLine& cmd) {
+    Register();
     if (cmd.Has("--help") || cmd.Has("-h")) {
         PrintHelp();
         return 0;

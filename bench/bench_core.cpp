@@ -2,6 +2,8 @@
 // the settings store's write and read. The Time column is microseconds per frame
 // (or per operation for the store).
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchMain.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,10 +83,10 @@ void BM_PrefsGetInt(benchmark::State& state) {
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Ticker)
+GLOAM_DEFINE_COMPONENT(Ticker)
 
 BENCHMARK(BM_Update5000Components)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Run10000Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

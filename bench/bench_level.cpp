@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "app/GameRuntime.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -160,6 +161,7 @@ std::filesystem::path Assets() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::GameRuntime::Register();
     int only = 0;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--level") == 0) {

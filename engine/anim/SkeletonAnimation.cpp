@@ -14,7 +14,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonAnimation)
+GLOAM_DEFINE_COMPONENT(SkeletonAnimation)
 
 SkeletonAnimation::Runtime* SkeletonAnimation::Ensure() const {
     Runtime* rt = runtime_->get();

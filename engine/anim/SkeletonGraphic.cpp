@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonGraphic)
+GLOAM_DEFINE_COMPONENT(SkeletonGraphic)
 
 void SkeletonGraphic::Awake() {
     // Clones bring their drawer along; only a fresh component needs one.

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonGraphicDrawer)
+GLOAM_DEFINE_COMPONENT(SkeletonGraphicDrawer)
 
 void SkeletonGraphicDrawer::Draw(UiDrawContext& ctx) {
     SkeletonGraphic* g = GetComponent<SkeletonGraphic>();

@@ -8,6 +8,7 @@
 #include "engine/core/FieldTraits.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
+#include "engine/RegisterEngine.h"
 
 namespace eng {
 
@@ -481,9 +482,10 @@ void LintFile(ResourceLoadContext& ctx) {
                               "no picture '" + a.sprite + "'");
 }
 
-[[maybe_unused]] const bool gRegistered = Resources::Register<SkeletonData>(
-    "skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile, LintFile);
-
 }  // namespace
+
+void RegisterSkeletonKind() {
+    Resources::Register<SkeletonData>("skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile, LintFile);
+}
 
 }  // namespace eng

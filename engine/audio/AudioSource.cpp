@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(AudioSource)
+GLOAM_DEFINE_COMPONENT(AudioSource)
 
 Mixer* AudioSource::ActiveMixer() {
     AudioSystem* a = AudioSystem::Current();

@@ -12,7 +12,10 @@
 //       void Update() override;
 //   };
 //   // Spinner.cpp
-//   GLOAM_REGISTER_COMPONENT(Spinner)
+//   GLOAM_DEFINE_COMPONENT(Spinner)
+//
+// A type that prefabs name is listed in its library's Register function
+// (eng::TypeRegistry::Add<Spinner>()); the prefab reader finds it by that name.
 //
 // A derived component names its base:  GLOAM_COMPONENT_DERIVED(Laser, Trap)
 // and its Reflect lists only its own fields.
@@ -72,7 +75,6 @@ template <class C> TypeInfo* MakeTypeInfo(const char* name, const TypeInfo* base
         // Only a Reflect declared by C itself, not one inherited from the base.
         if constexpr (std::is_same_v<decltype(&C::Reflect), void (*)(TypeBuilder<C>&)>) C::Reflect(builder);
     }
-    TypeRegistry::Register(info);
     return info;
 }
 
@@ -96,8 +98,6 @@ template <class T> struct RuntimeOnly {
 
 }  // namespace eng
 
-#define GLOAM_REFLECT_CAT2(a, b) a##b
-#define GLOAM_REFLECT_CAT(a, b) GLOAM_REFLECT_CAT2(a, b)
 
 #define GLOAM_COMPONENT_IMPL(T)                                                                              \
 public:                                                                                                      \
@@ -126,15 +126,12 @@ private:
                                           \
 private:
 
-#define GLOAM_REGISTER_COMPONENT_AS(T, NameString)                                                     \
+#define GLOAM_DEFINE_COMPONENT_AS(T, NameString)                                                     \
     const ::eng::TypeInfo& T::StaticType() {                                                           \
         static const ::eng::TypeInfo* info = [] {                                                      \
             return ::eng::MakeTypeInfo<T>(NameString, ::eng::BaseTypeOf<T::GloamBase>());              \
         }();                                                                                           \
         return *info;                                                                                  \
-    }                                                                                                  \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool GLOAM_REFLECT_CAT(gloam_registered_, __COUNTER__) = (T::StaticType(), true);  \
     }
 
-#define GLOAM_REGISTER_COMPONENT(T) GLOAM_REGISTER_COMPONENT_AS(T, #T)
+#define GLOAM_DEFINE_COMPONENT(T) GLOAM_DEFINE_COMPONENT_AS(T, #T)

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(BoxCollider2D)
+GLOAM_DEFINE_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
 

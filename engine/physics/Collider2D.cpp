@@ -13,7 +13,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Collider2D)
+GLOAM_DEFINE_COMPONENT(Collider2D)
 
 void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
     t.Field("isTrigger", &Collider2D::isTrigger_)

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(DistanceJoint2D)
+GLOAM_DEFINE_COMPONENT(DistanceJoint2D)
 
 void DistanceJoint2D::Reflect(TypeBuilder<DistanceJoint2D>& t) {
     t.Field("distance", &DistanceJoint2D::distance_)

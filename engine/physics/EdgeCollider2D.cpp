@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(EdgeCollider2D)
+GLOAM_DEFINE_COMPONENT(EdgeCollider2D)
 
 void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::points_); }
 

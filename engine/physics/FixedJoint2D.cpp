@@ -5,7 +5,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(FixedJoint2D)
+GLOAM_DEFINE_COMPONENT(FixedJoint2D)
 
 void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {
     t.Field("frequency", &FixedJoint2D::frequency).Field("dampingRatio", &FixedJoint2D::dampingRatio);

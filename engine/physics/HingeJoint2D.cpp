@@ -8,7 +8,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(HingeJoint2D)
+GLOAM_DEFINE_COMPONENT(HingeJoint2D)
 
 void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
     t.Field("useLimits", &HingeJoint2D::useLimits_)

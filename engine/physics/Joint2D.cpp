@@ -7,7 +7,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Joint2D)
+GLOAM_DEFINE_COMPONENT(Joint2D)
 
 void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
     t.Field("connectedBody", &Joint2D::connectedBody)

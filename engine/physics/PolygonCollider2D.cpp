@@ -5,7 +5,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(PolygonCollider2D)
+GLOAM_DEFINE_COMPONENT(PolygonCollider2D)
 
 void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) { t.Field("points", &PolygonCollider2D::points_); }
 

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Rigidbody2D)
+GLOAM_DEFINE_COMPONENT(Rigidbody2D)
 
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
     t.Field("bodyType", &Rigidbody2D::bodyType_)

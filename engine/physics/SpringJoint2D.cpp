@@ -8,7 +8,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SpringJoint2D)
+GLOAM_DEFINE_COMPONENT(SpringJoint2D)
 
 void SpringJoint2D::Reflect(TypeBuilder<SpringJoint2D>& t) {
     t.Field("distance", &SpringJoint2D::distance_)

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Camera)
+GLOAM_DEFINE_COMPONENT(Camera)
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(LineRenderer)
+GLOAM_DEFINE_COMPONENT(LineRenderer)
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
     if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;

@@ -13,7 +13,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ParticleSystem)
+GLOAM_DEFINE_COMPONENT(ParticleSystem)
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Renderer)
+GLOAM_DEFINE_COMPONENT(Renderer)
 
 Renderer::Renderer() : creation_(next_++) {}
 

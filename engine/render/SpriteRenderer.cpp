@@ -10,7 +10,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SpriteRenderer)
+GLOAM_DEFINE_COMPONENT(SpriteRenderer)
 
 namespace {
 

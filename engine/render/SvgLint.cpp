@@ -4,6 +4,7 @@
 
 #include "engine/render/SvgSprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/RegisterEngine.h"
 
 namespace eng {
 
@@ -28,8 +29,8 @@ void LintSvg(ResourceLoadContext& ctx) {
     if (!visible) ctx.Error("", "", "the picture draws nothing (every pixel is transparent)");
 }
 
-[[maybe_unused]] const bool gRegistered = Resources::AddLintHook("svg picture", {".svg"}, {}, LintSvg);
-
 }  // namespace
+
+void RegisterSvgLint() { Resources::AddLintHook("svg picture", {".svg"}, {}, LintSvg); }
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(TextRenderer)
+GLOAM_DEFINE_COMPONENT(TextRenderer)
 
 void TextRenderer::Draw(RenderContext& ctx) {
     if (text.empty() || color.a <= 0 || !(fontSize > 0)) return;

@@ -3,12 +3,14 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/PrefabReader.h"
 #include "engine/resources/Resources.h"
+#include "engine/RegisterEngine.h"
 
-namespace {
+namespace eng {
 
-[[maybe_unused]] const bool gPrefabKind = eng::Resources::Register<eng::Prefab>(
-    "prefab", {".json"}, {"Prefabs", "Levels"}, [](eng::ResourceLoadContext& c) {
-        return eng::PrefabReader::ReadFile(c.file, c.resourcePath, c.fileLabel, c.errors);
+void RegisterPrefabKind() {
+    Resources::Register<Prefab>("prefab", {".json"}, {"Prefabs", "Levels"}, [](ResourceLoadContext& c) {
+        return PrefabReader::ReadFile(c.file, c.resourcePath, c.fileLabel, c.errors);
     });
+}
 
-}  // namespace
+}  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
+#include "engine/RegisterEngine.h"
 
 namespace eng {
 
@@ -128,7 +129,7 @@ bool Tap(StepContext& c, const json& step) {
     return c.PointerDown(*at) && c.PointerUp();
 }
 
-bool WaitUntil(StepContext& c, const json& step) {
+bool WaitUntilStep(StepContext& c, const json& step) {
     const json& v = step["wait_until"];
     if (!v.is_string()) return c.Fail("\"wait_until\" needs a condition \"probe op value\"");
     double timeout;
@@ -181,7 +182,9 @@ bool Screenshot(StepContext& c, const json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool gRegistered = [] {
+}  // namespace
+
+void RegisterBuiltinSteps() {
     StepRegistry::Add("instantiate", Instantiate, {"position", "parent", "name"});
     StepRegistry::Add("wait", Wait);
     StepRegistry::Add("frames", Frames);
@@ -191,12 +194,9 @@ bool Screenshot(StepContext& c, const json& step) {
     StepRegistry::Add("release", Release);
     StepRegistry::Add("drag", Drag);
     StepRegistry::Add("tap", Tap);
-    StepRegistry::Add("wait_until", WaitUntil, {"timeout"});
+    StepRegistry::Add("wait_until", WaitUntilStep, {"timeout"});
     StepRegistry::Add("assert", Assert);
     StepRegistry::Add("screenshot", Screenshot);
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace eng

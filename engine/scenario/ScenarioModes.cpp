@@ -5,11 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RunMode.h"
+#include "engine/RegisterEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/Probes.h"
 #include "engine/scenario/ScenarioRunner.h"
 
-GLOAM_RUN_MODE("--scenario", "FILE...", "run scripted scenarios headlessly; exit 0 when all pass",
+const eng::RunMode kScenarioMode{"--scenario", "FILE...", "run scripted scenarios headlessly; exit 0 when all pass",
                [](const eng::CommandLine& cmd) -> int {
                    std::vector<std::string> files = cmd.Values("--scenario");
                    if (files.empty()) {
@@ -21,9 +22,9 @@ GLOAM_RUN_MODE("--scenario", "FILE...", "run scripted scenarios headlessly; exit
                    int code = eng::ScenarioRunner::RunAll(files, stdout);
                    eng::Resources::Clear();
                    return code;
-               })
+               }};
 
-GLOAM_RUN_MODE("--list-probes", "", "print every scenario probe with its value in a fresh game",
+const eng::RunMode kListProbesMode{"--list-probes", "", "print every scenario probe with its value in a fresh game",
                [](const eng::CommandLine& cmd) -> int {
                    // A one-step scenario gives exactly the fresh game a scenario starts in.
                    eng::ScenarioRunner::ResetGlobals(1);
@@ -46,4 +47,13 @@ GLOAM_RUN_MODE("--list-probes", "", "print every scenario probe with its value i
                    scene.Clear();
                    eng::Resources::Clear();
                    return 0;
-               })
+               }};
+
+namespace eng {
+
+void RegisterScenarioModes() {
+    RunModeRegistry::Add(kScenarioMode);
+    RunModeRegistry::Add(kListProbesMode);
+}
+
+}  // namespace eng

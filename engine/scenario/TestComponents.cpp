@@ -4,12 +4,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScreenMapping.h"
 #include "engine/scenario/Probes.h"
+#include "engine/RegisterEngine.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ScenarioFrameCounter)
-GLOAM_REGISTER_COMPONENT(ScenarioPointerRecorder)
-GLOAM_REGISTER_COMPONENT(ScenarioLink)
+GLOAM_DEFINE_COMPONENT(ScenarioFrameCounter)
+GLOAM_DEFINE_COMPONENT(ScenarioPointerRecorder)
+GLOAM_DEFINE_COMPONENT(ScenarioLink)
 
 void ScenarioPointerRecorder::Update() {
     Vec2 world = ScreenMapping::ScreenToWorld(Input::mousePosition());
@@ -37,7 +38,12 @@ template <class T, class F> void Expose(const std::string& name, F read) {
     });
 }
 
-[[maybe_unused]] const bool gProbes = [] {
+}  // namespace
+
+void RegisterTestComponents() {
+    TypeRegistry::Add<ScenarioFrameCounter>();
+    TypeRegistry::Add<ScenarioPointerRecorder>();
+    TypeRegistry::Add<ScenarioLink>();
     Expose<ScenarioFrameCounter>("ScenarioFrameCounter.frames", [](auto& c) { return double(c.frames); });
     using R = ScenarioPointerRecorder;
     Expose<R>("ScenarioPointerRecorder.presses", [](R& c) { return double(c.presses); });
@@ -60,9 +66,6 @@ template <class T, class F> void Expose(const std::string& name, F read) {
         for (auto& r : c->counters) labels += (labels.empty() ? "" : ",") + (r ? r->label : std::string("null"));
         return ProbeValue(labels);
     });
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace eng

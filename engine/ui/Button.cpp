@@ -2,7 +2,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Button)
+GLOAM_DEFINE_COMPONENT(Button)
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
 

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Canvas)
+GLOAM_DEFINE_COMPONENT(Canvas)
 
 Canvas::Canvas() = default;
 Canvas::Canvas(const Canvas& o) : Component(o), sortingOrder(o.sortingOrder), scaleFactor(o.scaleFactor) {}

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(CanvasGroup)
+GLOAM_DEFINE_COMPONENT(CanvasGroup)
 
 namespace {
 template <class Fn> void ForEachGroup(const Node* node, Fn fn) {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(CanvasScaler)
+GLOAM_DEFINE_COMPONENT(CanvasScaler)
 
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
     if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

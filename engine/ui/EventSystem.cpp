@@ -11,7 +11,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(EventSystem)
+GLOAM_DEFINE_COMPONENT(EventSystem)
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Graphic)
+GLOAM_DEFINE_COMPONENT(Graphic)
 
 void Graphic::Awake() {
     if (!node()->GetComponent<RectTransform>()) node()->AddComponent<RectTransform>();

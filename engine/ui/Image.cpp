@@ -9,7 +9,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Image)
+GLOAM_DEFINE_COMPONENT(Image)
 
 Vec2 Image::NativeSize() const {
     if (sprite.empty()) return {0, 0};

@@ -1,5 +1,5 @@
 #include "engine/ui/ListCell.h"
 
 namespace eng {
-GLOAM_REGISTER_COMPONENT(ListCell)
+GLOAM_DEFINE_COMPONENT(ListCell)
 }  // namespace eng

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ListView)
+GLOAM_DEFINE_COMPONENT(ListView)
 
 ListView::ListView(const ListView& o)
     : Component(o),

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(RectMask)
+GLOAM_DEFINE_COMPONENT(RectMask)
 
 std::optional<Rect> RectMask::ClipFor(const Node* node) {
     std::optional<Rect> clip;

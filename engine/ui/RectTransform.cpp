@@ -7,7 +7,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(RectTransform)
+GLOAM_DEFINE_COMPONENT(RectTransform)
 
 namespace {
 // The rectangle of the parent in the parent's own space, or the screen when there is

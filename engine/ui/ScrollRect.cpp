@@ -8,7 +8,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ScrollRect)
+GLOAM_DEFINE_COMPONENT(ScrollRect)
 
 ScrollRect::ScrollRect(const ScrollRect& o)
     : Component(o),

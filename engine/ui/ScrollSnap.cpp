@@ -10,7 +10,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ScrollSnap)
+GLOAM_DEFINE_COMPONENT(ScrollSnap)
 
 ScrollSnap::ScrollSnap(const ScrollSnap& o)
     : Component(o),

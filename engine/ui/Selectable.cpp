@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Selectable)
+GLOAM_DEFINE_COMPONENT(Selectable)
 
 Selectable::Selectable(const Selectable& o)
     : Component(o),

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Text)
+GLOAM_DEFINE_COMPONENT(Text)
 
 namespace {
 float AlignX(UiTextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Toggle)
+GLOAM_DEFINE_COMPONENT(Toggle)
 
 void Toggle::Start() {
     Selectable::Start();

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ToggleGroup)
+GLOAM_DEFINE_COMPONENT(ToggleGroup)
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> out;

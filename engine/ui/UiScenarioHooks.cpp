@@ -5,9 +5,11 @@
 #include "engine/scenario/StepRegistry.h"
 #include "engine/ui/EventSystem.h"
 
-namespace {
+#include "engine/RegisterEngine.h"
 
-const bool gTapResolverInstalled = [] {
+namespace eng {
+
+void RegisterUiScenarioHooks() {
     eng::StepRegistry::SetTapResolver([](const std::string& target, std::string& error) -> std::optional<eng::Vec2> {
         const eng::Scene* scene = eng::Scene::Current();
         if (!scene) {
@@ -16,7 +18,6 @@ const bool gTapResolverInstalled = [] {
         }
         return eng::EventSystem::TapPoint(*scene, target, &error);
     });
-    return true;
-}();
+}
 
-}  // namespace
+}  // namespace eng

@@ -6,8 +6,9 @@
 #include "engine/scenario/Probes.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/RegisterGame.h"
 
-GLOAM_REGISTER_COMPONENT(SoundManager)
+GLOAM_DEFINE_COMPONENT(SoundManager)
 
 namespace {
 
@@ -16,7 +17,9 @@ std::function<MusicScreen()>& ScreenQuery() {
     return query;
 }
 
-[[maybe_unused]] const bool kProbes = [] {
+}  // namespace
+
+void RegisterSoundManagerProbes() {
     eng::Probes::Register("Sound.music", [] {
         SoundManager* s = SoundManager::Existing();
         return s ? eng::ProbeValue(s->CurrentTrack()) : eng::ProbeValue{};
@@ -29,10 +32,7 @@ std::function<MusicScreen()>& ScreenQuery() {
         SoundManager* s = SoundManager::Existing();
         return s ? eng::ProbeValue(s->LastEffect()) : eng::ProbeValue{};
     });
-    return true;
-}();
-
-}  // namespace
+}
 
 void SoundManager::SetScreenQuery(std::function<MusicScreen()> query) { ScreenQuery() = std::move(query); }
 

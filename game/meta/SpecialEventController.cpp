@@ -5,7 +5,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 
-GLOAM_REGISTER_COMPONENT(SpecialEventController)
+GLOAM_DEFINE_COMPONENT(SpecialEventController)
 
 namespace {
 // A list from data fills a record that code left empty.

@@ -6,7 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-GLOAM_REGISTER_COMPONENT(BackgroundCover)
+GLOAM_DEFINE_COMPONENT(BackgroundCover)
 
 float BackgroundCover::CoverScale(eng::Vec2 picture, float orthoSize, int screenW, int screenH) {
     if (!(picture.x > 0) || !(picture.y > 0) || !(orthoSize > 0)) return 1;

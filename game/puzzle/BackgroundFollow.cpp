@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
-GLOAM_REGISTER_COMPONENT(BackgroundFollow)
+GLOAM_DEFINE_COMPONENT(BackgroundFollow)
 
 void BackgroundFollow::Update() {
     auto* cam = eng::Camera::main();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-GLOAM_REGISTER_COMPONENT(Balance)
+GLOAM_DEFINE_COMPONENT(Balance)
 
 float Balance::Step(float current, float target, float force, float dt) {
     float t = eng::Mathf::Clamp01(force * dt);

@@ -1,3 +1,3 @@
 #include "game/puzzle/CameraFollow.h"
 
-GLOAM_REGISTER_COMPONENT(CameraFollow)
+GLOAM_DEFINE_COMPONENT(CameraFollow)

@@ -3,7 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(CameraUI)
+GLOAM_DEFINE_COMPONENT(CameraUI)
 
 void CameraUI::Awake() {
     scaleheight = PuzzleRules::ScaleHeight(eng::Screen::width(), eng::Screen::height());

@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(CameraViewportHandle)
+GLOAM_DEFINE_COMPONENT(CameraViewportHandle)
 
 void CameraViewportHandle::Awake() {
     instance = this;

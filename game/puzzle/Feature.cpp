@@ -1,3 +1,3 @@
 #include "game/puzzle/Feature.h"
 
-GLOAM_REGISTER_COMPONENT(Feature)
+GLOAM_DEFINE_COMPONENT(Feature)

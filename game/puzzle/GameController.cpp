@@ -26,7 +26,7 @@
 #include "game/ui/UnlockRandomItem.h"
 #include "game/ui/WinPopup.h"
 
-GLOAM_REGISTER_COMPONENT(GameController)
+GLOAM_DEFINE_COMPONENT(GameController)
 
 void GameController::Reflect(eng::TypeBuilder<GameController>& t) {
     t.Field("_canvasScaler", &GameController::_canvasScaler)

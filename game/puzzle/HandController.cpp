@@ -12,7 +12,7 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(HandController)
+GLOAM_DEFINE_COMPONENT(HandController)
 
 void HandController::Reflect(eng::TypeBuilder<HandController>& t) {
     t.Field("HandMode", &HandController::HandMode)

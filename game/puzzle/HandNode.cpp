@@ -4,7 +4,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 
-GLOAM_REGISTER_COMPONENT(HandNode)
+GLOAM_DEFINE_COMPONENT(HandNode)
 
 void HandNode::Connect(eng::Rigidbody2D* other) {
     if (auto* j = joint2D.Get()) {

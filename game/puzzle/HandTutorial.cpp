@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 
-GLOAM_REGISTER_COMPONENT(HandTutorial)
+GLOAM_DEFINE_COMPONENT(HandTutorial)
 
 namespace {
 eng::Node* HandObject(HandTutorial& t) {

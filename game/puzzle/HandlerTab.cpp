@@ -2,7 +2,7 @@
 
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(HandlerTab)
+GLOAM_DEFINE_COMPONENT(HandlerTab)
 
 void HandlerTab::Reflect(eng::TypeBuilder<HandlerTab>& t) {
 t.Field("player", &HandlerTab::player);

@@ -1,3 +1,3 @@
 #include "game/puzzle/IgnoreCollision.h"
 
-GLOAM_REGISTER_COMPONENT(IgnoreCollision)
+GLOAM_DEFINE_COMPONENT(IgnoreCollision)

@@ -1,6 +1,6 @@
 #include "game/puzzle/Items.h"
 
-GLOAM_REGISTER_COMPONENT(Items)
+GLOAM_DEFINE_COMPONENT(Items)
 
 void Items::OnCreated() {
     isActivated = true;

@@ -16,7 +16,7 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/ui/UIController.h"
 
-GLOAM_REGISTER_COMPONENT(Level)
+GLOAM_DEFINE_COMPONENT(Level)
 
 void Level::Reflect(eng::TypeBuilder<Level>& t) {
     t.Field("player", &Level::player)

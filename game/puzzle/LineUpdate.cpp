@@ -1,3 +1,3 @@
 #include "game/puzzle/LineUpdate.h"
 
-GLOAM_REGISTER_COMPONENT(LineUpdate)
+GLOAM_DEFINE_COMPONENT(LineUpdate)

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(LinkLineMove)
+GLOAM_DEFINE_COMPONENT(LinkLineMove)
 
 void LinkLineMove::Update() {
     auto* gc = GameController::Instance;

@@ -2,7 +2,7 @@
 
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(Node)
+GLOAM_DEFINE_COMPONENT(Node)
 
 void Node::Awake() {
     if (auto* s = skeleton.Get()) s->SetActive(false);

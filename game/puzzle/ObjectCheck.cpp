@@ -1,3 +1,3 @@
 #include "game/puzzle/ObjectCheck.h"
 
-GLOAM_REGISTER_COMPONENT(ObjectCheck)
+GLOAM_DEFINE_COMPONENT(ObjectCheck)

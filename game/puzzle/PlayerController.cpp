@@ -16,7 +16,7 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/puzzle/Sensor.h"
 
-GLOAM_REGISTER_COMPONENT(PlayerController)
+GLOAM_DEFINE_COMPONENT(PlayerController)
 
 void PlayerController::Reflect(eng::TypeBuilder<PlayerController>& t) {
     t.Field("character", &PlayerController::character)

@@ -7,7 +7,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(PlayerView)
+GLOAM_DEFINE_COMPONENT(PlayerView)
 
 void PlayerView::OnEnable() { ChangeBodyType(); }
 

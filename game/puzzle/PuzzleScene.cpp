@@ -43,19 +43,19 @@ public:
         if (scene) scene->Destroy(node());
     }
 };
-GLOAM_REGISTER_COMPONENT(PuzzleBoot)
+GLOAM_DEFINE_COMPONENT(PuzzleBoot)
 
 // The background picture must cover the view whatever the screen's shape.
 
-const bool kMainScene = [] {
+}  // namespace
+
+void PuzzleScene::Register() {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
     eng::RunModeRegistry::AddOption("--skip-loading", "", "start without the loading bar (the play scene has none)");
-    return eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
+    eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
         PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));
     });
-}();
-
-}  // namespace
+}
 
 PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     Options o;

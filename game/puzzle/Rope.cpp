@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
-GLOAM_REGISTER_COMPONENT(Rope)
+GLOAM_DEFINE_COMPONENT(Rope)
 
 using eng::Vec2;
 

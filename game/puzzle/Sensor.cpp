@@ -1,3 +1,3 @@
 #include "game/puzzle/Sensor.h"
 
-GLOAM_REGISTER_COMPONENT(Sensor)
+GLOAM_DEFINE_COMPONENT(Sensor)

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/puzzle/HandNode.h"
 
-GLOAM_REGISTER_COMPONENT(Test)
+GLOAM_DEFINE_COMPONENT(Test)
 
 void Test::Reflect(eng::TypeBuilder<Test>& t) {
     t.Field("temp", &Test::temp).Field("start", &Test::start).Field("lenght", &Test::lenght);

@@ -1,3 +1,3 @@
 #include "game/puzzle/Trap.h"
 
-GLOAM_REGISTER_COMPONENT(Trap)
+GLOAM_DEFINE_COMPONENT(Trap)

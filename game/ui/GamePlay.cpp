@@ -11,7 +11,7 @@
 #include "game/ui/UILabel.h"
 #include "game/ui/UnlockRandomItem.h"
 
-GLOAM_REGISTER_COMPONENT(GamePlay)
+GLOAM_DEFINE_COMPONENT(GamePlay)
 
 void GamePlay::Reflect(eng::TypeBuilder<GamePlay>& t) {
     t.Field("txtLevel", &GamePlay::txtLevel)

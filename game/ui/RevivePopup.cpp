@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/services/Bridge.h"
 
-GLOAM_REGISTER_COMPONENT(RevivePopup)
+GLOAM_DEFINE_COMPONENT(RevivePopup)
 
 void RevivePopup::OnOpen(std::function<void(bool)> cb) {
     callback = std::move(cb);

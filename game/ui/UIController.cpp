@@ -8,7 +8,7 @@
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 
-GLOAM_REGISTER_COMPONENT(UIController)
+GLOAM_DEFINE_COMPONENT(UIController)
 
 void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
     t.Field("gamePlay", &UIController::gamePlay)

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(UnlockRandomItem)
+GLOAM_DEFINE_COMPONENT(UnlockRandomItem)
 
 void UnlockRandomItem::TryGetRandomItem() {
     auto hands = GameController::GetListHandTypeInActive();

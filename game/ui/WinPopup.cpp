@@ -8,7 +8,7 @@
 #include "game/services/Bridge.h"
 #include "game/ui/UIController.h"
 
-GLOAM_REGISTER_COMPONENT(WinPopup)
+GLOAM_DEFINE_COMPONENT(WinPopup)
 
 void WinPopup::OnOpen() {
     Bridge::IsMenuOrWinActive = true;

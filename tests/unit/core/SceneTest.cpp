@@ -61,9 +61,9 @@ public:
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Recorder)
-GLOAM_REGISTER_COMPONENT(Holder)
-GLOAM_REGISTER_COMPONENT(Killer)
+GLOAM_DEFINE_COMPONENT(Recorder)
+GLOAM_DEFINE_COMPONENT(Holder)
+GLOAM_DEFINE_COMPONENT(Killer)
 
 class SceneTest : public ::testing::Test {
 protected:

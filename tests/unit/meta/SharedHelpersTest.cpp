@@ -19,7 +19,7 @@ namespace {
 class Host : public eng::Component {
     GLOAM_COMPONENT(Host)
 };
-GLOAM_REGISTER_COMPONENT(Host)
+GLOAM_DEFINE_COMPONENT(Host)
 
 TEST(TaskUtil, RoundsHalvesToTheEvenNeighbour) {
     struct Row {

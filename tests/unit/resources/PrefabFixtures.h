@@ -99,3 +99,6 @@ public:
             .Field("targets", &RpEverything::targets);
     }
 };
+
+// The fixtures above by the names the test prefabs use; the test main calls it.
+void RegisterPrefabFixtureTypes();

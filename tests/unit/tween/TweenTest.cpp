@@ -128,7 +128,7 @@ public:
     }
 };
 }  // namespace
-GLOAM_REGISTER_COMPONENT(Blinker)
+GLOAM_DEFINE_COMPONENT(Blinker)
 
 TEST_F(TweenTest, RoutineWaitsGameTimeAndStopsWithItsHost) {
     eng::Node* n = scene.CreateNode("n");

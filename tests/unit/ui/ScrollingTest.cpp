@@ -189,4 +189,4 @@ TEST_F(SnapStrip, NextAndPreviousStopAtTheEnds) {
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Rows)
+GLOAM_DEFINE_COMPONENT(Rows)

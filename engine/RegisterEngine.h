@@ -1,0 +1,24 @@
+#pragma once
+// What the engine library puts into the program, listed in one place: its component
+// types, resource kinds, asset checks, scenario steps and probes, tool modes and the
+// services of the main loop. The program calls RegisterEngine before the game's own.
+namespace eng {
+
+// Idempotent: a second call does nothing.
+void RegisterEngine();
+
+// The pieces RegisterEngine lists, each defined beside what it registers.
+void RegisterPrefabKind();          // resources/PrefabKind.cpp
+void RegisterSkeletonKind();        // anim/SkeletonLoader.cpp
+void RegisterSvgLint();             // render/SvgLint.cpp
+void RegisterLayerTableLint();      // resources/LayerTable.cpp
+void RegisterAssetLintMode();       // resources/AssetLintMode.cpp
+void RegisterBuiltinSteps();        // scenario/BuiltinSteps.cpp
+void RegisterBuiltinProbes();       // scenario/BuiltinProbes.cpp
+void RegisterUiScenarioHooks();     // ui/UiScenarioHooks.cpp
+void RegisterScenarioModes();       // scenario/ScenarioModes.cpp
+void RegisterTestComponents();      // scenario/TestComponents.cpp
+void RegisterUiRenderPass();        // ui/UiRenderPass.cpp
+void RegisterAudioService();        // audio/AudioService.cpp
+
+}  // namespace eng
