@@ -11,6 +11,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 

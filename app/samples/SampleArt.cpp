@@ -19,6 +19,7 @@
 #include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"

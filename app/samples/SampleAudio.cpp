@@ -16,6 +16,7 @@
 #include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -17,6 +17,7 @@
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"

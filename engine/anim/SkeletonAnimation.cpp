@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
@@ -15,6 +16,16 @@
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(SkeletonAnimation)
+
+void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
+    t.Field("skeletonData", &SkeletonAnimation::skeletonData)
+        .Field("initialSkin", &SkeletonAnimation::initialSkin)
+        .Field("initialAnimation", &SkeletonAnimation::initialAnimation)
+        .Field("loop", &SkeletonAnimation::loop)
+        .Field("timeScale", &SkeletonAnimation::timeScale)
+        .Field("color", &SkeletonAnimation::color)
+        .Field("unscaledTime", &SkeletonAnimation::unscaledTime);
+}
 
 SkeletonAnimation::Runtime* SkeletonAnimation::Ensure() const {
     Runtime* rt = runtime_->get();

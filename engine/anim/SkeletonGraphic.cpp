@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonGraphicDrawer.h"
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {

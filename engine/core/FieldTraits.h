@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
@@ -17,27 +18,6 @@
 namespace eng {
 
 using json = nlohmann::json;
-
-// A resource named by path ("Sounds/sfx_hint"); the owning layer loads it.
-template <class Tag>
-struct AssetPath {
-    std::string path;
-    AssetPath() = default;
-    AssetPath(std::string p) : path(std::move(p)) {}
-    AssetPath(const char* p) : path(p) {}
-    bool empty() const { return path.empty(); }
-    bool operator==(const AssetPath&) const = default;
-};
-struct SpriteTag {};
-struct SoundTag {};
-struct PrefabTag {};
-struct SkeletonTag {};
-struct FontTag {};
-using SpritePath = AssetPath<SpriteTag>;
-using SoundPath = AssetPath<SoundTag>;
-using PrefabPath = AssetPath<PrefabTag>;
-using SkeletonPath = AssetPath<SkeletonTag>;
-using FontPath = AssetPath<FontTag>;
 
 template <class T, class = void>
 struct FieldTraits;  // undefined: a field of an unsupported type fails to compile

@@ -1,5 +1,6 @@
 #include "engine/physics/FixedJoint2D.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 

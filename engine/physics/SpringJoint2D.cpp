@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 

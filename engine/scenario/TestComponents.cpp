@@ -5,12 +5,18 @@
 #include "engine/input/ScreenMapping.h"
 #include "engine/scenario/Probes.h"
 #include "engine/RegisterEngine.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(ScenarioFrameCounter)
 GLOAM_DEFINE_COMPONENT(ScenarioPointerRecorder)
 GLOAM_DEFINE_COMPONENT(ScenarioLink)
+
+void ScenarioFrameCounter::Reflect(TypeBuilder<ScenarioFrameCounter>& t) { t.Field("label", &ScenarioFrameCounter::label); }
+void ScenarioLink::Reflect(TypeBuilder<ScenarioLink>& t) {
+    t.Field("value", &ScenarioLink::value).Field("target", &ScenarioLink::target).Field("counters", &ScenarioLink::counters);
+}
 
 void ScenarioPointerRecorder::Update() {
     Vec2 world = ScreenMapping::ScreenToWorld(Input::mousePosition());

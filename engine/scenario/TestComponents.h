@@ -16,7 +16,7 @@ class ScenarioFrameCounter : public Component {
 public:
     std::string label;
     int frames = 0;
-    static void Reflect(TypeBuilder<ScenarioFrameCounter>& t) { t.Field("label", &ScenarioFrameCounter::label); }
+    static void Reflect(TypeBuilder<ScenarioFrameCounter>& t);
     void Update() override { ++frames; }
 };
 
@@ -36,9 +36,7 @@ public:
     int value = 0;
     Ref<Node> target;
     std::vector<Ref<ScenarioFrameCounter>> counters;
-    static void Reflect(TypeBuilder<ScenarioLink>& t) {
-        t.Field("value", &ScenarioLink::value).Field("target", &ScenarioLink::target).Field("counters", &ScenarioLink::counters);
-    }
+    static void Reflect(TypeBuilder<ScenarioLink>& t);
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(Button)

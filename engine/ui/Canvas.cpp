@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +13,10 @@
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(Canvas)
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder).Field("scaleFactor", &Canvas::scaleFactor);
+}
 
 Canvas::Canvas() = default;
 Canvas::Canvas(const Canvas& o) : Component(o), sortingOrder(o.sortingOrder), scaleFactor(o.scaleFactor) {}

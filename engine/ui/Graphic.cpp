@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +8,10 @@
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(Graphic)
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
 
 void Graphic::Awake() {
     if (!node()->GetComponent<RectTransform>()) node()->AddComponent<RectTransform>();

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
 
 GLOAM_DEFINE_COMPONENT(RectTransform)
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
 
 namespace {
 // The rectangle of the parent in the parent's own space, or the screen when there is

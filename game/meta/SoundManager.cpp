@@ -3,12 +3,32 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/scenario/Probes.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/RegisterGame.h"
 
 GLOAM_DEFINE_COMPONENT(SoundManager)
+
+void SoundManager::Reflect(eng::TypeBuilder<SoundManager>& t) {
+    t.Field("listMusicGamePlay", &SoundManager::listMusicGamePlay)
+        .Field("listMusicMainMenu", &SoundManager::listMusicMainMenu)
+        .Field("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)
+        .Field("listDialogWin", &SoundManager::listDialogWin)
+        .Field("listDialogLose", &SoundManager::listDialogLose)
+        .Field("audioSource", &SoundManager::audioSource)
+        .Field("backgroundSound", &SoundManager::backgroundSound)
+        .Field("winSound", &SoundManager::winSound)
+        .Field("loseSound", &SoundManager::loseSound)
+        .Field("bonusPopup", &SoundManager::bonusPopup)
+        .Field("bonusCollect", &SoundManager::bonusCollect)
+        .Field("coinCollect", &SoundManager::coinCollect)
+        .Field("roomPopup", &SoundManager::roomPopup)
+        .Field("shopPopup", &SoundManager::shopPopup)
+        .Field("getItPopup", &SoundManager::getItPopup)
+        .Field("selectHomeItem", &SoundManager::selectHomeItem);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/puzzle/BackgroundFollow.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
 GLOAM_DEFINE_COMPONENT(BackgroundFollow)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"

@@ -1,5 +1,6 @@
 #include "game/puzzle/HandlerTab.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/PlayerController.h"
 
 GLOAM_DEFINE_COMPONENT(HandlerTab)

@@ -1,6 +1,10 @@
 #include "game/puzzle/Items.h"
 
+#include "engine/core/TypeBuilder.h"
+
 GLOAM_DEFINE_COMPONENT(Items)
+
+void Items::Reflect(eng::TypeBuilder<Items>& t) { t.Field("itemsType", &Items::itemsType); }
 
 void Items::OnCreated() {
     isActivated = true;

@@ -1,6 +1,7 @@
 #include "game/puzzle/LinkLineMove.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/GameController.h"
 
 GLOAM_DEFINE_COMPONENT(LinkLineMove)

@@ -1,8 +1,16 @@
 #include "game/puzzle/Node.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/PuzzleFx.h"
 
 GLOAM_DEFINE_COMPONENT(Node)
+
+void Node::Reflect(eng::TypeBuilder<Node>& t) {
+    t.Field("nodeType", &Node::nodeType)
+        .Field("hasHand", &Node::hasHand)
+        .Field("skeleton", &Node::skeleton)
+        .Field("render", &Node::render);
+}
 
 void Node::Awake() {
     if (auto* s = skeleton.Get()) s->SetActive(false);

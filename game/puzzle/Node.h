@@ -15,12 +15,7 @@ public:
     int nodeId = 0;
     bool isHide = false;
 
-    static void Reflect(eng::TypeBuilder<Node>& t) {
-        t.Field("nodeType", &Node::nodeType)
-            .Field("hasHand", &Node::hasHand)
-            .Field("skeleton", &Node::skeleton)
-            .Field("render", &Node::render);
-    }
+    static void Reflect(eng::TypeBuilder<Node>& t);
 
     void Awake() override;
     void Focus(bool isfocus);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"

@@ -5,6 +5,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/RunMode.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,7 @@
 #include "game/puzzle/Test.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/puzzle/HandNode.h"

@@ -1,6 +1,7 @@
 #include "game/ui/GamePlay.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"

@@ -1,6 +1,7 @@
 #include "game/ui/UnlockRandomItem.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/GameController.h"
 
 GLOAM_DEFINE_COMPONENT(UnlockRandomItem)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
@@ -9,6 +10,8 @@
 #include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(WinPopup)
+
+void WinPopup::Reflect(eng::TypeBuilder<WinPopup>& t) { t.Field("nextButton", &WinPopup::nextButton); }
 
 void WinPopup::OnOpen() {
     Bridge::IsMenuOrWinActive = true;

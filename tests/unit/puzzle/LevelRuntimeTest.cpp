@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeBuilder.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"

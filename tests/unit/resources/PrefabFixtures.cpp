@@ -1,5 +1,7 @@
 #include "tests/unit/resources/PrefabFixtures.h"
 
+#include "engine/core/TypeBuilder.h"
+
 GLOAM_DEFINE_COMPONENT(RpTarget)
 GLOAM_DEFINE_COMPONENT(RpSpecialTarget)
 GLOAM_DEFINE_COMPONENT(RpHolder)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ListViewDelegate.h"
