@@ -34,7 +34,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
-#include "game/puzzle/LevelCheck.h"
+#include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleScene.h"
 

@@ -102,11 +102,10 @@ void RegisterEngine() {
     RegisterLayerTableLint();
     RegisterAssetLintMode();
 
-    // Scenario steps, probes and the components scenario fixtures use.
+    // Scenario steps and probes.
     RegisterBuiltinSteps();
     RegisterBuiltinProbes();
     RegisterUiScenarioHooks();
-    RegisterTestComponents();
     StepRegistry::SetScreenshotHandler([](Scene& scene, const std::filesystem::path& file, std::string& error) {
         return RenderService::SaveScreenshot(scene, file.string(), &error);
     });

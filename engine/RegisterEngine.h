@@ -17,7 +17,6 @@ void RegisterBuiltinSteps();        // scenario/BuiltinSteps.cpp
 void RegisterBuiltinProbes();       // scenario/BuiltinProbes.cpp
 void RegisterUiScenarioHooks();     // ui/UiScenarioHooks.cpp
 void RegisterScenarioModes();       // scenario/ScenarioModes.cpp
-void RegisterTestComponents();      // scenario/TestComponents.cpp
 void RegisterUiRenderPass();        // ui/UiRenderPass.cpp
 void RegisterAudioService();        // audio/AudioService.cpp
 

@@ -79,11 +79,4 @@ void RegisterGame() {
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();
-
-    // Probes, scenario steps and the level check.
-    RegisterSoundManagerProbes();
-    RegisterSettingsScenarioSteps();
-    RegisterPuzzleProbes();
-    RegisterPuzzleScenarioSteps();
-    RegisterLevelCheckMode();
 }

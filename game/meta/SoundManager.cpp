@@ -4,10 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/scenario/Probes.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
-#include "game/RegisterGame.h"
 
 GLOAM_DEFINE_COMPONENT(SoundManager)
 
@@ -38,21 +36,6 @@ std::function<MusicScreen()>& ScreenQuery() {
 }
 
 }  // namespace
-
-void RegisterSoundManagerProbes() {
-    eng::Probes::Register("Sound.music", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(s->CurrentTrack()) : eng::ProbeValue{};
-    });
-    eng::Probes::Register("Sound.musicVolume", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(double(s->MusicVolume())) : eng::ProbeValue{};
-    });
-    eng::Probes::Register("Sound.lastEffect", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(s->LastEffect()) : eng::ProbeValue{};
-    });
-}
 
 void SoundManager::SetScreenQuery(std::function<MusicScreen()> query) { ScreenQuery() = std::move(query); }
 

@@ -21,6 +21,7 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/services/Bridge.h"
 #include "game/shared/ResourcesCache.h"
+#include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/UIController.h"
@@ -138,15 +139,10 @@ int GameController::SpecialLevelFor(int id) {
 
 int GameController::GetCurrentSpecialLevel() const { return SpecialLevelFor(currentLevelID); }
 
-float GameController::Round(float value, int digits) {
-    float scale = std::pow(10.0f, static_cast<float>(digits));
-    return eng::Mathf::RoundToEven(value * scale) / scale;
-}
-
 float GameController::CurrentScreenAspect() const {
     float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
     if (auto* cam = eng::Camera::main()) aspect = cam->aspect();
-    return Round(aspect, 2);
+    return TaskUtil::Round(aspect, 2);
 }
 
 void GameController::DestroyChildren(eng::Node* parent) {

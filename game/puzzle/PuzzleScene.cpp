@@ -12,7 +12,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefab.h"
-#include "engine/ui/EventSystem.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/BackgroundCover.h"
@@ -20,7 +19,6 @@
 #include "game/puzzle/CameraViewportHandle.h"
 #include "game/puzzle/GameController.h"
 #include "game/shared/ResourcesCache.h"
-#include "game/shared/Utility.h"
 #include "game/ui/GameScreens.h"
 #include "game/ui/UIController.h"
 
@@ -110,12 +108,6 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     sound->listMusicSelectLevel = {"Music/select_1", "Music/select_2"};
 
     GameScreens::Built screens = GameScreens::Build(scene);
-    // The HUD's buttons take their taps; everything else on the screen drives a hand.
-    Utility::SetPointerOverUIHook([](eng::Vec2 screen) {
-        eng::Scene* current = eng::Scene::Current();
-        return current && eng::EventSystem::IsPointerOverUI(*current, screen);
-    });
-
     eng::Node* gcNode = scene.CreateNode("GameController");
     auto* gc = gcNode->AddComponent<GameController>();
     gc->_canvasScaler = screens.hudScaler;

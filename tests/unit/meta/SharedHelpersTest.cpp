@@ -82,7 +82,6 @@ TEST(TaskUtil, WorldToCanvasPositionIsViewportTimesSizeLessPivot) {
 class UtilityTouch : public uitest::UiScene {};
 
 TEST_F(UtilityTouch, CheckTouchUIRayCastsTheCurrentPointerAgainstTheInterface) {
-    Utility::SetPointerOverUIHook(nullptr);
     eng::Canvas* canvas = PixelCanvas();
     Box(canvas->node(), "TopBar", {270, 900}, {540, 120});
     Box(canvas->node(), "LevelCell", {100, 300}, {100, 100})->node()->layer = eng::UiLayers::kDontDraw;

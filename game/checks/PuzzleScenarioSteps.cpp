@@ -27,7 +27,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/ui/UIController.h"
-#include "game/RegisterGame.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
-#include "game/RegisterGame.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
-#include "game/puzzle/LevelCheck.h"
-#include "game/RegisterGame.h"
+#include "game/checks/LevelCheck.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 

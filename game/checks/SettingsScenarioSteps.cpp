@@ -25,7 +25,7 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/DateTime.h"
 #include "game/meta/SectionSettings.h"
-#include "game/RegisterGame.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 

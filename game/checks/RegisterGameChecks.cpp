@@ -1,0 +1,13 @@
+#include "game/checks/RegisterGameChecks.h"
+
+void RegisterGameChecks() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    RegisterSoundProbes();
+    RegisterPuzzleProbes();
+    RegisterSettingsScenarioSteps();
+    RegisterPuzzleScenarioSteps();
+    RegisterLevelCheckMode();
+}
