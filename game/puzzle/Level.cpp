@@ -15,6 +15,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
+#include "game/shared/Utils.h"
 #include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(Level)
@@ -85,7 +86,7 @@ void Level::Init() {
                 Vec2 p = gc->ItemPos();
                 s->node()->SetActive(true);
                 s->node()->SetPosition({p.x, p.y, 0});
-                PuzzleFx::FadeSprite(s, 0, 1, 1);
+                Utils::FadeSpriteRenderer(s, 1, true);
             },
             true)
             .SetTarget(node());
@@ -452,7 +453,7 @@ void Level::HideAllNode() {
         if (Node* n = r.Get()) n->FadeOut(1);
     if (auto* sp = spItems.Get()) sp->node()->SetActive(false);
     for (auto& r : listHide)
-        if (eng::Node* n = r.Get()) PuzzleFx::FadeHide(n, 1);
+        if (eng::Node* n = r.Get()) Utils::FadeHide(n, 1);
 }
 
 void Level::OnHint() { DoHint(); }

@@ -1,7 +1,7 @@
 #include "game/puzzle/Node.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "game/puzzle/PuzzleFx.h"
+#include "game/shared/Utils.h"
 
 GLOAM_DEFINE_COMPONENT(Node)
 
@@ -35,5 +35,5 @@ void Node::ShowRender(bool isShow) {
 void Node::FadeOut(float time) {
     if (!node()->ActiveInHierarchy() || isHide) return;
     isHide = true;
-    PuzzleFx::FadeHide(node(), time);
+    Utils::FadeHide(node(), time);
 }

@@ -16,6 +16,7 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/puzzle/Sensor.h"
+#include "game/shared/Utils.h"
 
 GLOAM_DEFINE_COMPONENT(PlayerController)
 
@@ -335,8 +336,8 @@ void PlayerController::DoloseTrap(Vec2 p, const std::string& n, bool loop, bool 
 void PlayerController::SwithObject(float time, std::function<void()> action) {
     eng::Node* c = character.Get();
     if (c) {
-        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) PuzzleFx::FadeSprite(s, s->color.a, 0, time);
-        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) PuzzleFx::FadeSkeleton(s, s->Alpha(), 0, time);
+        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) Utils::FadeSpriteRenderer(s, time, false);
+        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) Utils::FadeSkeletonAnimation(s, time, false);
     }
     eng::SkeletonAnimation* a = anim.Get();
     if (!a) {
@@ -353,7 +354,7 @@ void PlayerController::SwithObject(float time, std::function<void()> action) {
         if (auto* r = rig.Get()) r->SetActive(false);
         if (action) action();
     };
-    for (auto* s : skeletons) PuzzleFx::FadeSkeleton(s, 0, 1, time, finished);
+    for (auto* s : skeletons) Utils::FadeSkeletonAnimation(s, time, true, finished);
 }
 
 void PlayerController::SetAnimation(const std::string& name, bool loop) {
@@ -366,8 +367,8 @@ bool PlayerController::IsFigureShown() const {
 }
 
 void PlayerController::FadeShow() {
-    PuzzleFx::FadeShow(character.Get(), 0.2f);
-    if (auto* a = anim.Get()) PuzzleFx::FadeHide(a->node(), 0.2f);
+    Utils::FadeShow(character.Get(), 0.2f);
+    if (auto* a = anim.Get()) Utils::FadeHide(a->node(), 0.2f);
     eng::Ref<PlayerController> self(this);
     eng::Tweens::DelayedCall(0.15f, [self] {
         PlayerController* p = self.Get();
@@ -421,11 +422,11 @@ void PlayerController::FadeJointAngleLimits2(eng::HingeJoint2D* hinge) {
 void PlayerController::FadeSkeletonAnimation(eng::SkeletonAnimation* skeleton, bool show, float duration,
                                              std::function<void()> action) {
     if (!skeleton) return;
-    PuzzleFx::FadeSkeleton(skeleton, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
+    Utils::FadeSkeletonAnimation(skeleton, duration, show, std::move(action));
 }
 
 void PlayerController::FadeSpriteRenderer(eng::SpriteRenderer* sprite, bool show, float duration,
                                           std::function<void()> action) {
     if (!sprite) return;
-    PuzzleFx::FadeSprite(sprite, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
+    Utils::FadeSpriteRenderer(sprite, duration, show, std::move(action));
 }
