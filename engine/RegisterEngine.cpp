@@ -4,7 +4,9 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonGraphicDrawer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/input/SdlInputService.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scenario/StepRegistry.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -49,6 +52,9 @@ void RegisterEngine() {
     static bool done = false;
     if (done) return;
     done = true;
+
+    // Modules every scene has.
+    Scene::AddStandardModule<TweenModule>();
 
     // Component types, by the names prefabs use.
     // physics
@@ -115,6 +121,8 @@ void RegisterEngine() {
     RegisterAudioService();
     AppServiceRegistry::Add("render", [] { return std::unique_ptr<AppService>(new RenderService()); });
     RegisterUiRenderPass();  // the canvases over the last camera's picture
+    // Last, so that its BeginFrame applies the input every other service injected.
+    AppServiceRegistry::Add("input", [] { return std::unique_ptr<AppService>(new SdlInputService()); });
 }
 
 }  // namespace eng

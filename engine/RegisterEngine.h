@@ -7,7 +7,8 @@ namespace eng {
 // Idempotent: a second call does nothing.
 void RegisterEngine();
 
-// The pieces RegisterEngine lists, each defined beside what it registers.
+// The pieces RegisterEngine lists, each defined beside what it registers (those files
+// do not include this header, so no module depends on the list of all of them).
 void RegisterPrefabKind();          // resources/PrefabKind.cpp
 void RegisterSkeletonKind();        // anim/SkeletonLoader.cpp
 void RegisterSvgLint();             // render/SvgLint.cpp
@@ -15,7 +16,7 @@ void RegisterLayerTableLint();      // resources/LayerTable.cpp
 void RegisterAssetLintMode();       // resources/AssetLintMode.cpp
 void RegisterBuiltinSteps();        // scenario/BuiltinSteps.cpp
 void RegisterBuiltinProbes();       // scenario/BuiltinProbes.cpp
-void RegisterUiScenarioHooks();     // ui/UiScenarioHooks.cpp
+void RegisterUiScenarioHooks();     // scenario/UiScenarioHooks.cpp
 void RegisterScenarioModes();       // scenario/ScenarioModes.cpp
 void RegisterUiRenderPass();        // ui/UiRenderPass.cpp
 void RegisterAudioService();        // audio/AudioService.cpp

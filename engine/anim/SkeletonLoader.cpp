@@ -8,7 +8,6 @@
 #include "engine/core/FieldTraits.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

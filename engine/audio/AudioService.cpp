@@ -8,7 +8,6 @@
 #include "engine/platform/AppService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RunMode.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

@@ -4,7 +4,6 @@
 
 #include "engine/render/SvgSprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

@@ -3,7 +3,6 @@
 
 #include "engine/core/AssetRoot.h"
 #include "engine/platform/RunMode.h"
-#include "engine/RegisterEngine.h"
 #include "engine/resources/AssetLint.h"
 #include "engine/resources/Resources.h"
 

@@ -8,7 +8,6 @@
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

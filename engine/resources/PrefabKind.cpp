@@ -3,7 +3,6 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/PrefabReader.h"
 #include "engine/resources/Resources.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

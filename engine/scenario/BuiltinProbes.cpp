@@ -11,7 +11,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/Probes.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

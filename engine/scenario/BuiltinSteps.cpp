@@ -13,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
-#include "engine/RegisterEngine.h"
 
 namespace eng {
 

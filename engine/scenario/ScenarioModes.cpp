@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RunMode.h"
-#include "engine/RegisterEngine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/Probes.h"
 #include "engine/scenario/ScenarioRunner.h"

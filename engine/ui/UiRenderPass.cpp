@@ -8,8 +8,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiRenderer.h"
 
-#include "engine/RegisterEngine.h"
-
 namespace eng {
 
 void RegisterUiRenderPass() {

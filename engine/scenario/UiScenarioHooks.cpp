@@ -5,8 +5,6 @@
 #include "engine/scenario/StepRegistry.h"
 #include "engine/ui/EventSystem.h"
 
-#include "engine/RegisterEngine.h"
-
 namespace eng {
 
 void RegisterUiScenarioHooks() {
