@@ -172,8 +172,7 @@ bool RenderService::SaveScreenshot(Scene& scene, const std::string& path, std::s
 bool RenderService::SaveScreenshot(const std::string& path) {
     Scene* s = Scene::Current();
     if (!s) {
-        Log::Error("render") << "screenshot " << path << ": no current scene";
-        return false;
+        return Log::Fail(LogLevel::Error, "render", "screenshot " + path + ": no current scene", false);
     }
     std::string error;
     bool ok = SaveScreenshot(*s, path, &error);

@@ -102,8 +102,7 @@ std::unique_ptr<SvgSprite> SvgSprite::FromHandle(RsvgHandle* handle, const std::
 std::unique_ptr<SvgSprite> SvgSprite::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::Warn("render") << "cannot read sprite file " << file.string();
-        return nullptr;
+        return Log::Fail(LogLevel::Warn, "render", "cannot read sprite file " + file.string(), nullptr);
     }
     std::ostringstream text;
     text << in.rdbuf();
