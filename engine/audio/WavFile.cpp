@@ -25,17 +25,17 @@ std::optional<std::vector<float>> WavFile::Decode(const std::vector<uint8_t>& by
     // A truncated data chunk keeps the whole frames that are there.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         error = SDL_GetError();
         if (error.empty()) error = "not a readable WAVE file";
         return std::nullopt;
     }
     // Whatever the file holds, the stream gives interleaved float stereo at the mixer's rate.
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, AudioClip::kSampleRate);
+        SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, AudioClip::kSampleRate);
     if (!stream) {
         error = std::string("cannot convert the samples: ") + SDL_GetError();
         SDL_FreeWAV(buffer);
