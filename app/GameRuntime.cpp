@@ -8,6 +8,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/RegisterApp.h"
+#include "engine/RegisterEngine.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +20,11 @@
 #include "engine/platform/RunMode.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "game/RegisterGame.h"
+#include "game/checks/RegisterGameChecks.h"
 #include "game/meta/SectionSettings.h"
+#include "sdk/RegisterSdk.h"
+#include "tests/fixtures/TestComponents.h"
 
 namespace app {
 
@@ -49,9 +55,8 @@ const OptionHelp kCoreOptions[] = {
     {"--version", "", "print the version"},
 };
 
-// Features whose modes arrive with later work answer honestly until then.
-const char* const kPlannedModes[] = {"--scenario", "--check-levels", "--lint-assets", "--list-probes",
-                                     "--special"};
+// Modes of features not built yet answer honestly until they arrive.
+const char* const kNotBuiltModes[] = {"--special"};
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -145,7 +150,17 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     return true;
 }
 
+void GameRuntime::Register() {
+    eng::RegisterEngine();
+    sdk::RegisterSdk();
+    RegisterGame();
+    RegisterApp();
+    RegisterGameChecks();
+    eng::RegisterTestComponents();
+}
+
 int GameRuntime::Main(const eng::CommandLine& cmd) {
+    Register();
     int code = Run(cmd);
     // Tweens and cached resources hold objects; let them go while everything they
     // point into is still there, before the statics are torn down.
@@ -175,7 +190,7 @@ int GameRuntime::Run(const eng::CommandLine& cmd) {
     for (const auto& o : kCoreOptions) known.push_back(o.flag);
     for (const auto& o : eng::RunModeRegistry::Options()) known.push_back(o.flag);
     for (const auto& m : eng::RunModeRegistry::All()) known.push_back(m.flag);
-    for (const char* p : kPlannedModes) known.push_back(p);
+    for (const char* p : kNotBuiltModes) known.push_back(p);
     for (const std::string& u : cmd.Unknown(known)) {
         std::fprintf(stderr, "gloamreach: unknown option %s (see --help)\n", u.c_str());
         return 2;
@@ -183,11 +198,8 @@ int GameRuntime::Run(const eng::CommandLine& cmd) {
     if (!Setup(cmd)) return 2;
 
     if (const eng::RunMode* mode = eng::RunModeRegistry::Find(cmd)) return mode->run(cmd);
-    for (const char* p : kPlannedModes) {
-        bool isOption = false;
-        for (const auto& o : eng::RunModeRegistry::Options())
-            if (o.flag == p) isOption = true;
-        if (cmd.Has(p) && !isOption) {
+    for (const char* p : kNotBuiltModes) {
+        if (cmd.Has(p)) {
             std::fprintf(stderr, "gloamreach: %s is not built yet\n", p);
             return 2;
         }

@@ -4,6 +4,8 @@
 // microseconds per frame of all fifty. Fifty figures, the biggest rig, for scale.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -106,4 +108,4 @@ BENCHMARK(BM_Pose50Heads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimationPhase50Heads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pose50Figures)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

@@ -2,6 +2,8 @@
 // the cold load of the whole sound bank.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -62,4 +64,4 @@ BENCHMARK(BM_ColdLoadWholeBank)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

@@ -3,6 +3,8 @@
 // (or per operation for the store).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include "bench/BenchMain.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 
@@ -107,11 +110,11 @@ void BM_PrefsGetInt(benchmark::State& state) {
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Ticker)
+GLOAM_DEFINE_COMPONENT(Ticker)
 
 BENCHMARK(BM_Update5000Components)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Run10000Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareSqliteUpsert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "app/GameRuntime.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -48,7 +49,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
-#include "game/puzzle/LevelCheck.h"
+#include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleScene.h"
 
@@ -357,6 +358,7 @@ std::filesystem::path Assets() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::GameRuntime::Register();
     int only = 0;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--level") == 0) {

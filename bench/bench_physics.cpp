@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameRuntime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -159,6 +160,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::GameRuntime::Register();
     eng::Time::Reset();
     // The two sides take turns, round after round, and each keeps its best round: the
     // machine's load drifts over seconds, and a drift must not land on one side only.

@@ -2,6 +2,8 @@
 // budget is 8 ms), and rasterising every shipped SVG from a cold and a warm cache.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,4 +215,4 @@ BENCHMARK(BM_SoftRotatedQuads)->Arg(8)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

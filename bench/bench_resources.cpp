@@ -3,6 +3,8 @@
 // and from the level into them.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,4 +85,4 @@ BENCHMARK(BM_InstantiateLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GLOAM_BENCH_MAIN()

@@ -1,5 +1,7 @@
 #include "sdk/AdCard.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +15,7 @@
 
 namespace sdk {
 
-GLOAM_REGISTER_COMPONENT(AdCard)
+GLOAM_DEFINE_COMPONENT(AdCard)
 
 using eng::UiBuilder;
 

@@ -1,5 +1,7 @@
 #include "sdk/BannerStrip.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,7 +11,7 @@
 
 namespace sdk {
 
-GLOAM_REGISTER_COMPONENT(BannerStrip)
+GLOAM_DEFINE_COMPONENT(BannerStrip)
 
 using eng::UiBuilder;
 

@@ -1,5 +1,7 @@
 #include "sdk/ConfirmSheet.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -10,7 +12,7 @@
 
 namespace sdk {
 
-GLOAM_REGISTER_COMPONENT(ConfirmSheet)
+GLOAM_DEFINE_COMPONENT(ConfirmSheet)
 
 using eng::UiBuilder;
 

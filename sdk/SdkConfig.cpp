@@ -1,4 +1,5 @@
 #include "sdk/SdkConfig.h"
+#include "sdk/RegisterSdk.h"
 
 #include <fstream>
 
@@ -10,12 +11,13 @@
 
 namespace sdk {
 
+void RegisterSdkOption() {
+    eng::RunModeRegistry::AddOption("--sdk-config", "FILE", "how the stand-in advert, store and analytics SDKs behave");
+}
+
 namespace {
 
 using json = nlohmann::json;
-
-const bool kOption =
-    eng::RunModeRegistry::AddOption("--sdk-config", "FILE", "how the stand-in advert, store and analytics SDKs behave");
 
 bool Number(const json& obj, const char* key, double& out, double min, std::string& err) {
     auto it = obj.find(key);

@@ -1,4 +1,5 @@
 #include "sdk/SdkRun.h"
+#include "sdk/RegisterSdk.h"
 
 #include <memory>
 
@@ -23,10 +24,11 @@ public:
     void BeginFrame(eng::Application&) override { SdkThread::Get().Pump(eng::Time::unscaledTime()); }
 };
 
-[[maybe_unused]] const bool kPump =
-    eng::AppServiceRegistry::Add("sdk", 5, [] { return std::unique_ptr<eng::AppService>(new SdkPump()); });
-
 }  // namespace
+
+void RegisterSdkPump() {
+    eng::AppServiceRegistry::Add("sdk", [] { return std::unique_ptr<eng::AppService>(new SdkPump()); });
+}
 
 std::filesystem::path SdkRun::DataDir() {
     if (eng::Prefs::IsOpen()) return eng::Prefs::FilePath().parent_path();

@@ -22,6 +22,7 @@
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 #include "sdk/AdCard.h"
+#include "sdk/RegisterSdk.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/BannerStrip.h"
 #include "sdk/ConfirmSheet.h"
@@ -63,7 +64,9 @@ std::vector<Receipt> ReadReceipts() {
 
 bool Showing(bool (*test)()) { return eng::Scene::Current() && test(); }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterSdkScenario() {
     eng::StepRegistry::Add("sdk", SdkStep);
     eng::Probes::Register("Sdk.lastAdvert", [] { return eng::ProbeValue(TestAdNetwork::LastFormat()); });
     eng::Probes::Register("Sdk.lastAdvertOutcome", [] { return eng::ProbeValue(TestAdNetwork::LastOutcome()); });
@@ -104,9 +107,6 @@ bool Showing(bool (*test)()) { return eng::Scene::Current() && test(); }
             for (auto& [name, n] : AnalyticsSink::Get().Counts()) names.push_back(name);
             return names;
         });
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace sdk

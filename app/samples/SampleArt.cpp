@@ -16,8 +16,10 @@
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -70,7 +72,7 @@ private:
     bool watching_ = false;
 };
 
-GLOAM_REGISTER_COMPONENT(ArtSheetScroller)
+GLOAM_DEFINE_COMPONENT(ArtSheetScroller)
 
 struct Section {
     std::string folder;
@@ -200,4 +202,8 @@ void BuildArtSheet(eng::Scene& scene) {
 
 }  // namespace
 
-GLOAM_SAMPLE(art, "every sprite of the art set on one sheet, named", BuildArtSheet)
+namespace app {
+
+void RegisterArtSample() { eng::SampleRegistry::Add("art", "every sprite of the art set on one sheet, named", BuildArtSheet); }
+
+}  // namespace app

@@ -13,8 +13,10 @@
 #include "app/samples/SampleStyle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Reflect.h"
+#include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -280,8 +282,8 @@ private:
     std::map<std::string, double> lengths_;
 };
 
-GLOAM_REGISTER_COMPONENT(SoundRow)
-GLOAM_REGISTER_COMPONENT(SoundBoard)
+GLOAM_DEFINE_COMPONENT(SoundRow)
+GLOAM_DEFINE_COMPONENT(SoundBoard)
 
 void BuildSoundList(Node* root, SoundBoard* board) {
     Node* body = Ui::Panel(root, "Sounds", "Sound bank: " + std::to_string(board->paths.size()) + " sounds", kPanel,
@@ -404,4 +406,8 @@ void BuildAudioBoard(eng::Scene& scene) {
 
 }  // namespace
 
-GLOAM_SAMPLE(audio, "every sound of the bank with a play button, and four beat loops on one cycle", BuildAudioBoard)
+namespace app {
+
+void RegisterAudioSample() { eng::SampleRegistry::Add("audio", "every sound of the bank with a play button, and four beat loops on one cycle", BuildAudioBoard); }
+
+}  // namespace app

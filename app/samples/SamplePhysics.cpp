@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
+#include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -194,45 +196,51 @@ void BuildCamera(eng::Scene& s, float left, float right, float bottom, float top
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(SampleRigDriver)
+GLOAM_DEFINE_COMPONENT(SampleRigDriver)
 
-GLOAM_SAMPLE(physics, "hinged chains, a rig hanging from two hands, loose boxes", [](eng::Scene& s) {
-    eng::Node* world = MakeNode(s, "PhysicsSample", {0, 0});
-    for (int i = 0; i < 3; ++i) {
-        eng::Node* cloud = MakeNode(s, "Cloud" + std::to_string(i), {-2.6f + 2.7f * i, 5.2f - 1.6f * (i % 2)}, world);
-        AddLook(s, cloud, "Sprites/Level/cloud", 0.8f + 0.2f * (i % 2), "Background");
-    }
+namespace app {
 
-    eng::Node* floor = MakeNode(s, "Floor", {0, kFloorTop - 0.25f}, world);
-    floor->tag = "Platform";
-    floor->AddComponent<eng::BoxCollider2D>()->SetSize({8.4f, 0.5f});
-    // The ground strip's grass edge sits 0.18 below the top of its picture.
-    eng::Node* ground = MakeNode(s, "Ground", {0, kFloorTop + 0.18f - 0.5f}, world);
-    auto* groundSprite = AddSprite(ground, "Sprites/Level/ground", "Level");
-    groundSprite->drawMode = eng::SpriteDrawMode::Tiled;
-    groundSprite->size = {9.6f, 1};
-    eng::Node* soil = MakeNode(s, "Soil", {0, kFloorTop - 1.6f}, world);
-    auto* soilSprite = AddSprite(soil, "UI/white", "Background");
-    soilSprite->drawMode = eng::SpriteDrawMode::Sliced;
-    soilSprite->size = {9.6f, 2};
-    soilSprite->color = eng::Color::FromBytes(0xb7, 0x7a, 0x4b);
+void RegisterPhysicsSample() {
+    eng::SampleRegistry::Add("physics", "hinged chains, a rig hanging from two hands, loose boxes", [](eng::Scene& s) {
+        eng::Node* world = MakeNode(s, "PhysicsSample", {0, 0});
+        for (int i = 0; i < 3; ++i) {
+            eng::Node* cloud = MakeNode(s, "Cloud" + std::to_string(i), {-2.6f + 2.7f * i, 5.2f - 1.6f * (i % 2)}, world);
+            AddLook(s, cloud, "Sprites/Level/cloud", 0.8f + 0.2f * (i % 2), "Background");
+        }
 
-    eng::Node* chains = MakeNode(s, "Chains", {0, 0}, world);
-    BuildChain(s, chains, {-2.9f, 6.2f}, 8, 4);
-    BuildChain(s, chains, {2.9f, 6.2f}, 6, -3);
+        eng::Node* floor = MakeNode(s, "Floor", {0, kFloorTop - 0.25f}, world);
+        floor->tag = "Platform";
+        floor->AddComponent<eng::BoxCollider2D>()->SetSize({8.4f, 0.5f});
+        // The ground strip's grass edge sits 0.18 below the top of its picture.
+        eng::Node* ground = MakeNode(s, "Ground", {0, kFloorTop + 0.18f - 0.5f}, world);
+        auto* groundSprite = AddSprite(ground, "Sprites/Level/ground", "Level");
+        groundSprite->drawMode = eng::SpriteDrawMode::Tiled;
+        groundSprite->size = {9.6f, 1};
+        eng::Node* soil = MakeNode(s, "Soil", {0, kFloorTop - 1.6f}, world);
+        auto* soilSprite = AddSprite(soil, "UI/white", "Background");
+        soilSprite->drawMode = eng::SpriteDrawMode::Sliced;
+        soilSprite->size = {9.6f, 2};
+        soilSprite->color = eng::Color::FromBytes(0xb7, 0x7a, 0x4b);
 
-    BuildRig(s, world);
+        eng::Node* chains = MakeNode(s, "Chains", {0, 0}, world);
+        BuildChain(s, chains, {-2.9f, 6.2f}, 8, 4);
+        BuildChain(s, chains, {2.9f, 6.2f}, 6, -3);
 
-    // A framed panel, shrunk to the box, reads as a small crate.
-    const eng::Color tints[] = {eng::Color::White(), eng::Color::FromBytes(0xff, 0xd2, 0xad),
-                                eng::Color::FromBytes(0xc6, 0xc7, 0xff)};
-    for (int i = 0; i < 6; ++i) {
-        eng::Node* box = MakeNode(s, "Box" + std::to_string(i), {-2.5f + i * 1.0f, -3.6f + 0.7f * (i % 3)}, world);
-        box->SetRotation(i * 17.0f);
-        box->AddComponent<eng::Rigidbody2D>();
-        box->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 0.5f});
-        AddLook(s, box, "UI/panel", 0.5f / 4.0f, "Default")->GetComponent<eng::SpriteRenderer>()->color = tints[i % 3];
-    }
+        BuildRig(s, world);
 
-    BuildCamera(s, -4.3f, 4.3f, kFloorTop - 0.9f, 6.9f);
-});
+        // A framed panel, shrunk to the box, reads as a small crate.
+        const eng::Color tints[] = {eng::Color::White(), eng::Color::FromBytes(0xff, 0xd2, 0xad),
+                                    eng::Color::FromBytes(0xc6, 0xc7, 0xff)};
+        for (int i = 0; i < 6; ++i) {
+            eng::Node* box = MakeNode(s, "Box" + std::to_string(i), {-2.5f + i * 1.0f, -3.6f + 0.7f * (i % 3)}, world);
+            box->SetRotation(i * 17.0f);
+            box->AddComponent<eng::Rigidbody2D>();
+            box->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+            AddLook(s, box, "UI/panel", 0.5f / 4.0f, "Default")->GetComponent<eng::SpriteRenderer>()->color = tints[i % 3];
+        }
+
+        BuildCamera(s, -4.3f, 4.3f, kFloorTop - 0.9f, 6.9f);
+    });
+}
+
+}  // namespace app

@@ -13,6 +13,7 @@
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
+#include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -224,4 +225,8 @@ void BuildSkeletonSheet(eng::Scene& scene) {
 
 }  // namespace
 
-GLOAM_SAMPLE(skeletons, "every skeleton of the game playing each of its animations, named", BuildSkeletonSheet)
+namespace app {
+
+void RegisterSkeletonsSample() { eng::SampleRegistry::Add("skeletons", "every skeleton of the game playing each of its animations, named", BuildSkeletonSheet); }
+
+}  // namespace app

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+
+#include "app/samples/Samples.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -147,7 +151,7 @@ void TrapShowcase::Update() {
         }
 }
 
-GLOAM_REGISTER_COMPONENT(TrapShowcase)
+GLOAM_DEFINE_COMPONENT(TrapShowcase)
 
 void BuildTrapSheet(eng::Scene& scene) {
     eng::Node* camNode = scene.CreateNode("Main Camera");
@@ -168,4 +172,11 @@ void BuildTrapSheet(eng::Scene& scene) {
 
 }  // namespace
 
-GLOAM_SAMPLE(traps, "every trap kind idle, catching on a tap, then beaten", BuildTrapSheet)
+namespace app {
+
+void RegisterTrapsSample() {
+    eng::TypeRegistry::Add<TrapShowcase>();
+    eng::SampleRegistry::Add("traps", "every trap kind idle, catching on a tap, then beaten", BuildTrapSheet);
+}
+
+}  // namespace app

@@ -13,9 +13,11 @@
 
 #include "app/samples/SampleStyle.h"
 #include "engine/core/Reflect.h"
+#include "app/samples/Samples.h"
 #include "engine/core/SampleRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -232,9 +234,9 @@ public:
     }
 };
 
-GLOAM_REGISTER_COMPONENT(GalleryPopup)
-GLOAM_REGISTER_COMPONENT(GalleryLevelRow)
-GLOAM_REGISTER_COMPONENT(GalleryController)
+GLOAM_DEFINE_COMPONENT(GalleryPopup)
+GLOAM_DEFINE_COMPONENT(GalleryLevelRow)
+GLOAM_DEFINE_COMPONENT(GalleryController)
 
 // ---- the screen ----------------------------------------------------------------
 
@@ -552,4 +554,8 @@ void BuildGallery(eng::Scene& scene) {
 
 }  // namespace
 
-GLOAM_SAMPLE(ui, "every UI widget on one screen, working with the mouse", BuildGallery)
+namespace app {
+
+void RegisterUiSample() { eng::SampleRegistry::Add("ui", "every UI widget on one screen, working with the mouse", BuildGallery); }
+
+}  // namespace app

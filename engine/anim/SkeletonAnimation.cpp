@@ -8,13 +8,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonAnimation)
+GLOAM_DEFINE_COMPONENT(SkeletonAnimation)
+
+void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
+    t.Field("skeletonData", &SkeletonAnimation::skeletonData)
+        .Field("initialSkin", &SkeletonAnimation::initialSkin)
+        .Field("initialAnimation", &SkeletonAnimation::initialAnimation)
+        .Field("loop", &SkeletonAnimation::loop)
+        .Field("timeScale", &SkeletonAnimation::timeScale)
+        .Field("color", &SkeletonAnimation::color)
+        .Field("unscaledTime", &SkeletonAnimation::unscaledTime);
+}
 
 SkeletonAnimation::Runtime* SkeletonAnimation::Ensure() const {
     Runtime* rt = runtime_->get();

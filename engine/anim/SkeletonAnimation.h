@@ -32,15 +32,7 @@ public:
     Color color = Color::White();  // tint; its alpha reaches every slot
     bool unscaledTime = false;     // advance on real time (skeletons on a paused popup)
 
-    static void Reflect(TypeBuilder<SkeletonAnimation>& t) {
-        t.Field("skeletonData", &SkeletonAnimation::skeletonData)
-            .Field("initialSkin", &SkeletonAnimation::initialSkin)
-            .Field("initialAnimation", &SkeletonAnimation::initialAnimation)
-            .Field("loop", &SkeletonAnimation::loop)
-            .Field("timeScale", &SkeletonAnimation::timeScale)
-            .Field("color", &SkeletonAnimation::color)
-            .Field("unscaledTime", &SkeletonAnimation::unscaledTime);
-    }
+    static void Reflect(TypeBuilder<SkeletonAnimation>& t);
 
     SkeletonAnimation() = default;
     // Clones carry the fields; the loaded pose and the playing tracks start afresh.

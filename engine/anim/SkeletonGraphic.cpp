@@ -2,11 +2,12 @@
 
 #include "engine/anim/SkeletonGraphicDrawer.h"
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonGraphic)
+GLOAM_DEFINE_COMPONENT(SkeletonGraphic)
 
 void SkeletonGraphic::Awake() {
     // Clones bring their drawer along; only a fresh component needs one.

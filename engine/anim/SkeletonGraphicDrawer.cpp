@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/SvgSprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiDrawContext.h"
@@ -11,7 +12,7 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SkeletonGraphicDrawer)
+GLOAM_DEFINE_COMPONENT(SkeletonGraphicDrawer)
 
 void SkeletonGraphicDrawer::Draw(UiDrawContext& ctx) {
     SkeletonGraphic* g = GetComponent<SkeletonGraphic>();

@@ -487,9 +487,10 @@ void LintFile(ResourceLoadContext& ctx) {
                               "no picture '" + a.sprite + "'");
 }
 
-[[maybe_unused]] const bool gRegistered = Resources::Register<SkeletonData>(
-    "skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile, LintFile);
-
 }  // namespace
+
+void RegisterSkeletonKind() {
+    Resources::Register<SkeletonData>("skeleton", {SkeletonLoader::kExtension}, {"Skeletons"}, LoadFile, LintFile);
+}
 
 }  // namespace eng

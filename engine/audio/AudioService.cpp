@@ -29,14 +29,11 @@ private:
     AudioSystem system_;
 };
 
-[[maybe_unused]] const bool registered =
-    AppServiceRegistry::Add("audio", 20, [] { return std::unique_ptr<AppService>(new AudioService()); });
-
 }  // namespace
 
 }  // namespace eng
 
-GLOAM_RUN_MODE("--render-sound", "PATH --out FILE.wav", "write a sound or song of the bank to a WAV file",
+const eng::RunMode kRenderSoundMode{"--render-sound", "PATH --out FILE.wav", "write a sound or song of the bank to a WAV file",
                [](const eng::CommandLine& cmd) -> int {
                    auto path = cmd.Value("--render-sound");
                    auto out = cmd.Value("--out");
@@ -45,4 +42,13 @@ GLOAM_RUN_MODE("--render-sound", "PATH --out FILE.wav", "write a sound or song o
                        return 2;
                    }
                    return eng::SoundExport::RenderToFile(*path, *out);
-               })
+               }};
+
+namespace eng {
+
+void RegisterAudioService() {
+    AppServiceRegistry::Add("audio", [] { return std::unique_ptr<AppService>(new AudioService()); });
+    RunModeRegistry::Add(kRenderSoundMode);
+}
+
+}  // namespace eng

@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(AudioSource)
+GLOAM_DEFINE_COMPONENT(AudioSource)
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+    t.Field("clip", &AudioSource::clip)
+        .Field("channel", &AudioSource::channel)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Field("volume", &AudioSource::volume);
+}
 
 Mixer* AudioSource::ActiveMixer() {
     AudioSystem* a = AudioSystem::Current();

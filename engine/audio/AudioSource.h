@@ -33,14 +33,7 @@ public:
     bool mute = false;
     float volume = 1;
 
-    static void Reflect(TypeBuilder<AudioSource>& t) {
-        t.Field("clip", &AudioSource::clip)
-            .Field("channel", &AudioSource::channel)
-            .Field("loop", &AudioSource::loop)
-            .Field("playOnAwake", &AudioSource::playOnAwake)
-            .Field("mute", &AudioSource::mute)
-            .Field("volume", &AudioSource::volume);
-    }
+    static void Reflect(TypeBuilder<AudioSource>& t);
 
     void SetClip(std::string_view path);
     void SetClip(ClipPtr clip);   // a clip from elsewhere (a song list, say)

@@ -1,32 +1,15 @@
 #include "engine/audio/WavFile.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 
 namespace eng {
 
 namespace {
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-float SampleAt(const uint8_t* p, int bits, bool isFloat) {
-    if (isFloat) {
-        if (bits == 32) { float f; std::memcpy(&f, p, 4); return std::isfinite(f) ? f : 0.0f; }
-        double d; std::memcpy(&d, p, 8); return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
-    }
-    switch (bits) {
-        case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-        case 16: return static_cast<int16_t>(U16(p)) / 32768.0f;
-        case 24: {
-            int32_t v = static_cast<int32_t>((p[0] << 8) | (p[1] << 16) | (uint32_t(p[2]) << 24)) >> 8;
-            return static_cast<float>(v) / 8388608.0f;
-        }
-        default: return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
-    }
-}
-
 void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
 void Put32(std::vector<uint8_t>& b, uint32_t v) { Put16(b, uint16_t(v)); Put16(b, uint16_t(v >> 16)); }
 void PutTag(std::vector<uint8_t>& b, const char* tag) {
@@ -34,67 +17,57 @@ void PutTag(std::vector<uint8_t>& b, const char* tag) {
 }
 }  // namespace
 
-std::optional<std::vector<float>> WavFile::Decode(const std::vector<uint8_t>& b, std::string& error) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+std::optional<std::vector<float>> WavFile::Decode(const std::vector<uint8_t>& bytes, std::string& error) {
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
     }
-    int format = 0, channels = 0, bits = 0;
-    uint32_t rate = 0;
-    const uint8_t* data = nullptr;
-    size_t dataSize = 0;
-    size_t at = 12;
-    while (at + 8 <= b.size()) {
-        uint32_t size = U32(&b[at + 4]);
-        size_t body = at + 8;
-        size_t avail = b.size() - body;
-        if (std::memcmp(&b[at], "fmt ", 4) == 0) {
-            if (size < 16 || avail < 16) { error = "fmt chunk too short"; return std::nullopt; }
-            format = U16(&b[body]);
-            channels = U16(&b[body + 2]);
-            rate = U32(&b[body + 4]);
-            bits = U16(&b[body + 14]);
-            if (format == 0xFFFE && size >= 26 && avail >= 26) format = U16(&b[body + 24]);  // extensible
-        } else if (std::memcmp(&b[at], "data", 4) == 0) {
-            data = &b[body];
-            dataSize = std::min<size_t>(size, avail);  // a truncated file keeps what is there
+    // A truncated data chunk keeps the whole frames that are there.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec wav;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
+        error = SDL_GetError();
+        if (error.empty()) error = "not a readable WAVE file";
+        return std::nullopt;
+    }
+    // Whatever the file holds, the stream gives interleaved float stereo at the mixer's rate.
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, AudioClip::kSampleRate);
+    if (!stream) {
+        error = std::string("cannot convert the samples: ") + SDL_GetError();
+        SDL_FreeWAV(buffer);
+        return std::nullopt;
+    }
+    // In small pieces: SDL 2.26's stream loses most of a put of some hundred bytes or
+    // more when it raises the rate a lot (800 frames at 8 kHz gave 1728 of 4800 at 48 kHz).
+    constexpr Uint32 kPiece = 512;
+    bool put = true;
+    for (Uint32 at = 0; put && at < length; at += kPiece)
+        put = SDL_AudioStreamPut(stream, buffer + at, static_cast<int>(std::min(kPiece, length - at))) == 0;
+    put = put && SDL_AudioStreamFlush(stream) == 0;
+    SDL_FreeWAV(buffer);
+    std::vector<float> out;
+    if (put) {
+        // The stream may hand its output over in more than one piece.
+        while (int available = SDL_AudioStreamAvailable(stream)) {
+            size_t at = out.size();
+            out.resize(at + static_cast<size_t>(available) / sizeof(float));
+            int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+            if (got <= 0) {
+                out.resize(at);
+                break;
+            }
+            out.resize(at + static_cast<size_t>(got) / sizeof(float));
         }
-        if (size > avail) break;
-        at = body + size + (size & 1);
+        out.resize(out.size() & ~size_t(1));
+    } else {
+        error = std::string("cannot convert the samples: ") + SDL_GetError();
     }
-    if (!format) { error = "no fmt chunk"; return std::nullopt; }
-    if (!data) { error = "no data chunk"; return std::nullopt; }
-    bool isFloat = format == 3;
-    if (format != 1 && !isFloat) { error = "unsupported encoding " + std::to_string(format); return std::nullopt; }
-    bool bitsOk = isFloat ? (bits == 32 || bits == 64) : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    if (!bitsOk) { error = "unsupported sample size " + std::to_string(bits); return std::nullopt; }
-    if (channels < 1 || channels > 32) { error = "bad channel count " + std::to_string(channels); return std::nullopt; }
-    if (rate < 1000 || rate > 384000) { error = "bad sample rate " + std::to_string(rate); return std::nullopt; }
-
-    size_t bytesPer = size_t(bits / 8);
-    size_t frameBytes = bytesPer * size_t(channels);
-    size_t frames = dataSize / frameBytes;
-    std::vector<float> in(frames * 2);
-    for (size_t f = 0; f < frames; ++f) {
-        const uint8_t* p = data + f * frameBytes;
-        float l = SampleAt(p, bits, isFloat);
-        float r = channels > 1 ? SampleAt(p + bytesPer, bits, isFloat) : l;
-        in[2 * f] = l;
-        in[2 * f + 1] = r;
-    }
-    if (rate == uint32_t(AudioClip::kSampleRate) || frames < 2) return in;
-
-    // Linear resampling: good enough for short effects, and exact for length.
-    double ratio = double(rate) / AudioClip::kSampleRate;
-    size_t outFrames = static_cast<size_t>(std::floor(double(frames - 1) / ratio)) + 1;
-    std::vector<float> out(outFrames * 2);
-    for (size_t i = 0; i < outFrames; ++i) {
-        double src = double(i) * ratio;
-        size_t i0 = std::min(static_cast<size_t>(src), frames - 1);
-        size_t i1 = std::min(i0 + 1, frames - 1);
-        float t = static_cast<float>(src - double(i0));
-        for (int c = 0; c < 2; ++c) out[2 * i + size_t(c)] = in[2 * i0 + size_t(c)] * (1 - t) + in[2 * i1 + size_t(c)] * t;
-    }
+    SDL_FreeAudioStream(stream);
+    if (!put) return std::nullopt;
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// RIFF/WAVE reading and writing. Reads PCM 8/16/24/32-bit and 32/64-bit float, mono
-// or more channels (the first two are kept), at any rate (resampled to the mixer's).
-// Anything malformed gives an error text and no samples, never a crash.
+// RIFF/WAVE reading and writing. Reading goes through SDL: PCM 8/16/24/32-bit, 32-bit
+// float, ADPCM and A-/mu-law, any channel count (mixed to stereo) and any rate
+// (converted to the mixer's). Anything malformed gives an error text and no samples,
+// never a crash.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
@@ -17,28 +18,6 @@
 namespace eng {
 
 using json = nlohmann::json;
-
-// A resource named by path ("Sounds/sfx_hint"); the owning layer loads it.
-template <class Tag>
-struct AssetPath {
-    std::string path;
-    AssetPath() = default;
-    AssetPath(std::string p) : path(std::move(p)) {}
-    AssetPath(const char* p) : path(p) {}
-    bool empty() const { return path.empty(); }
-    bool operator==(const AssetPath&) const = default;
-};
-// Each tag names its kind, so tools (the asset lint) can tell what a path should be.
-struct SpriteTag { static constexpr const char* kFieldType = "sprite path"; };
-struct SoundTag { static constexpr const char* kFieldType = "sound path"; };
-struct PrefabTag { static constexpr const char* kFieldType = "prefab path"; };
-struct SkeletonTag { static constexpr const char* kFieldType = "skeleton path"; };
-struct FontTag { static constexpr const char* kFieldType = "font path"; };
-using SpritePath = AssetPath<SpriteTag>;
-using SoundPath = AssetPath<SoundTag>;
-using PrefabPath = AssetPath<PrefabTag>;
-using SkeletonPath = AssetPath<SkeletonTag>;
-using FontPath = AssetPath<FontTag>;
 
 template <class T, class = void>
 struct FieldTraits;  // undefined: a field of an unsupported type fails to compile

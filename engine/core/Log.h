@@ -39,6 +39,17 @@ public:
     static void Once(LogLevel level, std::string_view source, const std::string& message);
 
     static void Write(LogLevel level, std::string_view source, const std::string& message);
+
+    // A recoverable error in one statement: its one line, then the caller's fallback.
+    //   if (!in) return Log::Fail(LogLevel::Warn, "render", "cannot read " + path, nullptr);
+    //   if (!valid) return Log::Fail(LogLevel::Warn, "physics", "layers run from 0 to 31");  // void
+    template <class T> static T Fail(LogLevel level, std::string_view source, const std::string& message, T fallback) {
+        Write(level, source, message);
+        return fallback;
+    }
+    static void Fail(LogLevel level, std::string_view source, const std::string& message) {
+        Write(level, source, message);
+    }
     static bool Enabled(LogLevel level) { return level >= minLevel_; }
     static void SetMinLevel(LogLevel level) { minLevel_ = level; }
     static LogLevel MinLevel() { return minLevel_; }

@@ -34,8 +34,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
 void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && (newParent == this || newParent->IsChildOf(this))) {
-        Log::Warn("node") << "cannot parent '" << name << "' under its own descendant '" << newParent->name << "'";
-        return;
+        return Log::Fail(LogLevel::Warn, "node", "cannot parent '" + name + "' under its own descendant '" + newParent->name + "'");
     }
     Vec3 wp = Position();
     float wr = Rotation();
@@ -54,8 +53,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
             }
     }
     if (!self) {
-        Log::Error("node") << "SetParent on '" << name << "', which nobody owns";
-        return;
+        return Log::Fail(LogLevel::Error, "node", "SetParent on '" + name + "', which nobody owns");
     }
     Scene* targetScene = newParent ? newParent->scene_ : scene_;
     parent_ = newParent;

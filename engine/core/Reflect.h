@@ -6,80 +6,36 @@
 //   public:
 //       float speed = 90;
 //       eng::Ref<eng::Node> pivot;
-//       static void Reflect(eng::TypeBuilder<Spinner>& t) {
-//           t.Field("speed", &Spinner::speed).Field("pivot", &Spinner::pivot);
-//       }
+//       static void Reflect(eng::TypeBuilder<Spinner>& t);
 //       void Update() override;
 //   };
 //   // Spinner.cpp
-//   GLOAM_REGISTER_COMPONENT(Spinner)
+//   #include "engine/core/TypeBuilder.h"
+//   GLOAM_DEFINE_COMPONENT(Spinner)
+//   void Spinner::Reflect(eng::TypeBuilder<Spinner>& t) {
+//       t.Field("speed", &Spinner::speed).Field("pivot", &Spinner::pivot);
+//   }
+//
+// This header stays light (no JSON): headers declare components with it, and only
+// the .cpp files that define a component or read fields include TypeBuilder.h.
+//
+// A type that prefabs name is listed in its library's Register function
+// (eng::TypeRegistry::Add<Spinner>()); the prefab reader finds it by that name.
 //
 // A derived component names its base:  GLOAM_COMPONENT_DERIVED(Laser, Trap)
 // and its Reflect lists only its own fields.
 #include <memory>
 #include <string>
+#include <type_traits>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/AssetPath.h"
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/TypeInfo.h"
 
 namespace eng {
 
-template <class C>
-class TypeBuilder {
-public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    // Any member of C or of a base of C.
-    template <class Owner, class F>
-    TypeBuilder& Field(const std::string& name, F Owner::*member) {
-        FieldInfo f;
-        f.name = name;
-        f.typeName = FieldTraits<F>::Name();
-        f.holdsRefs = IsRefType<F>::value;
-        f.read = [member, name](Component& c, const json& j, FieldReader& r) {
-            std::string err;
-            F& field = static_cast<Owner&>(static_cast<C&>(c)).*member;
-            if (FieldTraits<F>::Read(field, j, r, name, err)) return true;
-            r.Error(name, err);
-            return false;
-        };
-        f.write = [member](const Component& c, FieldWriter& w) {
-            const F& field = static_cast<const Owner&>(static_cast<const C&>(c)).*member;
-            return FieldTraits<F>::Write(field, w);
-        };
-        if constexpr (IsRefType<F>::value) {
-            f.remap = [member](Component& c, const RefRemap& m) {
-                F& field = static_cast<Owner&>(static_cast<C&>(c)).*member;
-                FieldTraits<F>::Remap(field, m);
-            };
-        }
-        info_.AddField(std::move(f));
-        return *this;
-    }
-
-private:
-    TypeInfo& info_;
-};
-
-template <class C> TypeInfo* MakeTypeInfo(const char* name, const TypeInfo* base) {
-    std::function<std::unique_ptr<Component>()> factory;
-    if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
-        factory = [] { return std::unique_ptr<Component>(new C()); };
-    auto* info = new TypeInfo(name, factory);  // lives for the program
-    info->SetBase(base);
-    TypeBuilder<C> builder(*info);
-    if constexpr (requires { C::Reflect(builder); }) {
-        // Only a Reflect declared by C itself, not one inherited from the base.
-        if constexpr (std::is_same_v<decltype(&C::Reflect), void (*)(TypeBuilder<C>&)>) C::Reflect(builder);
-    }
-    TypeRegistry::Register(info);
-    return info;
-}
-
-template <class B> const TypeInfo* BaseTypeOf() {
-    if constexpr (std::is_void_v<B>) return nullptr;
-    else return &B::StaticType();
-}
+template <class C> class TypeBuilder;  // engine/core/TypeBuilder.h
 
 // Copies of runtime state (engine handles, caches) that must not follow a clone:
 // copying gives a default value.
@@ -95,9 +51,6 @@ template <class T> struct RuntimeOnly {
 };
 
 }  // namespace eng
-
-#define GLOAM_REFLECT_CAT2(a, b) a##b
-#define GLOAM_REFLECT_CAT(a, b) GLOAM_REFLECT_CAT2(a, b)
 
 #define GLOAM_COMPONENT_IMPL(T)                                                                              \
 public:                                                                                                      \
@@ -125,16 +78,3 @@ private:
     using GloamBase = BaseT;              \
                                           \
 private:
-
-#define GLOAM_REGISTER_COMPONENT_AS(T, NameString)                                                     \
-    const ::eng::TypeInfo& T::StaticType() {                                                           \
-        static const ::eng::TypeInfo* info = [] {                                                      \
-            return ::eng::MakeTypeInfo<T>(NameString, ::eng::BaseTypeOf<T::GloamBase>());              \
-        }();                                                                                           \
-        return *info;                                                                                  \
-    }                                                                                                  \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool GLOAM_REFLECT_CAT(gloam_registered_, __COUNTER__) = (T::StaticType(), true);  \
-    }
-
-#define GLOAM_REGISTER_COMPONENT(T) GLOAM_REGISTER_COMPONENT_AS(T, #T)

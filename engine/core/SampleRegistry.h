@@ -1,7 +1,7 @@
 #pragma once
-// Small demo scenes that register themselves; `gloamreach --sample NAME` opens one
-// and `--list-samples` lists them.
-//   GLOAM_SAMPLE(physics, "hinged chains and a falling rig", [](eng::Scene& s) { ... });
+// Small demo scenes, listed by the app's Register function; `gloamreach --sample NAME`
+// opens one and `--list-samples` lists them.
+//   eng::SampleRegistry::Add("physics", "hinged chains and a falling rig", [](eng::Scene& s) { ... });
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,11 +24,3 @@ public:
 };
 
 }  // namespace eng
-
-#define GLOAM_SAMPLE_CAT2(a, b) a##b
-#define GLOAM_SAMPLE_CAT(a, b) GLOAM_SAMPLE_CAT2(a, b)
-#define GLOAM_SAMPLE(name, description, ...)                                                          \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool GLOAM_SAMPLE_CAT(gloam_sample_, __LINE__) =                            \
-        ::eng::SampleRegistry::Add(#name, description, __VA_ARGS__);                                    \
-    }

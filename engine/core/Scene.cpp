@@ -6,12 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/tween/TweenManager.h"
 
 namespace eng {
 
+std::vector<Scene::StandardModule>& Scene::StandardModules() {
+    static std::vector<StandardModule> modules;
+    return modules;
+}
+
 Scene::Scene() {
     if (!current_) current_ = this;
+    for (const StandardModule& m : StandardModules()) modules_.push_back({m.type, m.make(*this)});
 }
 
 Scene::~Scene() {
@@ -288,7 +293,8 @@ void Scene::Frame() {
     RunFixedSteps();
     CallAll(&Component::Update);
     routines_.Tick(Time::deltaTime(), Time::unscaledDeltaTime());
-    TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i].second->AfterUpdate(*this, Time::deltaTime(), Time::unscaledDeltaTime());
     CallAll(&Component::LateUpdate);
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i].second->Animate(*this, Time::deltaTime(), Time::unscaledDeltaTime());

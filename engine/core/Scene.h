@@ -65,6 +65,12 @@ public:
         modules_.push_back({std::type_index(typeid(T)), std::move(m)});
         return *raw;
     }
+    // A module every scene made from now on starts with, ahead of the ones made on
+    // demand (the engine's Register function lists them).
+    template <class T> static void AddStandardModule() {
+        StandardModules().push_back(
+            {std::type_index(typeid(T)), [](Scene& s) -> std::unique_ptr<SceneModule> { return std::make_unique<T>(s); }});
+    }
     template <class T> T* FindModule() const {
         for (auto& [type, m] : modules_)
             if (type == std::type_index(typeid(T))) return static_cast<T*>(m.get());
@@ -105,6 +111,11 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     RoutineScheduler routines_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneModule>>> modules_;
+    struct StandardModule {
+        std::type_index type;
+        std::function<std::unique_ptr<SceneModule>(Scene&)> make;
+    };
+    static std::vector<StandardModule>& StandardModules();
     double fixedAccumulator_ = 0;
     int fixedStepsLastFrame_ = 0;
     friend class Node;

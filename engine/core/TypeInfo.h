@@ -78,6 +78,8 @@ private:
 class TypeRegistry {
 public:
     static void Register(const TypeInfo* info);
+    // Makes T findable by its name (prefabs, probes); idempotent.
+    template <class T> static void Add() { Register(&T::StaticType()); }
     static const TypeInfo* Find(const std::string& name);
     static std::vector<const TypeInfo*> All();
 };

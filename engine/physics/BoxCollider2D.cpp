@@ -1,11 +1,12 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/ShapeTools.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(BoxCollider2D)
+GLOAM_DEFINE_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
 

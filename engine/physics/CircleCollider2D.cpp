@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(CircleCollider2D)
+GLOAM_DEFINE_COMPONENT(CircleCollider2D)
 
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); }
 

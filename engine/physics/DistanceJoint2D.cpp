@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(DistanceJoint2D)
+GLOAM_DEFINE_COMPONENT(DistanceJoint2D)
 
 void DistanceJoint2D::Reflect(TypeBuilder<DistanceJoint2D>& t) {
     t.Field("distance", &DistanceJoint2D::distance_)

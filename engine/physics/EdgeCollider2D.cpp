@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/ShapeTools.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(EdgeCollider2D)
+GLOAM_DEFINE_COMPONENT(EdgeCollider2D)
 
 void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::points_); }
 

@@ -1,11 +1,12 @@
 #include "engine/physics/FixedJoint2D.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(FixedJoint2D)
+GLOAM_DEFINE_COMPONENT(FixedJoint2D)
 
 void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {
     t.Field("frequency", &FixedJoint2D::frequency).Field("dampingRatio", &FixedJoint2D::dampingRatio);

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(HingeJoint2D)
+GLOAM_DEFINE_COMPONENT(HingeJoint2D)
 
 void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
     t.Field("useLimits", &HingeJoint2D::useLimits_)

@@ -2,12 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Joint2D)
+GLOAM_DEFINE_COMPONENT(Joint2D)
 
 void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
     t.Field("connectedBody", &Joint2D::connectedBody)

@@ -64,8 +64,7 @@ PhysicsWorld* WorldOf(const Collider2D* c) {
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     PhysicsWorld* w = WorldOf(a);
     if (!w || w != WorldOf(b)) {
-        Log::Warn("physics") << "IgnoreCollision needs two colliders of one scene";
-        return;
+        return Log::Fail(LogLevel::Warn, "physics", "IgnoreCollision needs two colliders of one scene");
     }
     w->IgnoreCollision(a, b, ignore);
 }
@@ -81,8 +80,8 @@ bool ValidLayer(int l) { return l >= 0 && l < 32; }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
-        Log::Warn("physics") << "IgnoreLayerCollision: layers run from 0 to 31, not " << layerA << " and " << layerB;
-        return;
+        return Log::Fail(LogLevel::Warn, "physics", "IgnoreLayerCollision: layers run from 0 to 31, not " +
+                                                         std::to_string(layerA) + " and " + std::to_string(layerB));
     }
     if (ignore) {
         layerMasks_[layerA] &= ~(1u << layerB);

@@ -1,11 +1,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/ShapeTools.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(PolygonCollider2D)
+GLOAM_DEFINE_COMPONENT(PolygonCollider2D)
 
 void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) { t.Field("points", &PolygonCollider2D::points_); }
 

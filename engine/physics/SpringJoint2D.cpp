@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SpringJoint2D)
+GLOAM_DEFINE_COMPONENT(SpringJoint2D)
 
 void SpringJoint2D::Reflect(TypeBuilder<SpringJoint2D>& t) {
     t.Field("distance", &SpringJoint2D::distance_)

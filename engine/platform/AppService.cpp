@@ -1,7 +1,5 @@
 #include "engine/platform/AppService.h"
 
-#include <algorithm>
-
 namespace eng {
 
 namespace {
@@ -11,15 +9,11 @@ std::vector<AppServiceFactory>& Factories() {
 }
 }  // namespace
 
-bool AppServiceRegistry::Add(std::string name, int order, std::function<std::unique_ptr<AppService>()> create) {
-    Factories().push_back({std::move(name), order, std::move(create)});
+bool AppServiceRegistry::Add(std::string name, std::function<std::unique_ptr<AppService>()> create) {
+    Factories().push_back({std::move(name), std::move(create)});
     return true;
 }
 
-std::vector<AppServiceFactory> AppServiceRegistry::All() {
-    auto all = Factories();
-    std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.order < b.order; });
-    return all;
-}
+std::vector<AppServiceFactory> AppServiceRegistry::All() { return Factories(); }
 
 }  // namespace eng

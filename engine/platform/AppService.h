@@ -1,7 +1,8 @@
 #pragma once
 // A piece of the platform that lives for the whole run and takes part in every
 // frame around the scene: the renderer, the audio device, the scenario driver.
-// Services register a factory at start-up; the application creates them in order.
+// Each library's Register function adds its services' factories; the application
+// creates them in the order they were added.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,13 +34,12 @@ public:
 
 struct AppServiceFactory {
     std::string name;
-    int order = 0;  // lower first
     std::function<std::unique_ptr<AppService>()> create;
 };
 
 class AppServiceRegistry {
 public:
-    static bool Add(std::string name, int order, std::function<std::unique_ptr<AppService>()> create);
+    static bool Add(std::string name, std::function<std::unique_ptr<AppService>()> create);
     static std::vector<AppServiceFactory> All();
 };
 

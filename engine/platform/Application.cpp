@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 
@@ -89,30 +88,17 @@ void Application::RequestQuit(int exitCode) {
 void Application::PumpEvents() {
     if (!window_) return;
     SDL_Event e;
-    int winW = 1, winH = 1;
-    SDL_GetWindowSize(window_, &winW, &winH);
-    auto toScreen = [&](float x, float y) {
-        float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, winW));
-        float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, winH));
-        return Vec2{x * sx, static_cast<float>(Screen::height()) - y * sy};
-    };
     while (SDL_PollEvent(&e)) {
         for (auto& s : services_) s->HandleEvent(*this, e);
         switch (e.type) {
             case SDL_QUIT: RequestQuit(0); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int winW = 1, winH = 1;
                     SDL_GetWindowSize(window_, &winW, &winH);
                     Screen::Set(winW, winH);
                 }
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::InjectDown(toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::InjectUp(toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEMOTION: Input::InjectMove(toScreen(e.motion.x, e.motion.y)); break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) RequestQuit(0);
                 break;
@@ -125,8 +111,7 @@ void Application::Step(Scene& scene) {
     PumpEvents();
     double dt = clock_->Tick();
     Time::BeginFrame(dt, clock_->Now());
-    for (auto& s : services_) s->BeginFrame(*this);
-    Input::BeginFrame();
+    for (auto& s : services_) s->BeginFrame(*this);  // the input service applies the frame's input
     scene.Frame();
     for (auto& s : services_) s->Render(*this, scene);
     if (fallbackRenderer_) {

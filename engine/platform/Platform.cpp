@@ -69,8 +69,7 @@ bool Platform::IsOpenableUrl(const std::string& url) {
 
 bool Platform::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warn("platform") << "refused to open '" << url << "': only http and https pages open";
-        return false;
+        return Log::Fail(LogLevel::Warn, "platform", "refused to open '" + url + "': only http and https pages open", false);
     }
     Log::Info("platform") << "open page " << url;
     if (headless_) return true;
@@ -85,8 +84,7 @@ bool Platform::OpenURL(const std::string& url) {
         _exit(0);
     }
     if (pid < 0) {
-        Log::Warn("platform") << "could not start xdg-open for " << url;
-        return false;
+        return Log::Fail(LogLevel::Warn, "platform", "could not start xdg-open for " + url, false);
     }
     int status = 0;
     waitpid(pid, &status, 0);

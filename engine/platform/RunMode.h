@@ -1,8 +1,8 @@
 #pragma once
 // Command-line modes that replace the normal run (--scenario, --lint-assets,
-// --check-levels, --render-sound ...). Each subsystem registers its own:
-//   GLOAM_RUN_MODE("--lint-assets", "", "validate every asset", [](const eng::CommandLine& c) { ... return 0; });
-// The main scene (what a plain start shows) is registered the same way by the game.
+// --check-levels, --render-sound ...). Each library's Register function adds its own:
+//   eng::RunModeRegistry::Add({"--lint-assets", "", "validate every asset", [](const eng::CommandLine& c) { ... return 0; }});
+// The main scene (what a plain start shows) is set the same way by the game.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,11 +34,3 @@ public:
 };
 
 }  // namespace eng
-
-#define GLOAM_RUN_CAT2(a, b) a##b
-#define GLOAM_RUN_CAT(a, b) GLOAM_RUN_CAT2(a, b)
-#define GLOAM_RUN_MODE(flag, args, help, ...)                                                   \
-    namespace {                                                                                  \
-    [[maybe_unused]] const bool GLOAM_RUN_CAT(gloam_run_mode_, __LINE__) =                       \
-        ::eng::RunModeRegistry::Add(::eng::RunMode{flag, args, help, __VA_ARGS__});               \
-    }

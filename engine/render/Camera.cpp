@@ -4,12 +4,21 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/ScreenMapping.h"
 #include "engine/platform/Screen.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Camera)
+GLOAM_DEFINE_COMPONENT(Camera)
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+    t.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags);
+}
 
 namespace {
 

@@ -26,13 +26,7 @@ public:
     int cullingMask = -1;  // bit n: nodes on layer n
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
 
-    static void Reflect(TypeBuilder<Camera>& t) {
-        t.Field("orthographicSize", &Camera::orthographicSize)
-            .Field("backgroundColor", &Camera::backgroundColor)
-            .Field("depth", &Camera::depth)
-            .Field("cullingMask", &Camera::cullingMask)
-            .Field("clearFlags", &Camera::clearFlags);
-    }
+    static void Reflect(TypeBuilder<Camera>& t);
 
     static Camera* main();
     // Enabled cameras of the current scene, in the order they were enabled.

@@ -4,13 +4,28 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(LineRenderer)
+GLOAM_DEFINE_COMPONENT(LineRenderer)
+
+void LineRenderer::Reflect(TypeBuilder<LineRenderer>& t) {
+    t.Field("positions", &LineRenderer::positions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("texture", &LineRenderer::texture)
+        .Field("textureMode", &LineRenderer::textureMode)
+        .Field("textureScale", &LineRenderer::textureScale)
+        .Field("textureOffset", &LineRenderer::textureOffset)
+        .Field("numCapVertices", &LineRenderer::numCapVertices);
+}
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
     if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;

@@ -27,19 +27,7 @@ public:
     Vec2 textureOffset{0, 0};
     int numCapVertices = 0;
 
-    static void Reflect(TypeBuilder<LineRenderer>& t) {
-        t.Field("positions", &LineRenderer::positions)
-            .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-            .Field("startWidth", &LineRenderer::startWidth)
-            .Field("endWidth", &LineRenderer::endWidth)
-            .Field("startColor", &LineRenderer::startColor)
-            .Field("endColor", &LineRenderer::endColor)
-            .Field("texture", &LineRenderer::texture)
-            .Field("textureMode", &LineRenderer::textureMode)
-            .Field("textureScale", &LineRenderer::textureScale)
-            .Field("textureOffset", &LineRenderer::textureOffset)
-            .Field("numCapVertices", &LineRenderer::numCapVertices);
-    }
+    static void Reflect(TypeBuilder<LineRenderer>& t);
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     void SetPositionCount(int n) { positions.resize(static_cast<size_t>(std::max(0, n))); }

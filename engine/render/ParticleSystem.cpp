@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/ParticleModule.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
@@ -13,7 +14,31 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ParticleSystem)
+GLOAM_DEFINE_COMPONENT(ParticleSystem)
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+    t.Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startRotation", &ParticleSystem::startRotation)
+        .Field("angularVelocity", &ParticleSystem::angularVelocity)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("radius", &ParticleSystem::radius)
+        .Field("angle", &ParticleSystem::angle)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("sprite", &ParticleSystem::sprite);
+}
 
 namespace {
 

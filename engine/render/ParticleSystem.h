@@ -51,29 +51,7 @@ public:
     std::vector<Color> colorOverLifetime;  // keys spread evenly over life, times startColor
     SpritePath sprite;                     // empty: a plain square
 
-    static void Reflect(TypeBuilder<ParticleSystem>& t) {
-        t.Field("duration", &ParticleSystem::duration)
-            .Field("looping", &ParticleSystem::looping)
-            .Field("playOnAwake", &ParticleSystem::playOnAwake)
-            .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
-            .Field("startLifetime", &ParticleSystem::startLifetime)
-            .Field("startSpeed", &ParticleSystem::startSpeed)
-            .Field("startSize", &ParticleSystem::startSize)
-            .Field("startRotation", &ParticleSystem::startRotation)
-            .Field("angularVelocity", &ParticleSystem::angularVelocity)
-            .Field("startColor", &ParticleSystem::startColor)
-            .Field("gravityModifier", &ParticleSystem::gravityModifier)
-            .Field("rateOverTime", &ParticleSystem::rateOverTime)
-            .Field("bursts", &ParticleSystem::bursts)
-            .Field("maxParticles", &ParticleSystem::maxParticles)
-            .Field("shape", &ParticleSystem::shape)
-            .Field("radius", &ParticleSystem::radius)
-            .Field("angle", &ParticleSystem::angle)
-            .Field("simulationSpace", &ParticleSystem::simulationSpace)
-            .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
-            .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
-            .Field("sprite", &ParticleSystem::sprite);
-    }
+    static void Reflect(TypeBuilder<ParticleSystem>& t);
 
     void Play();
     void Pause();

@@ -13,20 +13,10 @@
 #include "engine/render/PhysicsDebugOverlay.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/scenario/StepRegistry.h"
 
 namespace eng {
 
 namespace {
-
-[[maybe_unused]] const bool registered = [] {
-    // After the audio service (20), before anything that reads the picture.
-    AppServiceRegistry::Add("render", 40, [] { return std::unique_ptr<AppService>(new RenderService()); });
-    StepRegistry::SetScreenshotHandler([](Scene& scene, const std::filesystem::path& file, std::string& error) {
-        return RenderService::SaveScreenshot(scene, file.string(), &error);
-    });
-    return true;
-}();
 
 bool EnsureFolderFor(const std::string& path, std::string* error) {
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
@@ -182,8 +172,7 @@ bool RenderService::SaveScreenshot(Scene& scene, const std::string& path, std::s
 bool RenderService::SaveScreenshot(const std::string& path) {
     Scene* s = Scene::Current();
     if (!s) {
-        Log::Error("render") << "screenshot " << path << ": no current scene";
-        return false;
+        return Log::Fail(LogLevel::Error, "render", "screenshot " + path + ": no current scene", false);
     }
     std::string error;
     bool ok = SaveScreenshot(*s, path, &error);

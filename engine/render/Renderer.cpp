@@ -1,10 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/SortingLayers.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Renderer)
+GLOAM_DEFINE_COMPONENT(Renderer)
+
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+    t.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
+}
 
 Renderer::Renderer() : creation_(next_++) {}
 

@@ -16,9 +16,7 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    static void Reflect(TypeBuilder<Renderer>& t) {
-        t.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
-    }
+    static void Reflect(TypeBuilder<Renderer>& t);
 
     Renderer();
     Renderer(const Renderer& o);

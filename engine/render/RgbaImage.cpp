@@ -65,21 +65,18 @@ RgbaImage RgbaImage::Resized(int w, int h) const {
 
 bool RgbaImage::SavePng(const std::string& path) const {
     if (empty()) {
-        Log::Error("render") << "no picture to save as " << path;
-        return false;
+        return Log::Fail(LogLevel::Error, "render", "no picture to save as " + path, false);
     }
     // The surface only borrows our bytes; RGBA32 is the byte order R, G, B, A.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        Log::Error("render") << "cannot save " << path << ": " << SDL_GetError();
-        return false;
+        return Log::Fail(LogLevel::Error, "render", "cannot save " + path + ": " + SDL_GetError(), false);
     }
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     if (rc != 0) {
-        Log::Error("render") << "cannot write " << path << ": " << IMG_GetError();
-        return false;
+        return Log::Fail(LogLevel::Error, "render", "cannot write " + path + ": " + IMG_GetError(), false);
     }
     return true;
 }

@@ -4,13 +4,23 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(SpriteRenderer)
+GLOAM_DEFINE_COMPONENT(SpriteRenderer)
+
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
+    t.Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("drawMode", &SpriteRenderer::drawMode)
+        .Field("size", &SpriteRenderer::size);
+}
 
 namespace {
 

@@ -20,14 +20,7 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size{1, 1};  // world units, for Sliced and Tiled
 
-    static void Reflect(TypeBuilder<SpriteRenderer>& t) {
-        t.Field("sprite", &SpriteRenderer::sprite)
-            .Field("color", &SpriteRenderer::color)
-            .Field("flipX", &SpriteRenderer::flipX)
-            .Field("flipY", &SpriteRenderer::flipY)
-            .Field("drawMode", &SpriteRenderer::drawMode)
-            .Field("size", &SpriteRenderer::size);
-    }
+    static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
     void SetSprite(const std::string& path) { sprite.path = path; }
     // Size of the drawn picture in its node's units (before the node's scale):

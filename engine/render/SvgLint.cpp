@@ -29,8 +29,8 @@ void LintSvg(ResourceLoadContext& ctx) {
     if (!visible) ctx.Error("", "", "the picture draws nothing (every pixel is transparent)");
 }
 
-[[maybe_unused]] const bool gRegistered = Resources::AddLintHook("svg picture", {".svg"}, {}, LintSvg);
-
 }  // namespace
+
+void RegisterSvgLint() { Resources::AddLintHook("svg picture", {".svg"}, {}, LintSvg); }
 
 }  // namespace eng

@@ -111,9 +111,8 @@ std::unique_ptr<SvgSprite> SvgSprite::FromHandle(RsvgHandle* handle, const std::
 std::unique_ptr<SvgSprite> SvgSprite::Load(const std::filesystem::path& file, std::string* why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::Warn("render") << "cannot read sprite file " << file.string();
         if (why) *why = "cannot be read";
-        return nullptr;
+        return Log::Fail(LogLevel::Warn, "render", "cannot read sprite file " + file.string(), nullptr);
     }
     std::ostringstream text;
     text << in.rdbuf();

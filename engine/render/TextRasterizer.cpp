@@ -1,24 +1,16 @@
 #include "engine/render/TextRasterizer.h"
 
-#include <vector>
-
 #include <SDL2/SDL_ttf.h>
 
-#include <filesystem>
-#include <algorithm>
 #include <cstring>
-#include <map>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
 
 namespace eng {
 
 namespace {
-
-std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    return fonts;
-}
 
 TTF_Font* OpenFont(const std::string& requested, int size) {
     const std::string& file = requested.empty() ? TextRasterizer::DefaultFontFile() : requested;
@@ -26,20 +18,7 @@ TTF_Font* OpenFont(const std::string& requested, int size) {
         Log::Once(LogLevel::Warn, "render", "no font found for text; labels are not drawn");
         return nullptr;
     }
-    size = std::clamp(size, 1, 512);
-    auto key = std::make_pair(file, size);
-    auto& fonts = Fonts();
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Once(LogLevel::Warn, "render", std::string("cannot start the font renderer: ") + TTF_GetError());
-        fonts[key] = nullptr;
-        return nullptr;
-    }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (!f) Log::Once(LogLevel::Warn, "render", "cannot open font " + file + ": " + TTF_GetError());
-    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts[key] = f;
-    return f;
+    return FontCache::Open(file, size, "render");
 }
 
 }  // namespace
@@ -85,21 +64,6 @@ RgbaImage TextRasterizer::Render(const std::string& utf8, int pixelSize, const s
     return img;
 }
 
-namespace {
-std::vector<std::function<void()>>& ShutdownHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
-}  // namespace
-
-void TextRasterizer::OnShutdown(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
-
-void TextRasterizer::Shutdown() {
-    for (const auto& hook : ShutdownHooks()) hook();
-    for (auto& [key, f] : Fonts())
-        if (f) TTF_CloseFont(f);
-    Fonts().clear();
-    if (TTF_WasInit()) TTF_Quit();
-}
+void TextRasterizer::Shutdown() { FontCache::Shutdown(); }
 
 }  // namespace eng

@@ -3,12 +3,22 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(TextRenderer)
+GLOAM_DEFINE_COMPONENT(TextRenderer)
+
+void TextRenderer::Reflect(TypeBuilder<TextRenderer>& t) {
+    t.Field("text", &TextRenderer::text)
+        .Field("fontSize", &TextRenderer::fontSize)
+        .Field("color", &TextRenderer::color)
+        .Field("alignment", &TextRenderer::alignment)
+        .Field("maxWidth", &TextRenderer::maxWidth)
+        .Field("font", &TextRenderer::font);
+}
 
 void TextRenderer::Draw(RenderContext& ctx) {
     if (text.empty() || color.a <= 0 || !(fontSize > 0)) return;

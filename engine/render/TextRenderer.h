@@ -21,14 +21,7 @@ public:
     float maxWidth = 0;  // world units; wider text shrinks to fit (0: no limit)
     std::string font;    // a font file; empty: the default font
 
-    static void Reflect(TypeBuilder<TextRenderer>& t) {
-        t.Field("text", &TextRenderer::text)
-            .Field("fontSize", &TextRenderer::fontSize)
-            .Field("color", &TextRenderer::color)
-            .Field("alignment", &TextRenderer::alignment)
-            .Field("maxWidth", &TextRenderer::maxWidth)
-            .Field("font", &TextRenderer::font);
-    }
+    static void Reflect(TypeBuilder<TextRenderer>& t);
 
     void Draw(RenderContext& ctx) override;
 };

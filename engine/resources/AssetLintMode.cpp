@@ -6,9 +6,15 @@
 #include "engine/resources/AssetLint.h"
 #include "engine/resources/Resources.h"
 
-GLOAM_RUN_MODE("--lint-assets", "", "check every asset file; one line per problem, exit 1 if any",
+const eng::RunMode kLintAssetsMode{"--lint-assets", "", "check every asset file; one line per problem, exit 1 if any",
                [](const eng::CommandLine&) -> int {
                    eng::AssetLint::Report report = eng::AssetLint::Run(eng::AssetRoot::Get());
                    eng::Resources::Clear();
                    return eng::AssetLint::Print(report, stdout);
-               })
+               }};
+
+namespace eng {
+
+void RegisterAssetLintMode() { RunModeRegistry::Add(kLintAssetsMode); }
+
+}  // namespace eng

@@ -48,11 +48,14 @@ void LoadLocked() {
     if (auto file = AssetRoot::Resolve("Settings/layers", ".json")) ReadTable(*file, gTable, nullptr);
 }
 
-[[maybe_unused]] const bool gLint = Resources::AddLintHook("layer table", {"layers.json"}, {"Settings"}, [](ResourceLoadContext& c) {
-    std::map<std::string, int> table;
-    ReadTable(c.file, table, &c);
-});
 }  // namespace
+
+void RegisterLayerTableLint() {
+    Resources::AddLintHook("layer table", {"layers.json"}, {"Settings"}, [](ResourceLoadContext& c) {
+        std::map<std::string, int> table;
+        ReadTable(c.file, table, &c);
+    });
+}
 
 const std::map<std::string, int>& LayerTable::Table() {
     // Follows the resource root, so tests that point it elsewhere see their own table.

@@ -4,11 +4,12 @@
 #include "engine/resources/PrefabReader.h"
 #include "engine/resources/Resources.h"
 
-namespace {
+namespace eng {
 
-[[maybe_unused]] const bool gPrefabKind = eng::Resources::Register<eng::Prefab>(
-    "prefab", {".json"}, {"Prefabs", "Levels"}, [](eng::ResourceLoadContext& c) {
-        return eng::PrefabReader::ReadFile(c.file, c.resourcePath, c.fileLabel, c.errors);
+void RegisterPrefabKind() {
+    Resources::Register<Prefab>("prefab", {".json"}, {"Prefabs", "Levels"}, [](ResourceLoadContext& c) {
+        return PrefabReader::ReadFile(c.file, c.resourcePath, c.fileLabel, c.errors);
     });
+}
 
-}  // namespace
+}  // namespace eng

@@ -58,7 +58,9 @@ std::function<std::optional<ProbeValue>(const std::string&)> NodeProbe(std::func
     };
 }
 
-[[maybe_unused]] const bool gRegistered = [] {
+}  // namespace
+
+void RegisterBuiltinProbes() {
     Probes::Register("Time.time", [] { return ProbeValue(Time::timeAsDouble()); });
     Probes::Register("Time.unscaledTime", [] { return ProbeValue(double(Time::unscaledTime())); });
     Probes::Register("Time.frameCount", [] { return ProbeValue(double(Time::frameCount())); });
@@ -103,9 +105,6 @@ std::function<std::optional<ProbeValue>(const std::string&)> NodeProbe(std::func
             }
         },
         [] { return Prefs::IsOpen() ? Prefs::Keys() : std::vector<std::string>{}; });
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace eng

@@ -178,7 +178,7 @@ bool Tap(StepContext& c, const json& step) {
     return c.PointerDown(*at) && c.PointerUp();
 }
 
-bool WaitUntil(StepContext& c, const json& step) {
+bool WaitUntilStep(StepContext& c, const json& step) {
     const json& v = step["wait_until"];
     if (!v.is_string()) return c.Fail("\"wait_until\" needs a condition \"probe op value\"");
     double timeout;
@@ -231,7 +231,9 @@ bool Screenshot(StepContext& c, const json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool gRegistered = [] {
+}  // namespace
+
+void RegisterBuiltinSteps() {
     StepRegistry::Add("instantiate", Instantiate, {"position", "parent", "name"});
     StepRegistry::Add("wait", Wait);
     StepRegistry::Add("frames", Frames);
@@ -245,12 +247,9 @@ bool Screenshot(StepContext& c, const json& step) {
     StepRegistry::Add("second_press", SecondPress);
     StepRegistry::Add("second_move", SecondMove);
     StepRegistry::Add("second_release", SecondRelease);
-    StepRegistry::Add("wait_until", WaitUntil, {"timeout"});
+    StepRegistry::Add("wait_until", WaitUntilStep, {"timeout"});
     StepRegistry::Add("assert", Assert);
     StepRegistry::Add("screenshot", Screenshot);
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 //    "steps": [{"start": "level", "level": "$level"}, {"assert": "Trap:0.kind == \"$kind\""}]}
 //
 // A failure names the case and the step within it.
+#include "engine/RegisterEngine.h"
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -88,10 +89,9 @@ bool EachStep(StepContext& c, const json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    StepRegistry::Add("each", EachStep, {"steps"});
-    return true;
-}();
-
 }  // namespace
+
+void RegisterEachStep() {
+    StepRegistry::Add("each", EachStep, {"steps"});
+}
 }  // namespace eng

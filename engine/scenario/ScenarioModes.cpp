@@ -9,7 +9,7 @@
 #include "engine/scenario/Probes.h"
 #include "engine/scenario/ScenarioRunner.h"
 
-GLOAM_RUN_MODE("--scenario", "FILE...", "run scripted scenarios headlessly; exit 0 when all pass",
+const eng::RunMode kScenarioMode{"--scenario", "FILE...", "run scripted scenarios headlessly; exit 0 when all pass",
                [](const eng::CommandLine& cmd) -> int {
                    std::vector<std::string> files = cmd.Values("--scenario");
                    if (files.empty()) {
@@ -21,9 +21,9 @@ GLOAM_RUN_MODE("--scenario", "FILE...", "run scripted scenarios headlessly; exit
                    int code = eng::ScenarioRunner::RunAll(files, stdout);
                    eng::Resources::Clear();
                    return code;
-               })
+               }};
 
-GLOAM_RUN_MODE("--list-probes", "", "print every scenario probe with its value in a fresh game",
+const eng::RunMode kListProbesMode{"--list-probes", "", "print every scenario probe with its value in a fresh game",
                [](const eng::CommandLine& cmd) -> int {
                    // A one-step scenario gives exactly the fresh game a scenario starts in.
                    eng::ScenarioRunner::ResetGlobals(1);
@@ -46,4 +46,13 @@ GLOAM_RUN_MODE("--list-probes", "", "print every scenario probe with its value i
                    scene.Clear();
                    eng::Resources::Clear();
                    return 0;
-               })
+               }};
+
+namespace eng {
+
+void RegisterScenarioModes() {
+    RunModeRegistry::Add(kScenarioMode);
+    RunModeRegistry::Add(kListProbesMode);
+}
+
+}  // namespace eng

@@ -128,9 +128,6 @@ void Tween::GotoPosition(double position, bool fire) {
     while (completedLoops_ < doneLoops) {
         ++completedLoops_;
         if (loopType_ == LoopType::Incremental) OnLoopIncrement(completedLoops_);
-        if (completedLoops_ < doneLoops || !finished) {
-            // Land the finished loop on its end before moving on.
-        }
         if (fire && onStepComplete_) onStepComplete_();
         if (killed_) return;
     }

@@ -1,8 +1,10 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Button)
+GLOAM_DEFINE_COMPONENT(Button)
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -11,7 +12,11 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Canvas)
+GLOAM_DEFINE_COMPONENT(Canvas)
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder).Field("scaleFactor", &Canvas::scaleFactor);
+}
 
 namespace {
 // Every enabled canvas of every scene (tests keep several scenes alive at once).

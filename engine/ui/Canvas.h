@@ -19,9 +19,7 @@ public:
     // Used when the node has no CanvasScaler.
     float scaleFactor = 1.0f;
 
-    static void Reflect(TypeBuilder<Canvas>& t) {
-        t.Field("sortingOrder", &Canvas::sortingOrder).Field("scaleFactor", &Canvas::scaleFactor);
-    }
+    static void Reflect(TypeBuilder<Canvas>& t);
 
     Canvas();
     Canvas(const Canvas& o);

@@ -1,8 +1,17 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(CanvasGroup)
+GLOAM_DEFINE_COMPONENT(CanvasGroup)
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    t.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 namespace {
 template <class Fn> void ForEachGroup(const Node* node, Fn fn) {

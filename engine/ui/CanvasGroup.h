@@ -13,12 +13,7 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    static void Reflect(TypeBuilder<CanvasGroup>& t) {
-        t.Field("alpha", &CanvasGroup::alpha)
-            .Field("interactable", &CanvasGroup::interactable)
-            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    }
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
 
     // What the groups above (and on) `node` make of it.
     static float EffectiveAlpha(const Node* node);

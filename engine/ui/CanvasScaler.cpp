@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "engine/core/TypeBuilder.h"
+
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(CanvasScaler)
+GLOAM_DEFINE_COMPONENT(CanvasScaler)
+
+void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {
+    t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
+}
 
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
     if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

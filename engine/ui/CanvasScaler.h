@@ -19,12 +19,7 @@ public:
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1.0f;  // ConstantPixelSize
 
-    static void Reflect(TypeBuilder<CanvasScaler>& t) {
-        t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-            .Field("referenceResolution", &CanvasScaler::referenceResolution)
-            .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-            .Field("scaleFactor", &CanvasScaler::scaleFactor);
-    }
+    static void Reflect(TypeBuilder<CanvasScaler>& t);
 
     float ComputeScaleFactor() const { return ScaleFor(Screen::width(), Screen::height()); }
     float ScaleFor(int screenWidth, int screenHeight) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,7 +12,9 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(EventSystem)
+GLOAM_DEFINE_COMPONENT(EventSystem)
+
+void EventSystem::Reflect(TypeBuilder<EventSystem>& t) { t.Field("dragThreshold", &EventSystem::dragThreshold); }
 
 namespace {
 

@@ -23,7 +23,7 @@ class EventSystem : public Component {
 public:
     float dragThreshold = 10.0f;  // screen pixels
 
-    static void Reflect(TypeBuilder<EventSystem>& t) { t.Field("dragThreshold", &EventSystem::dragThreshold); }
+    static void Reflect(TypeBuilder<EventSystem>& t);
 
     EventSystem() = default;
     EventSystem(const EventSystem& o) : Component(o), dragThreshold(o.dragThreshold) {}

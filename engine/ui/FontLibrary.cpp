@@ -1,12 +1,9 @@
 #include "engine/ui/FontLibrary.h"
 
 #include "engine/core/JsonFile.h"
-#include "engine/render/TextRasterizer.h"
 
-#include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +11,7 @@
 
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
 
 namespace eng {
 
@@ -24,14 +22,6 @@ struct State {
     bool loaded = false;
     std::string root;
     std::map<std::string, std::string> files;  // name -> existing file
-    std::map<std::pair<std::string, int>, TTF_Font*> open;
-    bool hooked = false;
-    // Fonts still open when the program ends are closed while the font renderer still runs.
-    ~State() {
-        if (!TTF_WasInit()) return;
-        for (auto& [k, f] : open)
-            if (f) TTF_CloseFont(f);
-    }
 };
 
 State& S() {
@@ -129,29 +119,12 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
         Log::Once(LogLevel::Warn, "ui", "no font is installed; UI text is not drawn");
         return nullptr;
     }
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    std::lock_guard lock(S().mutex);
-    auto key = std::make_pair(file, pixelSize);
-    if (auto it = S().open.find(key); it != S().open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Once(LogLevel::Warn, "ui", std::string("cannot start the font renderer: ") + TTF_GetError());
-        return S().open[key] = nullptr;
-    }
-    if (!S().hooked) {
-        S().hooked = true;
-        TextRasterizer::OnShutdown([] { FontLibrary::Reset(); });
-    }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!f) Log::Once(LogLevel::Warn, "ui", "cannot open font " + file + ": " + TTF_GetError());
-    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    return S().open[key] = f;
+    return FontCache::Open(file, pixelSize, "ui");
 }
 
 void FontLibrary::Reset() {
+    FontCache::CloseAll();
     std::lock_guard lock(S().mutex);
-    for (auto& [k, f] : S().open)
-        if (f) TTF_CloseFont(f);
-    S().open.clear();
     S().loaded = false;
 }
 

@@ -18,9 +18,10 @@ public:
     static std::string Resolve(const std::string& fontPath);
     static std::string DisplayFile();
     static std::string FallbackFile();
-    // An open font at a pixel size, or nullptr (logged once) when it cannot be opened.
+    // An open font at a pixel size, or nullptr (logged once) when it cannot be opened;
+    // from the font cache world labels share.
     static TTF_Font* Open(const std::string& file, int pixelSize);
-    // Drops the table and every open font (resource root changed, tests).
+    // Drops the table and closes every open font (resource root changed, tests).
     static void Reset();
 };
 

@@ -1,12 +1,17 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Graphic)
+GLOAM_DEFINE_COMPONENT(Graphic)
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
 
 void Graphic::Awake() {
     if (!node()->GetComponent<RectTransform>()) node()->AddComponent<RectTransform>();

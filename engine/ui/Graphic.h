@@ -14,9 +14,7 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    static void Reflect(TypeBuilder<Graphic>& t) {
-        t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(TypeBuilder<Graphic>& t);
 
     // Set by a button's colour transition; multiplies the colour when drawing.
     Color transitionTint = Color::White();

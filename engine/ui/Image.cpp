@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,19 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Image)
+GLOAM_DEFINE_COMPONENT(Image)
+
+void Image::Reflect(TypeBuilder<Image>& t) {
+    t.Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("fillCenter", &Image::fillCenter)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+}
 
 Vec2 Image::NativeSize() const {
     if (sprite.empty()) return {0, 0};

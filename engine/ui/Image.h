@@ -25,17 +25,7 @@ public:
     // Above 1 the slice borders get thinner, below 1 thicker.
     float pixelsPerUnitMultiplier = 1.0f;
 
-    static void Reflect(TypeBuilder<Image>& t) {
-        t.Field("sprite", &Image::sprite)
-            .Field("type", &Image::type)
-            .Field("preserveAspect", &Image::preserveAspect)
-            .Field("fillCenter", &Image::fillCenter)
-            .Field("fillMethod", &Image::fillMethod)
-            .Field("fillOrigin", &Image::fillOrigin)
-            .Field("fillAmount", &Image::fillAmount)
-            .Field("fillClockwise", &Image::fillClockwise)
-            .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
-    }
+    static void Reflect(TypeBuilder<Image>& t);
 
     void SetSprite(const std::string& path) { sprite.path = path; }
     void SetFillAmount(float a) { fillAmount = Mathf::Clamp01(a); }

@@ -1,5 +1,9 @@
 #include "engine/ui/ListCell.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace eng {
-GLOAM_REGISTER_COMPONENT(ListCell)
+GLOAM_DEFINE_COMPONENT(ListCell)
+
+void ListCell::Reflect(TypeBuilder<ListCell>& t) { t.Field("cellIdentifier", &ListCell::cellIdentifier); }
 }  // namespace eng

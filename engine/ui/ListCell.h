@@ -12,7 +12,7 @@ public:
     int cellIndex = -1;
     std::string cellIdentifier;
 
-    static void Reflect(TypeBuilder<ListCell>& t) { t.Field("cellIdentifier", &ListCell::cellIdentifier); }
+    static void Reflect(TypeBuilder<ListCell>& t);
 
     // Asks the cell to show its data again (the list's RefreshActiveCellViews).
     virtual void RefreshCellView() {}

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListViewDelegate.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,15 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ListView)
+GLOAM_DEFINE_COMPONENT(ListView)
+
+void ListView::Reflect(TypeBuilder<ListView>& t) {
+    t.Field("scrollDirection", &ListView::scrollDirection)
+        .Field("spacing", &ListView::spacing)
+        .Field("paddingStart", &ListView::paddingStart)
+        .Field("paddingEnd", &ListView::paddingEnd)
+        .Field("lookAhead", &ListView::lookAhead);
+}
 
 ListView::ListView(const ListView& o)
     : Component(o),

@@ -31,13 +31,7 @@ public:
     float paddingEnd = 0;
     float lookAhead = 0;
 
-    static void Reflect(TypeBuilder<ListView>& t) {
-        t.Field("scrollDirection", &ListView::scrollDirection)
-            .Field("spacing", &ListView::spacing)
-            .Field("paddingStart", &ListView::paddingStart)
-            .Field("paddingEnd", &ListView::paddingEnd)
-            .Field("lookAhead", &ListView::lookAhead);
-    }
+    static void Reflect(TypeBuilder<ListView>& t);
 
     ListView() = default;
     ListView(const ListView& o);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(RectMask)
+GLOAM_DEFINE_COMPONENT(RectMask)
 
 std::optional<Rect> RectMask::ClipFor(const Node* node) {
     std::optional<Rect> clip;

@@ -4,11 +4,23 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ScrollRect)
+GLOAM_DEFINE_COMPONENT(ScrollRect)
+
+void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
+    t.Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate);
+}
 
 ScrollRect::ScrollRect(const ScrollRect& o)
     : Component(o),

@@ -34,16 +34,7 @@ public:
     UiEvent<> onBeginDrag;
     UiEvent<> onEndDrag;
 
-    static void Reflect(TypeBuilder<ScrollRect>& t) {
-        t.Field("content", &ScrollRect::content)
-            .Field("viewport", &ScrollRect::viewport)
-            .Field("horizontal", &ScrollRect::horizontal)
-            .Field("vertical", &ScrollRect::vertical)
-            .Field("movementType", &ScrollRect::movementType)
-            .Field("elasticity", &ScrollRect::elasticity)
-            .Field("inertia", &ScrollRect::inertia)
-            .Field("decelerationRate", &ScrollRect::decelerationRate);
-    }
+    static void Reflect(TypeBuilder<ScrollRect>& t);
 
     ScrollRect() = default;
     ScrollRect(const ScrollRect& o);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +11,16 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ScrollSnap)
+GLOAM_DEFINE_COMPONENT(ScrollSnap)
+
+void ScrollSnap::Reflect(TypeBuilder<ScrollSnap>& t) {
+    t.Field("autoLayoutPages", &ScrollSnap::autoLayoutPages)
+        .Field("pageSpacing", &ScrollSnap::pageSpacing)
+        .Field("snapDuration", &ScrollSnap::snapDuration)
+        .Field("snapEase", &ScrollSnap::snapEase)
+        .Field("swipeVelocity", &ScrollSnap::swipeVelocity)
+        .Field("startPage", &ScrollSnap::startPage);
+}
 
 ScrollSnap::ScrollSnap(const ScrollSnap& o)
     : Component(o),

@@ -27,14 +27,7 @@ public:
 
     UiEvent<int> onPageChanged;
 
-    static void Reflect(TypeBuilder<ScrollSnap>& t) {
-        t.Field("autoLayoutPages", &ScrollSnap::autoLayoutPages)
-            .Field("pageSpacing", &ScrollSnap::pageSpacing)
-            .Field("snapDuration", &ScrollSnap::snapDuration)
-            .Field("snapEase", &ScrollSnap::snapEase)
-            .Field("swipeVelocity", &ScrollSnap::swipeVelocity)
-            .Field("startPage", &ScrollSnap::startPage);
-    }
+    static void Reflect(TypeBuilder<ScrollSnap>& t);
 
     ScrollSnap() = default;
     ScrollSnap(const ScrollSnap& o);

@@ -1,12 +1,25 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Selectable)
+GLOAM_DEFINE_COMPONENT(Selectable)
+
+void Selectable::Reflect(TypeBuilder<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable)
+        .Field("transition", &Selectable::transition)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("pressedSprite", &Selectable::pressedSprite)
+        .Field("disabledSprite", &Selectable::disabledSprite)
+        .Field("pressScale", &Selectable::pressScale);
+}
 
 Selectable::Selectable(const Selectable& o)
     : Component(o),

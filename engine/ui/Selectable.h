@@ -26,17 +26,7 @@ public:
     SpritePath disabledSprite;
     float pressScale = 0.95f;  // 1: no press scale
 
-    static void Reflect(TypeBuilder<Selectable>& t) {
-        t.Field("interactable", &Selectable::interactable)
-            .Field("transition", &Selectable::transition)
-            .Field("targetGraphic", &Selectable::targetGraphic)
-            .Field("normalColor", &Selectable::normalColor)
-            .Field("pressedColor", &Selectable::pressedColor)
-            .Field("disabledColor", &Selectable::disabledColor)
-            .Field("pressedSprite", &Selectable::pressedSprite)
-            .Field("disabledSprite", &Selectable::disabledSprite)
-            .Field("pressScale", &Selectable::pressScale);
-    }
+    static void Reflect(TypeBuilder<Selectable>& t);
 
     Selectable() = default;
     Selectable(const Selectable& o);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
@@ -10,7 +11,23 @@
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Text)
+GLOAM_DEFINE_COMPONENT(Text)
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("bold", &Text::bold)
+        .Field("alignment", &Text::alignment)
+        .Field("wrap", &Text::wrap)
+        .Field("richText", &Text::richText)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minSize", &Text::minSize)
+        .Field("maxSize", &Text::maxSize)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth);
+}
 
 namespace {
 float AlignX(UiTextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }

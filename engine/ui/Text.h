@@ -31,21 +31,7 @@ public:
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  // canvas units
 
-    static void Reflect(TypeBuilder<Text>& t) {
-        t.Field("text", &Text::text)
-            .Field("font", &Text::font)
-            .Field("fontSize", &Text::fontSize)
-            .Field("bold", &Text::bold)
-            .Field("alignment", &Text::alignment)
-            .Field("wrap", &Text::wrap)
-            .Field("richText", &Text::richText)
-            .Field("bestFit", &Text::bestFit)
-            .Field("minSize", &Text::minSize)
-            .Field("maxSize", &Text::maxSize)
-            .Field("lineSpacing", &Text::lineSpacing)
-            .Field("outlineColor", &Text::outlineColor)
-            .Field("outlineWidth", &Text::outlineWidth);
-    }
+    static void Reflect(TypeBuilder<Text>& t);
 
     Text() { raycastTarget = false; }  // labels sit on buttons; the button takes the tap
 

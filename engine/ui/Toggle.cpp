@@ -1,10 +1,18 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(Toggle)
+GLOAM_DEFINE_COMPONENT(Toggle)
+
+void Toggle::Reflect(TypeBuilder<Toggle>& t) {
+    t.Field("isOn", &Toggle::isOn)
+        .Field("graphic", &Toggle::graphic)
+        .Field("offGraphic", &Toggle::offGraphic)
+        .Field("group", &Toggle::group);
+}
 
 void Toggle::Start() {
     Selectable::Start();

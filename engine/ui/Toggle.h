@@ -19,12 +19,7 @@ public:
     Ref<ToggleGroup> group;
     UiEvent<bool> onValueChanged;
 
-    static void Reflect(TypeBuilder<Toggle>& t) {
-        t.Field("isOn", &Toggle::isOn)
-            .Field("graphic", &Toggle::graphic)
-            .Field("offGraphic", &Toggle::offGraphic)
-            .Field("group", &Toggle::group);
-    }
+    static void Reflect(TypeBuilder<Toggle>& t);
 
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }

@@ -1,11 +1,14 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 
 namespace eng {
 
-GLOAM_REGISTER_COMPONENT(ToggleGroup)
+GLOAM_DEFINE_COMPONENT(ToggleGroup)
+
+void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> out;

@@ -14,7 +14,7 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
 
-    static void Reflect(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+    static void Reflect(TypeBuilder<ToggleGroup>& t);
 
     // The scene's toggles that name this group (inactive ones included).
     std::vector<Toggle*> Toggles() const;

@@ -8,17 +8,19 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiRenderer.h"
 
-namespace {
+namespace eng {
 
-const int gUiPass = eng::SceneRenderer::AddCameraPass([](eng::RenderContext& ctx, eng::Camera& cam) {
-    eng::Scene* scene = cam.scene();
-    if (!scene) return;
-    // Cameras draw in depth order; the overlay goes with the last one only.
-    eng::Camera* last = nullptr;
-    for (eng::Camera* c : scene->FindObjectsOfType<eng::Camera>())
-        if (c->enabled() && (!last || c->depth >= last->depth)) last = c;
-    if (last != &cam) return;
-    eng::UiRenderer::Draw(*scene, ctx.sdl(), ctx.textures(), ctx.width(), ctx.height());
-});
+void RegisterUiRenderPass() {
+    SceneRenderer::AddCameraPass([](RenderContext& ctx, Camera& cam) {
+        Scene* scene = cam.scene();
+        if (!scene) return;
+        // Cameras draw in depth order; the overlay goes with the last one only.
+        Camera* last = nullptr;
+        for (Camera* c : scene->FindObjectsOfType<Camera>())
+            if (c->enabled() && (!last || c->depth >= last->depth)) last = c;
+        if (last != &cam) return;
+        UiRenderer::Draw(*scene, ctx.sdl(), ctx.textures(), ctx.width(), ctx.height());
+    });
+}
 
-}  // namespace
+}  // namespace eng

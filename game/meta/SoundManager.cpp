@@ -3,11 +3,30 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scenario/Probes.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 
-GLOAM_REGISTER_COMPONENT(SoundManager)
+GLOAM_DEFINE_COMPONENT(SoundManager)
+
+void SoundManager::Reflect(eng::TypeBuilder<SoundManager>& t) {
+    t.Field("listMusicGamePlay", &SoundManager::listMusicGamePlay)
+        .Field("listMusicMainMenu", &SoundManager::listMusicMainMenu)
+        .Field("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)
+        .Field("listDialogWin", &SoundManager::listDialogWin)
+        .Field("listDialogLose", &SoundManager::listDialogLose)
+        .Field("audioSource", &SoundManager::audioSource)
+        .Field("backgroundSound", &SoundManager::backgroundSound)
+        .Field("winSound", &SoundManager::winSound)
+        .Field("loseSound", &SoundManager::loseSound)
+        .Field("bonusPopup", &SoundManager::bonusPopup)
+        .Field("bonusCollect", &SoundManager::bonusCollect)
+        .Field("coinCollect", &SoundManager::coinCollect)
+        .Field("roomPopup", &SoundManager::roomPopup)
+        .Field("shopPopup", &SoundManager::shopPopup)
+        .Field("getItPopup", &SoundManager::getItPopup)
+        .Field("selectHomeItem", &SoundManager::selectHomeItem);
+}
 
 namespace {
 
@@ -15,22 +34,6 @@ std::function<MusicScreen()>& ScreenQuery() {
     static std::function<MusicScreen()> query;
     return query;
 }
-
-[[maybe_unused]] const bool kProbes = [] {
-    eng::Probes::Register("Sound.music", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(s->CurrentTrack()) : eng::ProbeValue{};
-    });
-    eng::Probes::Register("Sound.musicVolume", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(double(s->MusicVolume())) : eng::ProbeValue{};
-    });
-    eng::Probes::Register("Sound.lastEffect", [] {
-        SoundManager* s = SoundManager::Existing();
-        return s ? eng::ProbeValue(s->LastEffect()) : eng::ProbeValue{};
-    });
-    return true;
-}();
 
 }  // namespace
 

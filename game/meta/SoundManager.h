@@ -44,24 +44,7 @@ public:
     eng::SoundPath getItPopup;
     eng::SoundPath selectHomeItem;
 
-    static void Reflect(eng::TypeBuilder<SoundManager>& t) {
-        t.Field("listMusicGamePlay", &SoundManager::listMusicGamePlay)
-            .Field("listMusicMainMenu", &SoundManager::listMusicMainMenu)
-            .Field("listMusicSelectLevel", &SoundManager::listMusicSelectLevel)
-            .Field("listDialogWin", &SoundManager::listDialogWin)
-            .Field("listDialogLose", &SoundManager::listDialogLose)
-            .Field("audioSource", &SoundManager::audioSource)
-            .Field("backgroundSound", &SoundManager::backgroundSound)
-            .Field("winSound", &SoundManager::winSound)
-            .Field("loseSound", &SoundManager::loseSound)
-            .Field("bonusPopup", &SoundManager::bonusPopup)
-            .Field("bonusCollect", &SoundManager::bonusCollect)
-            .Field("coinCollect", &SoundManager::coinCollect)
-            .Field("roomPopup", &SoundManager::roomPopup)
-            .Field("shopPopup", &SoundManager::shopPopup)
-            .Field("getItPopup", &SoundManager::getItPopup)
-            .Field("selectHomeItem", &SoundManager::selectHomeItem);
-    }
+    static void Reflect(eng::TypeBuilder<SoundManager>& t);
 
     // Effects. Nothing plays for an empty name, a missing clip or with sound off.
     void PlaySoundEffect(const std::string& name, float vol = 1);

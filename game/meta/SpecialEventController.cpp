@@ -1,11 +1,23 @@
 #include "game/meta/SpecialEventController.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/meta/EventDispacher.h"
 #include "game/meta/EventName.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 
-GLOAM_REGISTER_COMPONENT(SpecialEventController)
+GLOAM_DEFINE_COMPONENT(SpecialEventController)
+
+void SpecialEventController::Reflect(eng::TypeBuilder<SpecialEventController>& t) {
+    t.Field("_objNomals", &SpecialEventController::_objNomals)
+        .Field("_objChristmas", &SpecialEventController::_objChristmas)
+        .Field("_normalSound_listMusicMainMenu", &SpecialEventController::normalMainMenu_)
+        .Field("_normalSound_listMusicSelectLevel", &SpecialEventController::normalSelectLevel_)
+        .Field("_normalSound_listMusicGamePlay", &SpecialEventController::normalGamePlay_)
+        .Field("_christmasSound_listMusicMainMenu", &SpecialEventController::christmasMainMenu_)
+        .Field("_christmasSound_listMusicSelectLevel", &SpecialEventController::christmasSelectLevel_)
+        .Field("_christmasSound_listMusicGamePlay", &SpecialEventController::christmasGamePlay_);
+}
 
 namespace {
 // A list from data fills a record that code left empty.

@@ -16,16 +16,7 @@ public:
 
     // Data files have no nested records, so each sound record's lists are fields of
     // their own ("_normalSound_listMusicMainMenu").
-    static void Reflect(eng::TypeBuilder<SpecialEventController>& t) {
-        t.Field("_objNomals", &SpecialEventController::_objNomals)
-            .Field("_objChristmas", &SpecialEventController::_objChristmas)
-            .Field("_normalSound_listMusicMainMenu", &SpecialEventController::normalMainMenu_)
-            .Field("_normalSound_listMusicSelectLevel", &SpecialEventController::normalSelectLevel_)
-            .Field("_normalSound_listMusicGamePlay", &SpecialEventController::normalGamePlay_)
-            .Field("_christmasSound_listMusicMainMenu", &SpecialEventController::christmasMainMenu_)
-            .Field("_christmasSound_listMusicSelectLevel", &SpecialEventController::christmasSelectLevel_)
-            .Field("_christmasSound_listMusicGamePlay", &SpecialEventController::christmasGamePlay_);
-    }
+    static void Reflect(eng::TypeBuilder<SpecialEventController>& t);
 
     static SpecialEventController* Instance() { return instance_; }
 

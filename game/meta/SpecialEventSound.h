@@ -3,7 +3,7 @@
 // SoundManager::ChangeSpecialEventSound when the theme changes.
 #include <vector>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/AssetPath.h"
 
 struct SpecialEventSound {
     std::vector<eng::SoundPath> listMusicMainMenu;

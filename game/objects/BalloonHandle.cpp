@@ -1,5 +1,7 @@
 #include "game/objects/BalloonHandle.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -8,7 +10,11 @@
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(BalloonHandle)
+GLOAM_DEFINE_COMPONENT(BalloonHandle)
+
+void BalloonHandle::Reflect(eng::TypeBuilder<BalloonHandle>& t) {
+    t.Field("pos0", &BalloonHandle::pos0).Field("pos1", &BalloonHandle::pos1).Field("node", &BalloonHandle::node);
+}
 
 void BalloonHandle::Awake() {
     rigidbody = GetComponent<eng::Rigidbody2D>();

@@ -20,9 +20,7 @@ public:
     eng::Vec2 taget;
     std::vector<eng::Vec2> Tagets;
 
-    static void Reflect(eng::TypeBuilder<BalloonHandle>& t) {
-        t.Field("pos0", &BalloonHandle::pos0).Field("pos1", &BalloonHandle::pos1).Field("node", &BalloonHandle::node);
-    }
+    static void Reflect(eng::TypeBuilder<BalloonHandle>& t);
 
     void Awake() override;
     void Update() override;

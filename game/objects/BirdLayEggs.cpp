@@ -1,11 +1,17 @@
 #include "game/objects/BirdLayEggs.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "game/objects/Trap.h"
 #include "game/objects/TrapEggs.h"
 #include "game/objects/TrapLook.h"
 
-GLOAM_REGISTER_COMPONENT(BirdLayEggs)
+GLOAM_DEFINE_COMPONENT(BirdLayEggs)
+
+void BirdLayEggs::Reflect(eng::TypeBuilder<BirdLayEggs>& t) {
+    t.Field("pos0", &BirdLayEggs::pos0).Field("goTemp", &BirdLayEggs::goTemp);
+}
 
 void BirdLayEggs::Update() {
     if (!layEggs || !TrapLook::Live()) return;

@@ -10,9 +10,7 @@ public:
     eng::Ref<eng::Node> goTemp;  // the egg template (carries a TrapEggs)
     bool layEggs = false;
 
-    static void Reflect(eng::TypeBuilder<BirdLayEggs>& t) {
-        t.Field("pos0", &BirdLayEggs::pos0).Field("goTemp", &BirdLayEggs::goTemp);
-    }
+    static void Reflect(eng::TypeBuilder<BirdLayEggs>& t);
     void Start() override { layEggs = true; }
     void Update() override;
 

@@ -1,12 +1,18 @@
 #include "game/objects/CircularPath.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
-GLOAM_REGISTER_COMPONENT(CircularPath)
+GLOAM_DEFINE_COMPONENT(CircularPath)
+
+void CircularPath::Reflect(eng::TypeBuilder<CircularPath>& t) {
+    t.Field("target", &CircularPath::target).Field("speed", &CircularPath::speed).Field("radius", &CircularPath::radius);
+}
 
 void CircularPath::Start() {
     if (!target)

@@ -11,9 +11,7 @@ public:
     float radius = 1;
     float angle = 0;
 
-    static void Reflect(eng::TypeBuilder<CircularPath>& t) {
-        t.Field("target", &CircularPath::target).Field("speed", &CircularPath::speed).Field("radius", &CircularPath::radius);
-    }
+    static void Reflect(eng::TypeBuilder<CircularPath>& t);
 
     void Start() override;
     void Update() override;

@@ -1,11 +1,13 @@
 #include "game/objects/CoinHandler.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 
-GLOAM_REGISTER_COMPONENT(CoinHandler)
+GLOAM_DEFINE_COMPONENT(CoinHandler)
 
 eng::Vec3 CoinHandler::FlyTarget() const {
     GameController* gc = GameController::Instance;

@@ -1,10 +1,12 @@
 #include "game/objects/DelayAnimation.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 
-GLOAM_REGISTER_COMPONENT(DelayAnimation)
+GLOAM_DEFINE_COMPONENT(DelayAnimation)
 
 void DelayAnimation::Start() {
     // A UI skeleton is a skeleton too: take the world one when there is one.

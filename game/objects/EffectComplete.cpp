@@ -1,6 +1,10 @@
 #include "game/objects/EffectComplete.h"
 
-GLOAM_REGISTER_COMPONENT(EffectComplete)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(EffectComplete)
+
+void EffectComplete::Reflect(eng::TypeBuilder<EffectComplete>& t) { t.Field("listParticles", &EffectComplete::listParticles); }
 
 void EffectComplete::PlayEffect() {
     for (auto& r : listParticles)

@@ -10,7 +10,7 @@ class EffectComplete : public eng::Component {
 public:
     std::vector<eng::Ref<eng::ParticleSystem>> listParticles;
 
-    static void Reflect(eng::TypeBuilder<EffectComplete>& t) { t.Field("listParticles", &EffectComplete::listParticles); }
+    static void Reflect(eng::TypeBuilder<EffectComplete>& t);
 
     void PlayEffect();
 };

@@ -1,5 +1,7 @@
 #include "game/objects/Enemy.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/tween/Tweens.h"
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/HandController.h"
@@ -7,7 +9,7 @@
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(Enemy)
+GLOAM_DEFINE_COMPONENT(Enemy)
 
 void Enemy::Reflect(eng::TypeBuilder<Enemy>& t) {
     t.Field("player", &Enemy::player).Field("Nodes", &Enemy::Nodes).Field("waitTime", &Enemy::waitTime);

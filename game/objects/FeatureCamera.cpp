@@ -1,5 +1,7 @@
 #include "game/objects/FeatureCamera.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -9,7 +11,18 @@
 #include "game/objects/Trap.h"
 #include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(FeatureCamera)
+GLOAM_DEFINE_COMPONENT(FeatureCamera)
+
+void FeatureCamera::Reflect(eng::TypeBuilder<FeatureCamera>& t) {
+    t.Field("View", &FeatureCamera::View)
+        .Field("hide", &FeatureCamera::hide)
+        .Field("render", &FeatureCamera::render)
+        .Field("renderOpen", &FeatureCamera::renderOpen)
+        .Field("angle_min", &FeatureCamera::angle_min)
+        .Field("angle_max", &FeatureCamera::angle_max)
+        .Field("delayStart", &FeatureCamera::delayStart)
+        .Field("speed", &FeatureCamera::speed);
+}
 
 void FeatureCamera::OnCreated() {
     Feature::OnCreated();

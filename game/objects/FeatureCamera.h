@@ -19,16 +19,7 @@ public:
     bool isMove = false;
     bool isUp = true;
 
-    static void Reflect(eng::TypeBuilder<FeatureCamera>& t) {
-        t.Field("View", &FeatureCamera::View)
-            .Field("hide", &FeatureCamera::hide)
-            .Field("render", &FeatureCamera::render)
-            .Field("renderOpen", &FeatureCamera::renderOpen)
-            .Field("angle_min", &FeatureCamera::angle_min)
-            .Field("angle_max", &FeatureCamera::angle_max)
-            .Field("delayStart", &FeatureCamera::delayStart)
-            .Field("speed", &FeatureCamera::speed);
-    }
+    static void Reflect(eng::TypeBuilder<FeatureCamera>& t);
 
     void OnCreated() override;
     void Update() override;

@@ -1,11 +1,25 @@
 #include "game/objects/FeatureEnd.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(FeatureEnd)
+GLOAM_DEFINE_COMPONENT(FeatureEnd)
+
+void FeatureEnd::Reflect(eng::TypeBuilder<FeatureEnd>& t) {
+    t.Field("be", &FeatureEnd::be)
+        .Field("lose", &FeatureEnd::lose)
+        .Field("active", &FeatureEnd::active)
+        .Field("lose2", &FeatureEnd::lose2)
+        .Field("itemWin", &FeatureEnd::itemWin)
+        .Field("itemBe", &FeatureEnd::itemBe)
+        .Field("delayWin", &FeatureEnd::delayWin)
+        .Field("delayLose", &FeatureEnd::delayLose)
+        .Field("listLose", &FeatureEnd::listLose);
+}
 
 void FeatureEnd::OnCreated() {
     Feature::OnCreated();

@@ -16,17 +16,7 @@ public:
     float delayLose = 0.001f;
     std::vector<eng::Ref<eng::Node>> listLose;
 
-    static void Reflect(eng::TypeBuilder<FeatureEnd>& t) {
-        t.Field("be", &FeatureEnd::be)
-            .Field("lose", &FeatureEnd::lose)
-            .Field("active", &FeatureEnd::active)
-            .Field("lose2", &FeatureEnd::lose2)
-            .Field("itemWin", &FeatureEnd::itemWin)
-            .Field("itemBe", &FeatureEnd::itemBe)
-            .Field("delayWin", &FeatureEnd::delayWin)
-            .Field("delayLose", &FeatureEnd::delayLose)
-            .Field("listLose", &FeatureEnd::listLose);
-    }
+    static void Reflect(eng::TypeBuilder<FeatureEnd>& t);
 
     void OnCreated() override;
     void Start() override;

@@ -1,8 +1,14 @@
 #include "game/objects/FeatureOnOff.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(FeatureOnOff)
+GLOAM_DEFINE_COMPONENT(FeatureOnOff)
+
+void FeatureOnOff::Reflect(eng::TypeBuilder<FeatureOnOff>& t) {
+    t.Field("render", &FeatureOnOff::render).Field("renderOpen", &FeatureOnOff::renderOpen).Field("blocker", &FeatureOnOff::blocker);
+}
 
 void FeatureOnOff::OnCreated() {
     Feature::OnCreated();

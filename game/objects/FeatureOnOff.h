@@ -11,9 +11,7 @@ public:
     eng::Ref<eng::Node> blocker;
     bool isOpen = false;
 
-    static void Reflect(eng::TypeBuilder<FeatureOnOff>& t) {
-        t.Field("render", &FeatureOnOff::render).Field("renderOpen", &FeatureOnOff::renderOpen).Field("blocker", &FeatureOnOff::blocker);
-    }
+    static void Reflect(eng::TypeBuilder<FeatureOnOff>& t);
 
     void OnCreated() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;

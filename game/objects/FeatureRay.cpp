@@ -1,5 +1,7 @@
 #include "game/objects/FeatureRay.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -7,7 +9,11 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(FeatureRay)
+GLOAM_DEFINE_COMPONENT(FeatureRay)
+
+void FeatureRay::Reflect(eng::TypeBuilder<FeatureRay>& t) {
+    t.Field("thanhChan", &FeatureRay::thanhChan).Field("point0", &FeatureRay::point0).Field("point1", &FeatureRay::point1);
+}
 
 void FeatureRay::Start() {
     isMove = false;

@@ -15,9 +15,7 @@ public:
     bool isMove = false;
     bool isOpen = false;
 
-    static void Reflect(eng::TypeBuilder<FeatureRay>& t) {
-        t.Field("thanhChan", &FeatureRay::thanhChan).Field("point0", &FeatureRay::point0).Field("point1", &FeatureRay::point1);
-    }
+    static void Reflect(eng::TypeBuilder<FeatureRay>& t);
 
     void Start() override;
     void Update() override;

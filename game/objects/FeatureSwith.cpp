@@ -1,5 +1,7 @@
 #include "game/objects/FeatureSwith.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -7,7 +9,16 @@
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(FeatureSwith)
+GLOAM_DEFINE_COMPONENT(FeatureSwith)
+
+void FeatureSwith::Reflect(eng::TypeBuilder<FeatureSwith>& t) {
+    t.Field("render", &FeatureSwith::render)
+        .Field("renderOpen", &FeatureSwith::renderOpen)
+        .Field("thanhChan", &FeatureSwith::thanhChan)
+        .Field("point0", &FeatureSwith::point0)
+        .Field("point1", &FeatureSwith::point1)
+        .Field("isOneTurn", &FeatureSwith::isOneTurn);
+}
 
 void FeatureSwith::OnCreated() {
     Feature::OnCreated();

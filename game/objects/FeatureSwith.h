@@ -19,14 +19,7 @@ public:
     bool isMove = false;
     bool isOpen = false;
 
-    static void Reflect(eng::TypeBuilder<FeatureSwith>& t) {
-        t.Field("render", &FeatureSwith::render)
-            .Field("renderOpen", &FeatureSwith::renderOpen)
-            .Field("thanhChan", &FeatureSwith::thanhChan)
-            .Field("point0", &FeatureSwith::point0)
-            .Field("point1", &FeatureSwith::point1)
-            .Field("isOneTurn", &FeatureSwith::isOneTurn);
-    }
+    static void Reflect(eng::TypeBuilder<FeatureSwith>& t);
 
     void OnCreated() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;

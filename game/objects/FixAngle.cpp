@@ -1,8 +1,12 @@
 #include "game/objects/FixAngle.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 
-GLOAM_REGISTER_COMPONENT(FixAngle)
+GLOAM_DEFINE_COMPONENT(FixAngle)
+
+void FixAngle::Reflect(eng::TypeBuilder<FixAngle>& t) { t.Field("angle", &FixAngle::angle); }
 
 void FixAngle::Update() {
     if (node()->Rotation() != angle) node()->SetRotation(angle);

@@ -7,7 +7,7 @@ class FixAngle : public eng::Component {
 public:
     float angle = 0;
 
-    static void Reflect(eng::TypeBuilder<FixAngle>& t) { t.Field("angle", &FixAngle::angle); }
+    static void Reflect(eng::TypeBuilder<FixAngle>& t);
 
     void Update() override;
 };

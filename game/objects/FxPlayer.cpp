@@ -1,11 +1,15 @@
 #include "game/objects/FxPlayer.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(FxPlayer)
+GLOAM_DEFINE_COMPONENT(FxPlayer)
+
+void FxPlayer::Reflect(eng::TypeBuilder<FxPlayer>& t) { t.Field("particle", &FxPlayer::particle); }
 
 void FxPlayer::Play(float timeDelay, float timeDetroy) {
     // One effect, one life: a second Play must not schedule a second destroy.

@@ -9,7 +9,7 @@ class FxPlayer : public eng::Component {
 public:
     eng::Ref<eng::ParticleSystem> particle;
 
-    static void Reflect(eng::TypeBuilder<FxPlayer>& t) { t.Field("particle", &FxPlayer::particle); }
+    static void Reflect(eng::TypeBuilder<FxPlayer>& t);
 
     void Play(float timeDelay, float timeDetroy);
 

@@ -1,11 +1,13 @@
 #include "game/objects/GroupHander.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 
-GLOAM_REGISTER_COMPONENT(GroupHander)
+GLOAM_DEFINE_COMPONENT(GroupHander)
 
 eng::Vec3 GroupHander::FlyTarget() const {
     GameController* gc = GameController::Instance;

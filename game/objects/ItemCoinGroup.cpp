@@ -1,8 +1,12 @@
 #include "game/objects/ItemCoinGroup.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(ItemCoinGroup)
+GLOAM_DEFINE_COMPONENT(ItemCoinGroup)
+
+void ItemCoinGroup::Reflect(eng::TypeBuilder<ItemCoinGroup>& t) { t.Field("listCoins", &ItemCoinGroup::listCoins); }
 
 void ItemCoinGroup::OnCreated() {
     Items::OnCreated();

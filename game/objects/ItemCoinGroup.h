@@ -10,7 +10,7 @@ class ItemCoinGroup : public Items {
 public:
     std::vector<eng::Ref<CoinHandler>> listCoins;
 
-    static void Reflect(eng::TypeBuilder<ItemCoinGroup>& t) { t.Field("listCoins", &ItemCoinGroup::listCoins); }
+    static void Reflect(eng::TypeBuilder<ItemCoinGroup>& t);
 
     void OnCreated() override;
     void OnContact(eng::Collider2D*) override {}

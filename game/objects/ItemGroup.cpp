@@ -1,9 +1,15 @@
 #include "game/objects/ItemGroup.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(ItemGroup)
+GLOAM_DEFINE_COMPONENT(ItemGroup)
+
+void ItemGroup::Reflect(eng::TypeBuilder<ItemGroup>& t) {
+    t.Field("listItems", &ItemGroup::listItems).Field("item", &ItemGroup::item).Field("spActive", &ItemGroup::spActive);
+}
 
 void ItemGroup::OnCreated() {
     Items::OnCreated();

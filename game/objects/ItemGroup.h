@@ -14,9 +14,7 @@ public:
     eng::Ref<eng::SpriteRenderer> item;
     eng::SpritePath spActive;
 
-    static void Reflect(eng::TypeBuilder<ItemGroup>& t) {
-        t.Field("listItems", &ItemGroup::listItems).Field("item", &ItemGroup::item).Field("spActive", &ItemGroup::spActive);
-    }
+    static void Reflect(eng::TypeBuilder<ItemGroup>& t);
 
     void OnCreated() override;
     void OnContact(eng::Collider2D*) override {}

@@ -1,9 +1,11 @@
 #include "game/objects/ItemNormal.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
-GLOAM_REGISTER_COMPONENT(ItemNormal)
+GLOAM_DEFINE_COMPONENT(ItemNormal)
 
 void ItemNormal::OnCreated() {
     Items::OnCreated();

@@ -1,5 +1,7 @@
 #include "game/objects/ItemPiece.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
@@ -8,7 +10,9 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(ItemPiece)
+GLOAM_DEFINE_COMPONENT(ItemPiece)
+
+void ItemPiece::Reflect(eng::TypeBuilder<ItemPiece>& t) { t.Field("particle", &ItemPiece::particle); }
 
 void ItemPiece::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!isActive || !Items::IsPicker(other)) return;

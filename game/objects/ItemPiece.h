@@ -19,7 +19,7 @@ public:
     eng::Ref<eng::ParticleSystem> particle;
     std::function<void(int)> callback;
 
-    static void Reflect(eng::TypeBuilder<ItemPiece>& t) { t.Field("particle", &ItemPiece::particle); }
+    static void Reflect(eng::TypeBuilder<ItemPiece>& t);
 
     void Awake() override { isActive = true; }
     void OnTriggerEnter2D(eng::Collider2D* other) override;

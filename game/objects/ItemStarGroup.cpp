@@ -1,10 +1,18 @@
 #include "game/objects/ItemStarGroup.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 
-GLOAM_REGISTER_COMPONENT(ItemStarGroup)
+GLOAM_DEFINE_COMPONENT(ItemStarGroup)
+
+void ItemStarGroup::Reflect(eng::TypeBuilder<ItemStarGroup>& t) {
+    t.Field("liststars", &ItemStarGroup::liststars)
+        .Field("listItems", &ItemStarGroup::listItems)
+        .Field("listSpActive", &ItemStarGroup::listSpActive);
+}
 
 void ItemStarGroup::OnCreated() {
     Items::OnCreated();

@@ -15,11 +15,7 @@ public:
     std::vector<eng::Ref<eng::SpriteRenderer>> listItems;
     std::vector<eng::SpritePath> listSpActive;
 
-    static void Reflect(eng::TypeBuilder<ItemStarGroup>& t) {
-        t.Field("liststars", &ItemStarGroup::liststars)
-            .Field("listItems", &ItemStarGroup::listItems)
-            .Field("listSpActive", &ItemStarGroup::listSpActive);
-    }
+    static void Reflect(eng::TypeBuilder<ItemStarGroup>& t);
 
     void OnCreated() override;
     void Start() override;

@@ -1,11 +1,15 @@
 #include "game/objects/MoveAround.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/objects/Trap.h"
 
-GLOAM_REGISTER_COMPONENT(MoveAround)
+GLOAM_DEFINE_COMPONENT(MoveAround)
+
+void MoveAround::Reflect(eng::TypeBuilder<MoveAround>& t) { t.Field("trap", &MoveAround::trap); }
 
 void MoveAround::Start() {
     if (!trap) {

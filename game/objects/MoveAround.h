@@ -11,7 +11,7 @@ class MoveAround : public eng::Component {
 public:
     eng::Ref<Trap> trap;
 
-    static void Reflect(eng::TypeBuilder<MoveAround>& t) { t.Field("trap", &MoveAround::trap); }
+    static void Reflect(eng::TypeBuilder<MoveAround>& t);
 
     void Start() override;
     void Update() override;

@@ -1,11 +1,13 @@
 #include "game/objects/MoveBoom.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/objects/TrapBoom.h"
 #include "game/objects/TrapLook.h"
 
-GLOAM_REGISTER_COMPONENT(MoveBoom)
+GLOAM_DEFINE_COMPONENT(MoveBoom)
 
 void MoveBoom::Reflect(eng::TypeBuilder<MoveBoom>& t) {
     t.Field("pos0", &MoveBoom::pos0).Field("pos2", &MoveBoom::pos2).Field("goTemp", &MoveBoom::goTemp)

@@ -1,12 +1,23 @@
 #include "game/objects/MoveObject.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(MoveObject)
+GLOAM_DEFINE_COMPONENT(MoveObject)
+
+void MoveObject::Reflect(eng::TypeBuilder<MoveObject>& t) {
+    t.Field("pos0", &MoveObject::pos0)
+        .Field("pos1", &MoveObject::pos1)
+        .Field("isFacing", &MoveObject::isFacing)
+        .Field("noRepeat", &MoveObject::noRepeat)
+        .Field("delayStart", &MoveObject::delayStart)
+        .Field("speed", &MoveObject::speed);
+}
 
 namespace {
 // No controller (the beat mode, samples) never stops a mover.

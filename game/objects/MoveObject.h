@@ -21,14 +21,7 @@ public:
     eng::Vec2 taget;
     std::vector<eng::Vec2> Tagets;
 
-    static void Reflect(eng::TypeBuilder<MoveObject>& t) {
-        t.Field("pos0", &MoveObject::pos0)
-            .Field("pos1", &MoveObject::pos1)
-            .Field("isFacing", &MoveObject::isFacing)
-            .Field("noRepeat", &MoveObject::noRepeat)
-            .Field("delayStart", &MoveObject::delayStart)
-            .Field("speed", &MoveObject::speed);
-    }
+    static void Reflect(eng::TypeBuilder<MoveObject>& t);
 
     void Awake() override { InIt(); }
     void Update() override;

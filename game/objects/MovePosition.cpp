@@ -1,11 +1,13 @@
 #include "game/objects/MovePosition.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
-GLOAM_REGISTER_COMPONENT(MovePosition)
+GLOAM_DEFINE_COMPONENT(MovePosition)
 
 void MovePosition::Awake() {
     rigidbody = GetComponent<eng::Rigidbody2D>();

@@ -1,9 +1,13 @@
 #include "game/objects/ObjectFollow.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
-GLOAM_REGISTER_COMPONENT(ObjectFollow)
+GLOAM_DEFINE_COMPONENT(ObjectFollow)
+
+void ObjectFollow::Reflect(eng::TypeBuilder<ObjectFollow>& t) { t.Field("_target", &ObjectFollow::_target); }
 
 void ObjectFollow::Start() {
     eng::Node* t = _target.Get();

@@ -9,7 +9,7 @@ public:
     eng::Ref<eng::Node> _target;
     float distance = 0;
 
-    static void Reflect(eng::TypeBuilder<ObjectFollow>& t) { t.Field("_target", &ObjectFollow::_target); }
+    static void Reflect(eng::TypeBuilder<ObjectFollow>& t);
 
     void Start() override;
     void LateUpdate() override;

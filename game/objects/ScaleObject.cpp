@@ -1,9 +1,11 @@
 #include "game/objects/ScaleObject.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 
-GLOAM_REGISTER_COMPONENT(ScaleObject)
+GLOAM_DEFINE_COMPONENT(ScaleObject)
 
 void ScaleObject::DoScale(float delay, float duration, float endvalue, std::function<void()> callback) {
     eng::Ref<eng::Node> self(node());

@@ -1,9 +1,15 @@
 #include "game/objects/SetAnimationName.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
-GLOAM_REGISTER_COMPONENT(SetAnimationName)
+GLOAM_DEFINE_COMPONENT(SetAnimationName)
+
+void SetAnimationName::Reflect(eng::TypeBuilder<SetAnimationName>& t) {
+    t.Field("animationName", &SetAnimationName::animationName);
+}
 
 void SetAnimationName::SetAnimationname() {
     skeleton = GetComponent<eng::SkeletonAnimation>();

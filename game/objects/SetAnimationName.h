@@ -12,9 +12,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> skeleton;
     std::string animationName;
 
-    static void Reflect(eng::TypeBuilder<SetAnimationName>& t) {
-        t.Field("animationName", &SetAnimationName::animationName);
-    }
+    static void Reflect(eng::TypeBuilder<SetAnimationName>& t);
 
     void Start() override { SetAnimationname(); }
     void SetAnimationname();

@@ -1,11 +1,13 @@
 #include "game/objects/StartHander.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 
-GLOAM_REGISTER_COMPONENT(StartHander)
+GLOAM_DEFINE_COMPONENT(StartHander)
 
 eng::Vec3 StartHander::FlyTarget() const {
     GameController* gc = GameController::Instance;

@@ -1,11 +1,13 @@
 #include "game/objects/Stone.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 
-GLOAM_REGISTER_COMPONENT(Stone)
+GLOAM_DEFINE_COMPONENT(Stone)
 
 void Stone::Reflect(eng::TypeBuilder<Stone>& t) {
     t.Field("boxCollider", &Stone::boxCollider).Field("rigidbody", &Stone::rigidbody);

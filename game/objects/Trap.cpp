@@ -1,5 +1,7 @@
 #include "game/objects/Trap.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -18,7 +20,11 @@
 #include "game/shared/Utils.h"
 #include "game/ui/UIController.h"
 
-GLOAM_REGISTER_COMPONENT(Trap)
+GLOAM_DEFINE_COMPONENT(Trap)
+
+void Trap::Reflect(eng::TypeBuilder<Trap>& t) {
+    t.Field("trapType", &Trap::trapType).Field("ignoreInpact", &Trap::ignoreInpact);
+}
 
 namespace {
 Level* CurrentLevel() {

@@ -23,9 +23,7 @@ public:
     bool isActivated = true;
     bool ignoreInpact = false;
 
-    static void Reflect(eng::TypeBuilder<Trap>& t) {
-        t.Field("trapType", &Trap::trapType).Field("ignoreInpact", &Trap::ignoreInpact);
-    }
+    static void Reflect(eng::TypeBuilder<Trap>& t);
 
     void Awake() override { OnCreated(); }
     // Creation hook: subclasses set their own trapType here.

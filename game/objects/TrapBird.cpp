@@ -1,11 +1,13 @@
 #include "game/objects/TrapBird.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/tween/Tweens.h"
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapBird)
+GLOAM_DEFINE_COMPONENT(TrapBird)
 
 void TrapBird::Reflect(eng::TypeBuilder<TrapBird>& t) {
     t.Field("skeleton", &TrapBird::skeleton).Field("moveObject", &TrapBird::moveObject).Field("animBe", &TrapBird::animBe)

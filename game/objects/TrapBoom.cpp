@@ -1,5 +1,7 @@
 #include "game/objects/TrapBoom.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -7,7 +9,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapBoom)
+GLOAM_DEFINE_COMPONENT(TrapBoom)
 
 void TrapBoom::Reflect(eng::TypeBuilder<TrapBoom>& t) {
     t.Field("skeleton", &TrapBoom::skeleton).Field("collider", &TrapBoom::collider);

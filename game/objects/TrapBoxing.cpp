@@ -1,3 +1,7 @@
 #include "game/objects/TrapBoxing.h"
 
-GLOAM_REGISTER_COMPONENT(TrapBoxing)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapBoxing)
+
+void TrapBoxing::Reflect(eng::TypeBuilder<TrapBoxing>& t) { t.Field("container", &TrapBoxing::container); }

@@ -10,7 +10,7 @@ public:
     TrapBoxing() { trapType = TrapType::Boxing; }
     eng::Ref<eng::Node> container;
 
-    static void Reflect(eng::TypeBuilder<TrapBoxing>& t) { t.Field("container", &TrapBoxing::container); }
+    static void Reflect(eng::TypeBuilder<TrapBoxing>& t);
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Boxing;

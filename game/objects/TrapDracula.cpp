@@ -1,11 +1,15 @@
 #include "game/objects/TrapDracula.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/tween/Tweens.h"
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(TrapDracula)
+GLOAM_DEFINE_COMPONENT(TrapDracula)
+
+void TrapDracula::Reflect(eng::TypeBuilder<TrapDracula>& t) { t.Field("speed", &TrapDracula::speed); }
 
 void TrapDracula::FixedUpdate() {
     Level* lv = TrapLook::CurrentLevel();

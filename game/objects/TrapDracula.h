@@ -9,7 +9,7 @@ public:
     float speed = 1;
     bool active = false;
 
-    static void Reflect(eng::TypeBuilder<TrapDracula>& t) { t.Field("speed", &TrapDracula::speed); }
+    static void Reflect(eng::TypeBuilder<TrapDracula>& t);
     void FixedUpdate() override;
 
 private:

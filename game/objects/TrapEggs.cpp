@@ -1,11 +1,13 @@
 #include "game/objects/TrapEggs.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapEggs)
+GLOAM_DEFINE_COMPONENT(TrapEggs)
 
 void TrapEggs::Reflect(eng::TypeBuilder<TrapEggs>& t) {
     t.Field("renderer", &TrapEggs::renderer).Field("circleCollider", &TrapEggs::circleCollider);

@@ -1,3 +1,7 @@
 #include "game/objects/TrapEnemy.h"
 
-GLOAM_REGISTER_COMPONENT(TrapEnemy)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapEnemy)
+
+void TrapEnemy::Reflect(eng::TypeBuilder<TrapEnemy>& t) { t.Field("enemy", &TrapEnemy::enemy); }

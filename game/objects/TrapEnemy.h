@@ -10,7 +10,7 @@ public:
     TrapEnemy() { trapType = TrapType::Enemy; }
     eng::Ref<eng::Node> enemy;
 
-    static void Reflect(eng::TypeBuilder<TrapEnemy>& t) { t.Field("enemy", &TrapEnemy::enemy); }
+    static void Reflect(eng::TypeBuilder<TrapEnemy>& t);
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Enemy;

@@ -1,10 +1,12 @@
 #include "game/objects/TrapFather.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(TrapFather)
+GLOAM_DEFINE_COMPONENT(TrapFather)
 
 void TrapFather::Reflect(eng::TypeBuilder<TrapFather>& t) {
     t.Field("skeleton", &TrapFather::skeleton).Field("animBe", &TrapFather::animBe).Field("animLose", &TrapFather::animLose)

@@ -1,3 +1,7 @@
 #include "game/objects/TrapFire.h"
 
-GLOAM_REGISTER_COMPONENT(TrapFire)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapFire)
+
+void TrapFire::Reflect(eng::TypeBuilder<TrapFire>& t) { t.Field("fire", &TrapFire::fire); }

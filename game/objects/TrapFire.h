@@ -10,7 +10,7 @@ public:
     TrapFire() { trapType = TrapType::Fire; }
     eng::Ref<eng::Node> fire;
 
-    static void Reflect(eng::TypeBuilder<TrapFire>& t) { t.Field("fire", &TrapFire::fire); }
+    static void Reflect(eng::TypeBuilder<TrapFire>& t);
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Fire;

@@ -1,9 +1,11 @@
 #include "game/objects/TrapGirl.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapGirl)
+GLOAM_DEFINE_COMPONENT(TrapGirl)
 
 void TrapGirl::Reflect(eng::TypeBuilder<TrapGirl>& t) {
     t.Field("skeleton", &TrapGirl::skeleton).Field("animBe", &TrapGirl::animBe).Field("animLose", &TrapGirl::animLose)

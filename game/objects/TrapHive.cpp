@@ -1,3 +1,7 @@
 #include "game/objects/TrapHive.h"
 
-GLOAM_REGISTER_COMPONENT(TrapHive)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapHive)
+
+void TrapHive::Reflect(eng::TypeBuilder<TrapHive>& t) { t.Field("be", &TrapHive::be).Field("active", &TrapHive::active); }

@@ -11,7 +11,7 @@ public:
     eng::Ref<eng::Node> be;
     eng::Ref<eng::Node> active;
 
-    static void Reflect(eng::TypeBuilder<TrapHive>& t) { t.Field("be", &TrapHive::be).Field("active", &TrapHive::active); }
+    static void Reflect(eng::TypeBuilder<TrapHive>& t);
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Hive;

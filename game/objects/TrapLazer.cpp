@@ -1,5 +1,7 @@
 #include "game/objects/TrapLazer.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -7,7 +9,7 @@
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(TrapLazer)
+GLOAM_DEFINE_COMPONENT(TrapLazer)
 
 void TrapLazer::Reflect(eng::TypeBuilder<TrapLazer>& t) {
     t.Field("startpoint", &TrapLazer::startpoint).Field("directionpoint", &TrapLazer::directionpoint)

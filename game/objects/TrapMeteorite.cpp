@@ -1,11 +1,17 @@
 #include "game/objects/TrapMeteorite.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/objects/Trap.h"
 #include "game/objects/TrapLook.h"
 
-GLOAM_REGISTER_COMPONENT(TrapMeteorite)
+GLOAM_DEFINE_COMPONENT(TrapMeteorite)
+
+void TrapMeteorite::Reflect(eng::TypeBuilder<TrapMeteorite>& t) {
+    t.Field("pos0", &TrapMeteorite::pos0).Field("pos1", &TrapMeteorite::pos1).Field("goTemp", &TrapMeteorite::goTemp);
+}
 
 void TrapMeteorite::Update() {
     eng::Node* temp = goTemp.Get();

@@ -10,9 +10,7 @@ public:
     eng::Ref<eng::Node> goTemp;  // the rock template (carries a TrapNormal)
     bool layEggs = false;
 
-    static void Reflect(eng::TypeBuilder<TrapMeteorite>& t) {
-        t.Field("pos0", &TrapMeteorite::pos0).Field("pos1", &TrapMeteorite::pos1).Field("goTemp", &TrapMeteorite::goTemp);
-    }
+    static void Reflect(eng::TypeBuilder<TrapMeteorite>& t);
     void Start() override { layEggs = true; }
     void Update() override;
 

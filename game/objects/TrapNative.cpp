@@ -1,10 +1,12 @@
 #include "game/objects/TrapNative.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(TrapNative)
+GLOAM_DEFINE_COMPONENT(TrapNative)
 
 void TrapNative::Reflect(eng::TypeBuilder<TrapNative>& t) {
     t.Field("skeleton", &TrapNative::skeleton).Field("move", &TrapNative::move).Field("Be", &TrapNative::Be)

@@ -1,3 +1,5 @@
 #include "game/objects/TrapNormal.h"
 
-GLOAM_REGISTER_COMPONENT(TrapNormal)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapNormal)

@@ -1,3 +1,5 @@
 #include "game/objects/TrapNormal2.h"
 
-GLOAM_REGISTER_COMPONENT(TrapNormal2)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapNormal2)

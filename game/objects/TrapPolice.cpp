@@ -1,9 +1,11 @@
 #include "game/objects/TrapPolice.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(TrapPolice)
+GLOAM_DEFINE_COMPONENT(TrapPolice)
 
 void TrapPolice::Reflect(eng::TypeBuilder<TrapPolice>& t) {
     t.Field("skeleton", &TrapPolice::skeleton).Field("animBe", &TrapPolice::animBe).Field("animLose", &TrapPolice::animLose)

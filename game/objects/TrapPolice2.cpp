@@ -1,9 +1,11 @@
 #include "game/objects/TrapPolice2.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapPolice2)
+GLOAM_DEFINE_COMPONENT(TrapPolice2)
 
 void TrapPolice2::Reflect(eng::TypeBuilder<TrapPolice2>& t) {
     t.Field("skeleton", &TrapPolice2::skeleton).Field("animBe", &TrapPolice2::animBe).Field("animLose", &TrapPolice2::animLose)

@@ -1,12 +1,14 @@
 #include "game/objects/TrapSawBlade.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "game/objects/TrapLook.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSawBlade)
+GLOAM_DEFINE_COMPONENT(TrapSawBlade)
 
 void TrapSawBlade::Reflect(eng::TypeBuilder<TrapSawBlade>& t) {
     t.Field("pos0", &TrapSawBlade::pos0).Field("pos1", &TrapSawBlade::pos1).Field("Skeleton", &TrapSawBlade::Skeleton);

@@ -1,9 +1,11 @@
 #include "game/objects/TrapSercurity.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSercurity)
+GLOAM_DEFINE_COMPONENT(TrapSercurity)
 
 void TrapSercurity::Reflect(eng::TypeBuilder<TrapSercurity>& t) {
     t.Field("skeleton", &TrapSercurity::skeleton).Field("animBe", &TrapSercurity::animBe)

@@ -1,9 +1,11 @@
 #include "game/objects/TrapSnowBall.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/physics/Collider2D.h"
 #include "game/objects/TrapSnowBoy.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSnowBall)
+GLOAM_DEFINE_COMPONENT(TrapSnowBall)
 
 void TrapSnowBall::Reflect(eng::TypeBuilder<TrapSnowBall>& t) {
     t.Field("renderer", &TrapSnowBall::renderer).Field("collider2D", &TrapSnowBall::collider2D);

@@ -1,11 +1,13 @@
 #include "game/objects/TrapSnowBoy.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/objects/TrapLook.h"
 #include "game/objects/TrapSnowBall.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSnowBoy)
+GLOAM_DEFINE_COMPONENT(TrapSnowBoy)
 
 void TrapSnowBoy::Reflect(eng::TypeBuilder<TrapSnowBoy>& t) {
     t.Field("skeleton", &TrapSnowBoy::skeleton).Field("snowBall", &TrapSnowBoy::snowBall).Field("sartPos", &TrapSnowBoy::sartPos)

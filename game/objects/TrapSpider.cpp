@@ -1,3 +1,7 @@
 #include "game/objects/TrapSpider.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSpider)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapSpider)
+
+void TrapSpider::Reflect(eng::TypeBuilder<TrapSpider>& t) { t.Field("skeleton", &TrapSpider::skeleton); }

@@ -10,7 +10,7 @@ public:
     TrapSpider() { trapType = TrapType::Spider; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
 
-    static void Reflect(eng::TypeBuilder<TrapSpider>& t) { t.Field("skeleton", &TrapSpider::skeleton); }
+    static void Reflect(eng::TypeBuilder<TrapSpider>& t);
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Spider;

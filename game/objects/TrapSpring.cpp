@@ -1,3 +1,5 @@
 #include "game/objects/TrapSpring.h"
 
-GLOAM_REGISTER_COMPONENT(TrapSpring)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(TrapSpring)

@@ -1,9 +1,11 @@
 #include "game/objects/TrapTeacher.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapTeacher)
+GLOAM_DEFINE_COMPONENT(TrapTeacher)
 
 void TrapTeacher::Reflect(eng::TypeBuilder<TrapTeacher>& t) {
     t.Field("skeleton", &TrapTeacher::skeleton).Field("animBe", &TrapTeacher::animBe).Field("animLose", &TrapTeacher::animLose)

@@ -1,11 +1,15 @@
 #include "game/objects/TrapTheft.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/tween/Tweens.h"
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 
-GLOAM_REGISTER_COMPONENT(TrapTheft)
+GLOAM_DEFINE_COMPONENT(TrapTheft)
+
+void TrapTheft::Reflect(eng::TypeBuilder<TrapTheft>& t) { t.Field("speed", &TrapTheft::speed).Field("listTf", &TrapTheft::listTf); }
 
 void TrapTheft::FixedUpdate() {
     Level* lv = TrapLook::CurrentLevel();

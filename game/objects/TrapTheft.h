@@ -15,7 +15,7 @@ public:
     int index = 0;
     std::vector<eng::Vec2> lisPos;
 
-    static void Reflect(eng::TypeBuilder<TrapTheft>& t) { t.Field("speed", &TrapTheft::speed).Field("listTf", &TrapTheft::listTf); }
+    static void Reflect(eng::TypeBuilder<TrapTheft>& t);
     void FixedUpdate() override;
     void Update() override;
 

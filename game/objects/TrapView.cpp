@@ -1,10 +1,12 @@
 #include "game/objects/TrapView.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/physics/Collider2D.h"
 #include "game/objects/TrapLook.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(TrapView)
+GLOAM_DEFINE_COMPONENT(TrapView)
 
 void TrapView::Reflect(eng::TypeBuilder<TrapView>& t) {
     t.Field("posLose", &TrapView::posLose).Field("playerAnimation", &TrapView::playerAnimation)

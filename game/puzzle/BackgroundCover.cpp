@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-GLOAM_REGISTER_COMPONENT(BackgroundCover)
+GLOAM_DEFINE_COMPONENT(BackgroundCover)
+
+void BackgroundCover::Reflect(eng::TypeBuilder<BackgroundCover>& t) { t.Field("pictureSize", &BackgroundCover::pictureSize); }
 
 float BackgroundCover::CoverScale(eng::Vec2 picture, float orthoSize, int screenW, int screenH) {
     if (!(picture.x > 0) || !(picture.y > 0) || !(orthoSize > 0)) return 1;

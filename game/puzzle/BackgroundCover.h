@@ -9,7 +9,7 @@ public:
     // The theme pictures' authored size in world units.
     eng::Vec2 pictureSize{12.0f, 21.0f};
 
-    static void Reflect(eng::TypeBuilder<BackgroundCover>& t) { t.Field("pictureSize", &BackgroundCover::pictureSize); }
+    static void Reflect(eng::TypeBuilder<BackgroundCover>& t);
 
     // The scale at which a picture of `picture` covers a view of this orthographic
     // size on this screen, with a small margin so no edge shows while it follows.

@@ -1,9 +1,10 @@
 #include "game/puzzle/BackgroundFollow.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 
-GLOAM_REGISTER_COMPONENT(BackgroundFollow)
+GLOAM_DEFINE_COMPONENT(BackgroundFollow)
 
 void BackgroundFollow::Update() {
     auto* cam = eng::Camera::main();

@@ -1,8 +1,13 @@
 #include "game/puzzle/Balance.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 
-GLOAM_REGISTER_COMPONENT(Balance)
+GLOAM_DEFINE_COMPONENT(Balance)
+
+void Balance::Reflect(eng::TypeBuilder<Balance>& t) {
+    t.Field("targetRotation", &Balance::targetRotation).Field("force", &Balance::force);
+}
 
 float Balance::Step(float current, float target, float force, float dt) {
     float t = eng::Mathf::Clamp01(force * dt);

@@ -10,9 +10,7 @@ public:
     eng::Ref<eng::Rigidbody2D> rb;
     float force = 5;
 
-    static void Reflect(eng::TypeBuilder<Balance>& t) {
-        t.Field("targetRotation", &Balance::targetRotation).Field("force", &Balance::force);
-    }
+    static void Reflect(eng::TypeBuilder<Balance>& t);
     void Start() override { rb = GetComponent<eng::Rigidbody2D>(); }
     void Update() override;
     // The rotation one frame of balancing leads to.

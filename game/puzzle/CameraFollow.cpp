@@ -1,3 +1,5 @@
 #include "game/puzzle/CameraFollow.h"
 
-GLOAM_REGISTER_COMPONENT(CameraFollow)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(CameraFollow)

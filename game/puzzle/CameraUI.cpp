@@ -1,9 +1,12 @@
 #include "game/puzzle/CameraUI.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(CameraUI)
+GLOAM_DEFINE_COMPONENT(CameraUI)
+
+void CameraUI::Reflect(eng::TypeBuilder<CameraUI>& t) { t.Field("_camera", &CameraUI::_camera); }
 
 void CameraUI::Awake() {
     scaleheight = PuzzleRules::ScaleHeight(eng::Screen::width(), eng::Screen::height());

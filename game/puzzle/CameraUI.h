@@ -9,6 +9,6 @@ class CameraUI : public eng::Component {
 public:
     eng::Ref<eng::Camera> _camera;
     float scaleheight = 1;
-    static void Reflect(eng::TypeBuilder<CameraUI>& t) { t.Field("_camera", &CameraUI::_camera); }
+    static void Reflect(eng::TypeBuilder<CameraUI>& t);
     void Awake() override;
 };

@@ -1,10 +1,15 @@
 #include "game/puzzle/CameraViewportHandle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(CameraViewportHandle)
+GLOAM_DEFINE_COMPONENT(CameraViewportHandle)
+
+void CameraViewportHandle::Reflect(eng::TypeBuilder<CameraViewportHandle>& t) {
+    t.Field("mainCamera", &CameraViewportHandle::mainCamera);
+}
 
 void CameraViewportHandle::Awake() {
     instance = this;

@@ -19,9 +19,7 @@ public:
     float originalOrthor = 0;
     eng::Vec3 originalPos;
 
-    static void Reflect(eng::TypeBuilder<CameraViewportHandle>& t) {
-        t.Field("mainCamera", &CameraViewportHandle::mainCamera);
-    }
+    static void Reflect(eng::TypeBuilder<CameraViewportHandle>& t);
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override {

@@ -1,10 +1,13 @@
 #include "game/puzzle/Feature.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(Feature)
+GLOAM_DEFINE_COMPONENT(Feature)
+
+void Feature::Reflect(eng::TypeBuilder<Feature>& t) { t.Field("featureType", &Feature::featureType); }
 
 bool Feature::HandEnters(const eng::Collider2D* other) {
     GameController* gc = GameController::Instance;

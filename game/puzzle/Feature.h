@@ -17,7 +17,7 @@ public:
     FeatureType featureType = FeatureType::Ending;
     bool isActivated = true;
 
-    static void Reflect(eng::TypeBuilder<Feature>& t) { t.Field("featureType", &Feature::featureType); }
+    static void Reflect(eng::TypeBuilder<Feature>& t);
 
     void Awake() override { OnCreated(); }
     virtual void OnCreated() { isActivated = true; }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -21,13 +22,14 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/services/Bridge.h"
 #include "game/shared/ResourcesCache.h"
+#include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UnlockRandomItem.h"
 #include "game/ui/WinPopup.h"
 
-GLOAM_REGISTER_COMPONENT(GameController)
+GLOAM_DEFINE_COMPONENT(GameController)
 
 void GameController::Reflect(eng::TypeBuilder<GameController>& t) {
     t.Field("_canvasScaler", &GameController::_canvasScaler)
@@ -138,15 +140,10 @@ int GameController::SpecialLevelFor(int id) {
 
 int GameController::GetCurrentSpecialLevel() const { return SpecialLevelFor(currentLevelID); }
 
-float GameController::Round(float value, int digits) {
-    float scale = std::pow(10.0f, static_cast<float>(digits));
-    return eng::Mathf::RoundToEven(value * scale) / scale;
-}
-
 float GameController::CurrentScreenAspect() const {
     float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
     if (auto* cam = eng::Camera::main()) aspect = cam->aspect();
-    return Round(aspect, 2);
+    return TaskUtil::Round(aspect, 2);
 }
 
 void GameController::DestroyChildren(eng::Node* parent) {

@@ -111,7 +111,6 @@ public:
     void MouseUp();
     eng::Vec3 GetPos() const;
     float CurrentScreenAspect() const;
-    static float Round(float value, int digits);
 
     void OnRemoveAdsCallback();
     void OpenVibrate(bool IsOpen);

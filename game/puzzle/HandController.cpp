@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
@@ -12,7 +13,7 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 
-GLOAM_REGISTER_COMPONENT(HandController)
+GLOAM_DEFINE_COMPONENT(HandController)
 
 void HandController::Reflect(eng::TypeBuilder<HandController>& t) {
     t.Field("HandMode", &HandController::HandMode)

@@ -1,10 +1,15 @@
 #include "game/puzzle/HandNode.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 
-GLOAM_REGISTER_COMPONENT(HandNode)
+GLOAM_DEFINE_COMPONENT(HandNode)
+
+void HandNode::Reflect(eng::TypeBuilder<HandNode>& t) {
+    t.Field("body", &HandNode::body).Field("joint2D", &HandNode::joint2D);
+}
 
 void HandNode::Connect(eng::Rigidbody2D* other) {
     if (auto* j = joint2D.Get()) {

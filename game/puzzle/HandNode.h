@@ -10,9 +10,7 @@ public:
     eng::Ref<eng::Rigidbody2D> body;
     eng::Ref<eng::Joint2D> joint2D;
 
-    static void Reflect(eng::TypeBuilder<HandNode>& t) {
-        t.Field("body", &HandNode::body).Field("joint2D", &HandNode::joint2D);
-    }
+    static void Reflect(eng::TypeBuilder<HandNode>& t);
     void Connect(eng::Rigidbody2D* other);
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
 

@@ -1,8 +1,11 @@
 #include "game/puzzle/HandTutorial.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
-GLOAM_REGISTER_COMPONENT(HandTutorial)
+GLOAM_DEFINE_COMPONENT(HandTutorial)
+
+void HandTutorial::Reflect(eng::TypeBuilder<HandTutorial>& t) { t.Field("skeleton", &HandTutorial::skeleton); }
 
 namespace {
 eng::Node* HandObject(HandTutorial& t) {

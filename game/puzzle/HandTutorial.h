@@ -16,7 +16,7 @@ public:
     eng::Ref<eng::LineRenderer> line;
     eng::Ref<eng::Sequence> sequence;
 
-    static void Reflect(eng::TypeBuilder<HandTutorial>& t) { t.Field("skeleton", &HandTutorial::skeleton); }
+    static void Reflect(eng::TypeBuilder<HandTutorial>& t);
 
     void Hint(eng::LineRenderer* path);
     void StopHint();

@@ -1,3 +1,5 @@
 #include "game/puzzle/IgnoreCollision.h"
 
-GLOAM_REGISTER_COMPONENT(IgnoreCollision)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(IgnoreCollision)

@@ -1,5 +1,6 @@
 #include "game/puzzle/Items.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,7 +9,9 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PuzzleFx.h"
 
-GLOAM_REGISTER_COMPONENT(Items)
+GLOAM_DEFINE_COMPONENT(Items)
+
+void Items::Reflect(eng::TypeBuilder<Items>& t) { t.Field("itemsType", &Items::itemsType); }
 
 void Items::OnCreated() {
     isActivated = true;

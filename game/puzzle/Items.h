@@ -19,7 +19,7 @@ public:
     bool isActivated = true;
     eng::Ref<eng::ParticleSystem> particle;
 
-    static void Reflect(eng::TypeBuilder<Items>& t) { t.Field("itemsType", &Items::itemsType); }
+    static void Reflect(eng::TypeBuilder<Items>& t);
 
     void Awake() override { OnCreated(); }
     virtual void OnCreated();

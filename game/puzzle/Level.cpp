@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/GameController.h"
@@ -14,9 +15,10 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
+#include "game/shared/Utils.h"
 #include "game/ui/UIController.h"
 
-GLOAM_REGISTER_COMPONENT(Level)
+GLOAM_DEFINE_COMPONENT(Level)
 
 void Level::Reflect(eng::TypeBuilder<Level>& t) {
     t.Field("player", &Level::player)
@@ -84,7 +86,7 @@ void Level::Init() {
                 Vec2 p = gc->ItemPos();
                 s->node()->SetActive(true);
                 s->node()->SetPosition({p.x, p.y, 0});
-                PuzzleFx::FadeSprite(s, 0, 1, 1);
+                Utils::FadeSpriteRenderer(s, 1, true);
             },
             true)
             .SetTarget(node());
@@ -457,7 +459,7 @@ void Level::HideAllNode() {
         if (Node* n = r.Get()) n->FadeOut(1);
     if (auto* sp = spItems.Get()) sp->node()->SetActive(false);
     for (auto& r : listHide)
-        if (eng::Node* n = r.Get()) PuzzleFx::FadeHide(n, 1);
+        if (eng::Node* n = r.Get()) Utils::FadeHide(n, 1);
 }
 
 void Level::OnHint() { DoHint(); }

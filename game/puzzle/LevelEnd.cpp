@@ -16,6 +16,7 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/objects/Trap.h"
 #include "game/shared/ResourcesCache.h"
+#include "game/shared/Utils.h"
 #include "game/ui/GamePlay.h"
 
 using eng::Vec2;
@@ -159,7 +160,7 @@ void Level::SmashAll(const std::vector<eng::Ref<eng::Node>>& list, const std::st
             }, true).SetTarget(node());
         }
         eng::Ref<eng::Node> ref(target);
-        eng::Tweens::DelayedCall(0.2f, [ref] { PuzzleFx::FadeHide(ref.Get(), 0.2f, true); }, true).SetTarget(node());
+        eng::Tweens::DelayedCall(0.2f, [ref] { Utils::FadeHide(ref.Get(), 0.2f, true); }, true).SetTarget(node());
     }
 }
 

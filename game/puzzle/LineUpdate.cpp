@@ -1,3 +1,7 @@
 #include "game/puzzle/LineUpdate.h"
 
-GLOAM_REGISTER_COMPONENT(LineUpdate)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(LineUpdate)
+
+void LineUpdate::Reflect(eng::TypeBuilder<LineUpdate>& t) { t.Field("dot", &LineUpdate::dot).Field("target", &LineUpdate::target); }

@@ -6,7 +6,7 @@ class LineUpdate : public eng::Component {
     GLOAM_COMPONENT(LineUpdate)
 public:
     eng::Ref<eng::Node> dot, target;
-    static void Reflect(eng::TypeBuilder<LineUpdate>& t) { t.Field("dot", &LineUpdate::dot).Field("target", &LineUpdate::target); }
+    static void Reflect(eng::TypeBuilder<LineUpdate>& t);
     void FixedUpdate() override {
         if (dot && target) dot->SetPosition(target->Position());
     }

@@ -1,9 +1,10 @@
 #include "game/puzzle/LinkLineMove.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(LinkLineMove)
+GLOAM_DEFINE_COMPONENT(LinkLineMove)
 
 void LinkLineMove::Update() {
     auto* gc = GameController::Instance;

@@ -1,8 +1,16 @@
 #include "game/puzzle/Node.h"
 
-#include "game/puzzle/PuzzleFx.h"
+#include "engine/core/TypeBuilder.h"
+#include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(Node)
+GLOAM_DEFINE_COMPONENT(Node)
+
+void Node::Reflect(eng::TypeBuilder<Node>& t) {
+    t.Field("nodeType", &Node::nodeType)
+        .Field("hasHand", &Node::hasHand)
+        .Field("skeleton", &Node::skeleton)
+        .Field("render", &Node::render);
+}
 
 void Node::Awake() {
     if (auto* s = skeleton.Get()) s->SetActive(false);
@@ -27,5 +35,5 @@ void Node::ShowRender(bool isShow) {
 void Node::FadeOut(float time) {
     if (!node()->ActiveInHierarchy() || isHide) return;
     isHide = true;
-    PuzzleFx::FadeHide(node(), time);
+    Utils::FadeHide(node(), time);
 }

@@ -1,6 +1,11 @@
 #pragma once
 // An anchor point a hand can latch onto. Finish nodes are the goal; the marker shows
 // while the node is free, the focus highlight while a dragged hand would latch here.
+//
+// The class is named Node, beside the engine's eng::Node (the scene-tree node it is a
+// component of), because the game's design names its anchors so: levels, prefabs and
+// probes all say "Node". Inside the game a bare `Node` is this component; the tree
+// node is always written `eng::Node`.
 #include "engine/core/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/NodeType.h"
@@ -15,12 +20,7 @@ public:
     int nodeId = 0;
     bool isHide = false;
 
-    static void Reflect(eng::TypeBuilder<Node>& t) {
-        t.Field("nodeType", &Node::nodeType)
-            .Field("hasHand", &Node::hasHand)
-            .Field("skeleton", &Node::skeleton)
-            .Field("render", &Node::render);
-    }
+    static void Reflect(eng::TypeBuilder<Node>& t);
 
     void Awake() override;
     void Focus(bool isfocus);

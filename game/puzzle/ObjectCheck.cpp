@@ -1,3 +1,5 @@
 #include "game/puzzle/ObjectCheck.h"
 
-GLOAM_REGISTER_COMPONENT(ObjectCheck)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(ObjectCheck)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
@@ -15,8 +16,9 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/puzzle/Sensor.h"
+#include "game/shared/Utils.h"
 
-GLOAM_REGISTER_COMPONENT(PlayerController)
+GLOAM_DEFINE_COMPONENT(PlayerController)
 
 void PlayerController::Reflect(eng::TypeBuilder<PlayerController>& t) {
     t.Field("character", &PlayerController::character)
@@ -337,8 +339,8 @@ void PlayerController::SwithObject(float time, std::function<void()> action) {
     const float half = time * 0.5f;
     eng::Node* c = character.Get();
     if (c) {
-        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) PuzzleFx::FadeSprite(s, s->color.a, 0, half);
-        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) PuzzleFx::FadeSkeleton(s, s->Alpha(), 0, half);
+        for (auto* s : c->GetComponentsInChildren<eng::SpriteRenderer>()) Utils::FadeSpriteRenderer(s, half, false);
+        for (auto* s : c->GetComponentsInChildren<eng::SkeletonAnimation>()) Utils::FadeSkeletonAnimation(s, half, false);
     }
     eng::SkeletonAnimation* a = anim.Get();
     if (!a) {
@@ -362,7 +364,7 @@ void PlayerController::SwithObject(float time, std::function<void()> action) {
     }
     eng::Tweens::DelayedCall(half, [refs, half, finished] {
         for (const auto& r : refs)
-            if (auto* s = r.Get()) PuzzleFx::FadeSkeleton(s, 0, 1, half, finished);
+            if (auto* s = r.Get()) Utils::FadeSkeletonAnimation(s, half, true, finished);
     }).SetTarget(a->node());
 }
 
@@ -376,8 +378,8 @@ bool PlayerController::IsFigureShown() const {
 }
 
 void PlayerController::FadeShow() {
-    PuzzleFx::FadeShow(character.Get(), 0.2f);
-    if (auto* a = anim.Get()) PuzzleFx::FadeHide(a->node(), 0.2f);
+    Utils::FadeShow(character.Get(), 0.2f);
+    if (auto* a = anim.Get()) Utils::FadeHide(a->node(), 0.2f);
     eng::Ref<PlayerController> self(this);
     eng::Tweens::DelayedCall(0.15f, [self] {
         PlayerController* p = self.Get();
@@ -431,11 +433,11 @@ void PlayerController::FadeJointAngleLimits2(eng::HingeJoint2D* hinge) {
 void PlayerController::FadeSkeletonAnimation(eng::SkeletonAnimation* skeleton, bool show, float duration,
                                              std::function<void()> action) {
     if (!skeleton) return;
-    PuzzleFx::FadeSkeleton(skeleton, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
+    Utils::FadeSkeletonAnimation(skeleton, duration, show, std::move(action));
 }
 
 void PlayerController::FadeSpriteRenderer(eng::SpriteRenderer* sprite, bool show, float duration,
                                           std::function<void()> action) {
     if (!sprite) return;
-    PuzzleFx::FadeSprite(sprite, show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration, std::move(action));
+    Utils::FadeSpriteRenderer(sprite, duration, show, std::move(action));
 }

@@ -3,11 +3,26 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/PlayerController.h"
 
-GLOAM_REGISTER_COMPONENT(PlayerView)
+GLOAM_DEFINE_COMPONENT(PlayerView)
+
+void PlayerView::Reflect(eng::TypeBuilder<PlayerView>& t) {
+    t.Field("leftHand", &PlayerView::leftHand)
+        .Field("rightHand", &PlayerView::rightHand)
+        .Field("leftRender", &PlayerView::leftRender)
+        .Field("rightRender", &PlayerView::rightRender)
+        .Field("skeletonHead", &PlayerView::skeletonHead)
+        .Field("body", &PlayerView::body)
+        .Field("nodeLeftHand", &PlayerView::nodeLeftHand)
+        .Field("nodeRightHand", &PlayerView::nodeRightHand)
+        .Field("Materials", &PlayerView::Materials)
+        .Field("renderBody", &PlayerView::renderBody)
+        .Field("spBodys", &PlayerView::spBodys);
+}
 
 void PlayerView::OnEnable() { ChangeBodyType(); }
 

@@ -21,19 +21,7 @@ public:
     std::vector<eng::SpritePath> spBodys;
     eng::SpritePath normal;
 
-    static void Reflect(eng::TypeBuilder<PlayerView>& t) {
-        t.Field("leftHand", &PlayerView::leftHand)
-            .Field("rightHand", &PlayerView::rightHand)
-            .Field("leftRender", &PlayerView::leftRender)
-            .Field("rightRender", &PlayerView::rightRender)
-            .Field("skeletonHead", &PlayerView::skeletonHead)
-            .Field("body", &PlayerView::body)
-            .Field("nodeLeftHand", &PlayerView::nodeLeftHand)
-            .Field("nodeRightHand", &PlayerView::nodeRightHand)
-            .Field("Materials", &PlayerView::Materials)
-            .Field("renderBody", &PlayerView::renderBody)
-            .Field("spBodys", &PlayerView::spBodys);
-    }
+    static void Reflect(eng::TypeBuilder<PlayerView>& t);
 
     void OnEnable() override;
     void Start() override;

@@ -5,13 +5,13 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/RunMode.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefab.h"
-#include "engine/ui/EventSystem.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/BackgroundCover.h"
@@ -20,7 +20,6 @@
 #include "game/puzzle/GameController.h"
 #include "game/services/ServicesScene.h"
 #include "game/shared/ResourcesCache.h"
-#include "game/shared/Utility.h"
 #include "game/ui/GameScreens.h"
 #include "game/ui/UIController.h"
 
@@ -44,19 +43,19 @@ public:
         if (scene) scene->Destroy(node());
     }
 };
-GLOAM_REGISTER_COMPONENT(PuzzleBoot)
+GLOAM_DEFINE_COMPONENT(PuzzleBoot)
 
 // The background picture must cover the view whatever the screen's shape.
 
-const bool kMainScene = [] {
+}  // namespace
+
+void PuzzleScene::Register() {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
     eng::RunModeRegistry::AddOption("--skip-loading", "", "start without the loading bar (the play scene has none)");
-    return eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
+    eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
         PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));
     });
-}();
-
-}  // namespace
+}
 
 PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     Options o;
@@ -111,12 +110,6 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
 
     ServicesScene::Build(scene);
     GameScreens::Built screens = GameScreens::Build(scene);
-    // The HUD's buttons take their taps; everything else on the screen drives a hand.
-    Utility::SetPointerOverUIHook([](eng::Vec2 screen) {
-        eng::Scene* current = eng::Scene::Current();
-        return current && eng::EventSystem::IsPointerOverUI(*current, screen);
-    });
-
     eng::Node* gcNode = scene.CreateNode("GameController");
     auto* gc = gcNode->AddComponent<GameController>();
     gc->_canvasScaler = screens.hudScaler;

@@ -18,6 +18,8 @@ public:
     static void Build(eng::Scene& scene, const Options& options);
     // The options a command line asks for (`--level N`; tool modes start nothing).
     static Options FromCommandLine(const eng::CommandLine& cmd);
+    // Makes this scene what a plain start shows, with its command-line options.
+    static void Register();
 
     // Authored view: 20 world units tall, centred on the origin.
     static constexpr float kOrthoSize = 10.0f;

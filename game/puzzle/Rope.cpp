@@ -1,9 +1,18 @@
 #include "game/puzzle/Rope.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
-GLOAM_REGISTER_COMPONENT(Rope)
+GLOAM_DEFINE_COMPONENT(Rope)
+
+void Rope::Reflect(eng::TypeBuilder<Rope>& t) {
+    t.Field("player", &Rope::player)
+        .Field("startPos", &Rope::startPos)
+        .Field("rope", &Rope::rope)
+        .Field("edgeCollider2D", &Rope::edgeCollider2D)
+        .Field("collMask", &Rope::collMask);
+}
 
 using eng::Vec2;
 

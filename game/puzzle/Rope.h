@@ -16,13 +16,7 @@ public:
     int collMask = ~0;
     std::vector<eng::Vec3> ropePositions;
 
-    static void Reflect(eng::TypeBuilder<Rope>& t) {
-        t.Field("player", &Rope::player)
-            .Field("startPos", &Rope::startPos)
-            .Field("rope", &Rope::rope)
-            .Field("edgeCollider2D", &Rope::edgeCollider2D)
-            .Field("collMask", &Rope::collMask);
-    }
+    static void Reflect(eng::TypeBuilder<Rope>& t);
     void Awake() override;
     void Update() override;
 

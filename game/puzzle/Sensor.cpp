@@ -1,3 +1,7 @@
 #include "game/puzzle/Sensor.h"
 
-GLOAM_REGISTER_COMPONENT(Sensor)
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(Sensor)
+
+void Sensor::Reflect(eng::TypeBuilder<Sensor>& t) { t.Field("enable", &Sensor::enable); }

@@ -6,7 +6,7 @@ class Sensor : public eng::Component {
     GLOAM_COMPONENT(Sensor)
 public:
     bool enable = false;
-    static void Reflect(eng::TypeBuilder<Sensor>& t) { t.Field("enable", &Sensor::enable); }
+    static void Reflect(eng::TypeBuilder<Sensor>& t);
     void OnCollisionEnter2D(const eng::Collision2D& /*collision*/) override {
         if (enable) enable = false;
     }

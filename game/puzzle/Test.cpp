@@ -1,11 +1,12 @@
 #include "game/puzzle/Test.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/puzzle/HandNode.h"
 
-GLOAM_REGISTER_COMPONENT(Test)
+GLOAM_DEFINE_COMPONENT(Test)
 
 void Test::Reflect(eng::TypeBuilder<Test>& t) {
     t.Field("temp", &Test::temp).Field("start", &Test::start).Field("lenght", &Test::lenght);

@@ -1,5 +1,7 @@
 #include "game/services/AdsManager.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +14,7 @@
 
 namespace TALMIRO {
 
-GLOAM_REGISTER_COMPONENT(AdsManager)
+GLOAM_DEFINE_COMPONENT(AdsManager)
 
 using sdk::AdFormat;
 

@@ -1,5 +1,7 @@
 #include "game/services/Bridge.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -11,7 +13,7 @@
 #include "game/services/IAPManager.h"
 #include "game/services/ServicesManager.h"
 
-GLOAM_REGISTER_COMPONENT(Bridge)
+GLOAM_DEFINE_COMPONENT(Bridge)
 
 using TALMIRO::AdsManager;
 using TALMIRO::CrossAdsManager;

@@ -1,11 +1,13 @@
 #include "game/services/CrossAdsManager.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace TALMIRO {
 
-GLOAM_REGISTER_COMPONENT(CrossAdsManager)
+GLOAM_DEFINE_COMPONENT(CrossAdsManager)
 
 void CrossAdsManager::ShowCrossAds(eng::Node* container, float delayShow) {
     ++showRequests;

@@ -1,5 +1,7 @@
 #include "game/services/IAPManager.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -8,7 +10,7 @@
 
 namespace TALMIRO {
 
-GLOAM_REGISTER_COMPONENT(IAPManager)
+GLOAM_DEFINE_COMPONENT(IAPManager)
 
 void IAPManager::Awake() {
     if (!RegisterSingleton()) return;

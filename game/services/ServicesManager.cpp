@@ -1,5 +1,7 @@
 #include "game/services/ServicesManager.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/SdkConfig.h"
@@ -7,7 +9,7 @@
 
 namespace TALMIRO {
 
-GLOAM_REGISTER_COMPONENT(ServicesManager)
+GLOAM_DEFINE_COMPONENT(ServicesManager)
 
 void ServicesManager::Awake() { RegisterSingleton(); }
 

@@ -18,21 +18,12 @@ const eng::AnimationData* FindAnimation(eng::SkeletonAnimation* skeleton, std::s
 }
 }  // namespace
 
-Utility::PointerOverUI& Utility::Hook() {
-    static PointerOverUI hook;
-    return hook;
-}
-
-void Utility::SetPointerOverUIHook(PointerOverUI hook) { Hook() = std::move(hook); }
-bool Utility::HasPointerOverUIHook() { return static_cast<bool>(Hook()); }
-
 eng::Vec2 Utility::PointerPosition() {
     if (eng::Input::touchCount() > 0) return eng::Input::GetTouch(0).position;
     return eng::Input::mousePosition();
 }
 
 bool Utility::CheckTouchUI() {
-    if (auto& hook = Hook()) return hook(PointerPosition());
     const eng::Scene* scene = eng::Scene::Current();
     return scene && eng::EventSystem::IsPointerOverUI(*scene, PointerPosition());
 }

@@ -13,8 +13,6 @@ class Tween;
 
 class Utility {
 public:
-    using PointerOverUI = std::function<bool(eng::Vec2 screenPosition)>;
-
     // True when the current pointer (the first touch, else the mouse) is over any UI
     // element that takes hits; the room scene uses it to ignore touches meant for
     // buttons. No current scene: false.
@@ -22,11 +20,6 @@ public:
     // The same, limited to elements on `layer` (the DontDraw layer marks the parts of
     // the level list that count as "over the interface").
     static bool IsPointerOverLayerElement(int layer);
-
-    // Replaces the ray cast of CheckTouchUI (a scene that answers for itself, tests);
-    // an empty hook goes back to the event system.
-    static void SetPointerOverUIHook(PointerOverUI hook);
-    static bool HasPointerOverUIHook();
 
     // The pointer position CheckTouchUI tests, in screen pixels (origin bottom-left).
     static eng::Vec2 PointerPosition();
@@ -45,7 +38,4 @@ public:
     // Calls `action` (when set) after `seconds` of game time, on the tween library's
     // delayed calls rather than on a component.
     static eng::Tween& Delay(std::function<void()> action, float seconds);
-
-private:
-    static PointerOverUI& Hook();
 };

@@ -8,7 +8,7 @@
 #include "game/meta/DateTime.h"
 
 void Utils::FadeSpriteRenderer(eng::SpriteRenderer* renderer, float duration, bool fadeIn,
-                               std::function<void()> onDone) {
+                               std::function<void()> onDone, bool realTime) {
     if (!renderer) {
         if (onDone) onDone();
         return;
@@ -23,22 +23,22 @@ void Utils::FadeSpriteRenderer(eng::SpriteRenderer* renderer, float duration, bo
     eng::Ref<eng::SpriteRenderer> ref(renderer);
     eng::Tweens::Value(from, fadeIn ? 1.0f : 0.0f, duration, [ref, rgb](float a) {
         if (ref) ref->color = rgb.WithAlpha(a);
-    }).OnComplete([onDone = std::move(onDone)] {
+    }).SetUpdate(realTime).OnComplete([onDone = std::move(onDone)] {
         if (onDone) onDone();
     });
 }
 
 void Utils::FadeSkeletonAnimation(eng::SkeletonAnimation* skeleton, float duration, bool fadeIn,
-                                  std::function<void()> onDone) {
+                                  std::function<void()> onDone, bool realTime) {
     eng::Ref<eng::SkeletonAnimation> ref(skeleton);
     eng::Tweens::Value(fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f : 0.0f, duration, [ref](float a) {
         if (ref) ref->SetAlpha(a);
-    }).OnComplete([onDone = std::move(onDone)] {
+    }).SetUpdate(realTime).OnComplete([onDone = std::move(onDone)] {
         if (onDone) onDone();
     });
 }
 
-void Utils::FadeHide(eng::Node* object, float duration) {
+void Utils::FadeHide(eng::Node* object, float duration, bool realTime) {
     if (!object) return;
     eng::Ref<eng::Node> target(object);
     auto hide = [target] {
@@ -46,10 +46,10 @@ void Utils::FadeHide(eng::Node* object, float duration) {
     };
     auto sprites = object->GetComponentsInChildren<eng::SpriteRenderer>();
     auto skeletons = object->GetComponentsInChildren<eng::SkeletonAnimation>();
-    for (eng::SpriteRenderer* r : sprites) FadeSpriteRenderer(r, duration, false, hide);
-    for (eng::SkeletonAnimation* s : skeletons) FadeSkeletonAnimation(s, duration, false, hide);
+    for (eng::SpriteRenderer* r : sprites) FadeSpriteRenderer(r, duration, false, hide, realTime);
+    for (eng::SkeletonAnimation* s : skeletons) FadeSkeletonAnimation(s, duration, false, hide, realTime);
     // Nothing to fade is still a hide: the node goes when the fade would have ended.
-    if (sprites.empty() && skeletons.empty()) eng::Tweens::DelayedCall(duration, hide).SetTarget(object);
+    if (sprites.empty() && skeletons.empty()) eng::Tweens::DelayedCall(duration, hide, realTime).SetTarget(object);
 }
 
 void Utils::FadeShow(eng::Node* object, float duration) {

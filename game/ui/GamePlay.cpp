@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,7 +18,7 @@
 #include "game/ui/UILabel.h"
 #include "game/ui/UnlockRandomItem.h"
 
-GLOAM_REGISTER_COMPONENT(GamePlay)
+GLOAM_DEFINE_COMPONENT(GamePlay)
 
 void GamePlay::Reflect(eng::TypeBuilder<GamePlay>& t) {
     t.Field("txtLevel", &GamePlay::txtLevel)

@@ -1,10 +1,13 @@
 #include "game/ui/RevivePopup.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/Bridge.h"
 
-GLOAM_REGISTER_COMPONENT(RevivePopup)
+GLOAM_DEFINE_COMPONENT(RevivePopup)
+
+void RevivePopup::Reflect(eng::TypeBuilder<RevivePopup>& t) { t.Field("btnNoThanks", &RevivePopup::btnNoThanks); }
 
 void RevivePopup::OnOpen(std::function<void(bool)> cb) {
     callback = std::move(cb);

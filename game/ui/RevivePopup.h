@@ -13,7 +13,7 @@ public:
     bool isRevive = false;
     std::function<void(bool)> callback;
 
-    static void Reflect(eng::TypeBuilder<RevivePopup>& t) { t.Field("btnNoThanks", &RevivePopup::btnNoThanks); }
+    static void Reflect(eng::TypeBuilder<RevivePopup>& t);
 
     void OnOpen(std::function<void(bool)> cb);
     void OnExit();

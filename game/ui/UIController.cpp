@@ -1,6 +1,7 @@
 #include "game/ui/UIController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
@@ -8,7 +9,7 @@
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 
-GLOAM_REGISTER_COMPONENT(UIController)
+GLOAM_DEFINE_COMPONENT(UIController)
 
 void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
     t.Field("gamePlay", &UIController::gamePlay)

@@ -1,9 +1,10 @@
 #include "game/ui/UnlockRandomItem.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/puzzle/GameController.h"
 
-GLOAM_REGISTER_COMPONENT(UnlockRandomItem)
+GLOAM_DEFINE_COMPONENT(UnlockRandomItem)
 
 void UnlockRandomItem::TryGetRandomItem() {
     auto hands = GameController::GetListHandTypeInActive();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/services/Bridge.h"
 #include "game/ui/UIController.h"
 
-GLOAM_REGISTER_COMPONENT(WinPopup)
+GLOAM_DEFINE_COMPONENT(WinPopup)
+
+void WinPopup::Reflect(eng::TypeBuilder<WinPopup>& t) { t.Field("nextButton", &WinPopup::nextButton); }
 
 void WinPopup::OnOpen() {
     if (Bridge* bridge = Bridge::Instance()) bridge->SetIsMenuOrWinActive(true);

@@ -10,7 +10,7 @@ public:
     bool checkoutSelect = false;
     bool levelIsPass = false;
 
-    static void Reflect(eng::TypeBuilder<WinPopup>& t) { t.Field("nextButton", &WinPopup::nextButton); }
+    static void Reflect(eng::TypeBuilder<WinPopup>& t);
 
     void OnOpen();
     void OnClose();

@@ -6,10 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "tests/unit/anim/AnimFixture.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace {
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletonAnimationTest : public SceneFrameTest {
 protected:
     void SetUp() override {
         eng::Time::Reset();
@@ -20,13 +21,6 @@ protected:
     void TearDown() override {
         scene.Clear();
         eng::Time::Reset();
-    }
-    void Frames(int n, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) {
-            realtime += dt;
-            eng::Time::BeginFrame(dt, realtime);
-            scene.Frame();
-        }
     }
     std::string Shown(const char* slot) {
         eng::Skeleton* sk = rig->GetSkeleton();
@@ -39,37 +33,35 @@ protected:
     }
 
     animtest::ScratchAssets assets;
-    double realtime = 0;
-    eng::Scene scene;
     eng::Node* node = nullptr;
     eng::SkeletonAnimation* rig = nullptr;
 };
 
 TEST_F(SkeletonAnimationTest, AdvancesInTheAnimationPhaseByGameTimeWithItsOwnScale) {
     rig->SetAnimation(0, "walk", true);
-    Frames(30);
+    Frame(30);
     EXPECT_NEAR(rig->TrackTime(0), 0.5f, 1e-4);
     EXPECT_NEAR(HeadRotation(), 10 + 20, 1e-3) << "the pose is this frame's";
 
     eng::Time::SetTimeScale(0.5f);
-    Frames(30);
+    Frame(30);
     EXPECT_NEAR(rig->TrackTime(0), 0.75f, 1e-4) << "game time, so the game's time scale slows it";
     eng::Time::SetTimeScale(1);
 
     rig->timeScale = 0;  // the level's end freeze
-    Frames(30);
+    Frame(30);
     EXPECT_NEAR(rig->TrackTime(0), 0.75f, 1e-4);
     EXPECT_NEAR(HeadRotation(), 10 + 30, 1e-3);
     rig->timeScale = 1;
 
     node->SetActive(false);
-    Frames(30);
+    Frame(30);
     EXPECT_NEAR(rig->TrackTime(0), 0.75f, 1e-4) << "an inactive skeleton does not advance";
 }
 
 TEST_F(SkeletonAnimationTest, SkinSwapShowsAtOnceAndKeepsTheAnimationTime) {
     rig->SetAnimation(0, "walk", true);
-    Frames(12);
+    Frame(12);
     float before = rig->TrackTime(0);
     EXPECT_EQ(Shown("body"), "Parts/body");
     EXPECT_EQ(Shown("hat"), "(none)") << "the default skin has no hat";
@@ -102,7 +94,7 @@ TEST_F(SkeletonAnimationTest, AlphaAndTintReachEverySlot) {
     rig->SetTrackTime(0, 0.5f);  // eyes alpha keyed to 0.5, face colour keyed
     rig->SetColor({1, 0.5f, 1, 1});
     rig->SetAlpha(0.4f);
-    Frames(1);
+    Frame(1);
     eng::Skeleton* sk = rig->GetSkeleton();
     sk->color = rig->color;  // the drawing copies the tint in the same way
     for (size_t i = 0; i < sk->SlotCount(); ++i) {
@@ -125,7 +117,7 @@ TEST_F(SkeletonAnimationTest, HighlightPatternPlaysOnceThenHidesItself) {
             rig->RemoveListener(*idCopy);
         });
         rig->SetAnimation(0, "once", false);
-        Frames(60);
+        Frame(60);
     };
     play();
     EXPECT_EQ(completions, 1);
@@ -141,14 +133,14 @@ TEST_F(SkeletonAnimationTest, InitialFieldsApplyWhenTheDataLoadsAndClonesStartAf
     s->initialSkin = "red";
     s->initialAnimation = "walk";
     s->loop = true;
-    Frames(6);
+    Frame(6);
     EXPECT_EQ(s->SkinName(), "red");
     EXPECT_EQ(s->CurrentAnimationName(0), "walk");
     eng::Node* copy = scene.Instantiate(*tmpl);
     auto* c = copy->GetComponent<eng::SkeletonAnimation>();
     ASSERT_NE(c, s);
     EXPECT_EQ(c->TrackTime(0), 0.0f) << "a clone plays its own initial animation from the start";
-    Frames(6);
+    Frame(6);
     EXPECT_NEAR(c->TrackTime(0), 0.1f, 1e-4);
     EXPECT_NEAR(s->TrackTime(0), 0.2f, 1e-4);
 }
@@ -171,11 +163,11 @@ TEST_F(SkeletonAnimationTest, UiSkeletonSwapsItsDataAndKeepsItsListeners) {
     EXPECT_EQ(g->CurrentAnimationName(0), "") << "the old tracks belong to the old data";
     EXPECT_FALSE(g->HasAnimation("walk"));
     g->SetAnimation(0, "sing", true);
-    Frames(60);
+    Frame(60);
     EXPECT_EQ(completions, 4);
     EXPECT_FALSE(g->SetSkeletonData("Skeletons/nobody")) << "missing data is reported, not fatal";
     EXPECT_EQ(g->SetAnimation(0, "sing", true), nullptr);
-    Frames(2);
+    Frame(2);
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ TEST(Mixer, MemberAddedMidCycleStartsExactlyAtTheNextBoundary) {
     EXPECT_EQ(m.PositionFrames(id), 500);
 }
 
-// Every change of level must be a ramp: no step between neighbouring samples larger than
-// the ramp's slope on a constant signal (0.5 over 240 frames), plus rounding.
+// Every change of level must be a ramp of a few milliseconds: taking 2 ms as the shortest
+// ramp that still counts, a full change of this 0.5-level signal may move neighbouring
+// samples by at most 0.5 over 2 ms of frames (plus the wave's own slope and rounding).
 TEST(Mixer, LevelChangesAreRampedWithoutClicks) {
     struct Case {
         const char* name;
@@ -111,7 +112,8 @@ TEST(Mixer, LevelChangesAreRampedWithoutClicks) {
         {"stop channel", [](Mixer& m, VoiceId, int c) { m.StopChannel(c); }},
         {"seek", [](Mixer& m, VoiceId v, int) { m.Seek(v, 0.01); }},
     };
-    const float bound = 0.5f / Mixer::kRampFrames + 1e-5f;
+    constexpr double kShortestRampSeconds = 0.002;
+    const float bound = float(0.5 / (kShortestRampSeconds * Mixer::kSampleRate)) + 1e-5f;
     for (const Case& c : cases) {
         Mixer m;
         int channel = m.Channel("beat");

@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ public:
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Recorder)
-GLOAM_REGISTER_COMPONENT(Holder)
-GLOAM_REGISTER_COMPONENT(Killer)
+GLOAM_DEFINE_COMPONENT(Recorder)
+GLOAM_DEFINE_COMPONENT(Holder)
+GLOAM_DEFINE_COMPONENT(Killer)
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -145,6 +146,49 @@ TEST_F(SceneTest, DestroyDuringUpdateIsDeferredAndRefReadsNullAfter) {
     EXPECT_EQ(compRef.Get(), nullptr);
     EXPECT_EQ(scene.FindNode("victim"), nullptr);
     EXPECT_NE(std::find(log.begin(), log.end(), "r.OnDestroy"), log.end());
+}
+
+TEST_F(SceneTest, RefToADestroyedObjectStaysNullWhenItsSlotIsReused) {
+    eng::Node* old = scene.CreateNode("old");
+    auto* oldRec = old->AddComponent<Recorder>();
+    eng::Ref<eng::Node> ref(old);
+    eng::Ref<Recorder> compRef(oldRec);
+    const uint32_t nodeSlot = old->HandleIndex();
+    const uint32_t compSlot = oldRec->HandleIndex();
+    scene.Destroy(old);
+    Frame();
+    // The handle table hands the freed slots out again; the new objects must not
+    // answer for the old handles.
+    std::vector<eng::Node*> fresh;
+    bool reusedNode = false, reusedComp = false;
+    for (int i = 0; i < 4 && !(reusedNode && reusedComp); ++i) {
+        eng::Node* n = scene.CreateNode("new" + std::to_string(i));
+        auto* r = n->AddComponent<Recorder>();
+        reusedNode = reusedNode || n->HandleIndex() == nodeSlot || r->HandleIndex() == nodeSlot;
+        reusedComp = reusedComp || n->HandleIndex() == compSlot || r->HandleIndex() == compSlot;
+    }
+    ASSERT_TRUE(reusedNode && reusedComp) << "the test needs the freed slots handed out again";
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(compRef.Get(), nullptr);
+}
+
+TEST_F(SceneTest, GetComponentSkipsAComponentWaitingToBeDestroyed) {
+    eng::Node* n = scene.CreateNode("n");
+    auto* first = n->AddComponent<Recorder>();
+    auto* second = n->AddComponent<Recorder>();
+    Frame();
+    scene.Destroy(first);  // deferred to the end of the frame
+    EXPECT_EQ(n->GetComponent<Recorder>(), second);
+    std::vector<Recorder*> all;
+    n->GetComponents(all);
+    EXPECT_EQ(all, (std::vector<Recorder*>{second}));
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), second);
+
+    scene.Destroy(n);  // the node and everything on it
+    EXPECT_EQ(n->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+    Frame();
 }
 
 TEST_F(SceneTest, InstantiateClonesFieldsChildrenAndRemapsInnerRefs) {

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,7 @@ namespace {
 class Host : public eng::Component {
     GLOAM_COMPONENT(Host)
 };
-GLOAM_REGISTER_COMPONENT(Host)
+GLOAM_DEFINE_COMPONENT(Host)
 
 TEST(TaskUtil, RoundsHalvesToTheEvenNeighbour) {
     struct Row {
@@ -81,7 +82,6 @@ TEST(TaskUtil, WorldToCanvasPositionIsViewportTimesSizeLessPivot) {
 class UtilityTouch : public uitest::UiScene {};
 
 TEST_F(UtilityTouch, CheckTouchUIRayCastsTheCurrentPointerAgainstTheInterface) {
-    Utility::SetPointerOverUIHook(nullptr);
     eng::Canvas* canvas = PixelCanvas();
     Box(canvas->node(), "TopBar", {270, 900}, {540, 120});
     Box(canvas->node(), "LevelCell", {100, 300}, {100, 100})->node()->layer = eng::UiLayers::kDontDraw;

@@ -8,10 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/meta/DateTime.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace {
 
-class UtilsFadeTest : public ::testing::Test {
+class UtilsFadeTest : public SceneFrameTest {
 protected:
     void SetUp() override {
         eng::Time::Reset();
@@ -22,20 +23,11 @@ protected:
         eng::TweenManager::Clear();
         eng::Time::Reset();
     }
-    void Seconds(double s) {
-        for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) {
-            real += 1.0 / 60;
-            eng::Time::BeginFrame(1.0 / 60, real);
-            scene.Frame();
-        }
-    }
     eng::SpriteRenderer* Sprite(eng::Node* parent, const char* name, float alpha = 1) {
         auto* r = scene.CreateNode(name, parent)->AddComponent<eng::SpriteRenderer>();
         r->color = eng::Color(0.2f, 0.4f, 0.6f, alpha);
         return r;
     }
-    eng::Scene scene;
-    double real = 0;
 };
 
 TEST_F(UtilsFadeTest, FadeHideFadesEverythingThenDeactivates) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/meta/SectionSettings.h"
+
+#include "engine/core/TypeBuilder.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -32,7 +34,7 @@ public:
         ++FeatureOffs();
     }
 };
-GLOAM_REGISTER_COMPONENT_AS(DispatchSpyFeature, "TrapDispatchSpyFeature")
+GLOAM_DEFINE_COMPONENT_AS(DispatchSpyFeature, "TrapDispatchSpyFeature")
 
 class DispatchSpyTrap : public Trap {
     GLOAM_COMPONENT_DERIVED(DispatchSpyTrap, Trap)
@@ -42,7 +44,7 @@ public:
         ++TrapCatches();
     }
 };
-GLOAM_REGISTER_COMPONENT_AS(DispatchSpyTrap, "TrapDispatchSpyTrap")
+GLOAM_DEFINE_COMPONENT_AS(DispatchSpyTrap, "TrapDispatchSpyTrap")
 
 class TrapDispatch : public PlayScene {
 protected:

@@ -1,5 +1,7 @@
 #include "tests/unit/physics/PhysicsTestSupport.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace phys_test {
-GLOAM_REGISTER_COMPONENT_AS(ContactLog, "PhysTestContactLog")
+GLOAM_DEFINE_COMPONENT_AS(ContactLog, "PhysTestContactLog")
 }

@@ -14,13 +14,12 @@
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraUI.h"
 #include "game/puzzle/CameraViewportHandle.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace {
 
-class CameraFit : public ::testing::Test {
+class CameraFit : public SceneFrameTest {
 protected:
-    eng::Scene scene;
-    double now = 0;
     void SetUp() override {
         eng::Time::Reset();
         eng::TweenManager::Clear();
@@ -30,13 +29,6 @@ protected:
         scene.Clear();
         eng::TweenManager::Clear();
         eng::Screen::Set(540, 960);
-    }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            now += 1.0 / 60.0;
-            eng::Time::BeginFrame(1.0 / 60.0, now);
-            scene.Frame();
-        }
     }
     eng::Camera* NewCamera(const std::string& name, float size) {
         auto* cam = scene.CreateNode(name)->AddComponent<eng::Camera>();

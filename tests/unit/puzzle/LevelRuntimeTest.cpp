@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeBuilder.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
@@ -47,7 +48,7 @@ private:
         Calls().push_back(tag + ":" + what);
     }
 };
-GLOAM_REGISTER_COMPONENT_AS(RuntimeSpyFeature, "LevelRuntimeSpyFeature")
+GLOAM_DEFINE_COMPONENT_AS(RuntimeSpyFeature, "LevelRuntimeSpyFeature")
 
 // A star group that has collected its first and third star.
 class RuntimeSpyStars : public Items {
@@ -59,7 +60,7 @@ public:
     }
     std::vector<int> LoseReason() const override { return {0, 2}; }
 };
-GLOAM_REGISTER_COMPONENT_AS(RuntimeSpyStars, "LevelRuntimeSpyStars")
+GLOAM_DEFINE_COMPONENT_AS(RuntimeSpyStars, "LevelRuntimeSpyStars")
 
 class LevelRuntime : public PlayScene {
 protected:

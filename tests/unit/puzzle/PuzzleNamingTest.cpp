@@ -9,6 +9,7 @@
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/shared/TaskUtil.h"
 
 TEST(PuzzleNaming, EndAnimationsBySpelledLevelNumber) {
     struct Case {
@@ -61,13 +62,13 @@ TEST(PuzzleNaming, HandSkinAnimations) {
     EXPECT_EQ(HandController::GetAnimationName(static_cast<HandType>(-1)), "anim");
 }
 
-TEST(PuzzleNaming, SpecialLevelForProgressAndHalfEvenRounding) {
+TEST(PuzzleNaming, SpecialLevelForProgressAndHalfEvenRoundingOfTheScreenAspect) {
     const std::vector<std::pair<int, int>> cases = {{1, 2},    {2, 2},     {3, 8},     {8, 8},     {9, 12},
                                                     {14, 14},  {15, 20},   {21, 127},  {127, 127}, {128, 136},
                                                     {142, 142}, {143, 163}, {164, 167}, {500, 167}};
     for (auto [level, special] : cases) EXPECT_EQ(GameController::SpecialLevelFor(level), special) << level;
-    EXPECT_FLOAT_EQ(GameController::Round(0.125f, 2), 0.12f);
-    EXPECT_FLOAT_EQ(GameController::Round(0.5625f, 2), 0.56f);
-    EXPECT_FLOAT_EQ(GameController::Round(2.5f, 0), 2.0f);
-    EXPECT_FLOAT_EQ(GameController::Round(3.5f, 0), 4.0f);
+    EXPECT_FLOAT_EQ(TaskUtil::Round(0.125f, 2), 0.12f);
+    EXPECT_FLOAT_EQ(TaskUtil::Round(0.5625f, 2), 0.56f);
+    EXPECT_FLOAT_EQ(TaskUtil::Round(2.5f, 0), 2.0f);
+    EXPECT_FLOAT_EQ(TaskUtil::Round(3.5f, 0), 4.0f);
 }

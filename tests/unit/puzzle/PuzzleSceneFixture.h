@@ -25,6 +25,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleScene.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace puzzletest {
 
@@ -48,13 +49,11 @@ inline const char* kFixtureLevel = R"({
         "overrides": { "#leftHand/HandController": { "currentNode": "#n0" }, "#rightHand/HandController": { "currentNode": "#n1" } } }
     ] } })";
 
-class PlayScene : public ::testing::Test {
+class PlayScene : public SceneFrameTest {
 protected:
-    eng::Scene scene;
     std::filesystem::path dir;
     std::filesystem::path savedRoot;
     std::vector<std::string> warnings;
-    double now = 0;
 
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() / ("gloam_puzzle_" + std::to_string(getpid()));
@@ -96,15 +95,6 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            now += 1.0 / 60.0;
-            eng::Time::BeginFrame(1.0 / 60.0, now);
-            eng::Input::BeginFrame();
-            scene.Frame();
-        }
-    }
-    void Seconds(double s) { Frame(static_cast<int>(s * 60 + 0.5)); }
 
     eng::Vec2 Screen(eng::Vec2 world) { return eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0}).xy(); }
     void Press(eng::Vec2 world) {

@@ -2,10 +2,9 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgSprite.h"
+#include "engine/core/Log.h"
 #include "engine/resources/AssetLint.h"
 #include "tests/unit/resources/TempAssets.h"
-
-#include <map>
 
 using namespace rendertest;
 
@@ -122,24 +121,6 @@ TEST(SvgSpriteAssets, EveryShippedSvgRasterises) {
     }
     EXPECT_GT(files, 0);
     for (auto& b : bad) ADD_FAILURE() << b;
-}
-
-TEST(SvgLint, PicturesThatDoNotParseHaveNoSizeOrDrawNothingAreProblems) {
-    testing_support::TempAssets assets;
-    assets.Write("Art/good.svg",
-                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#f00"/></svg>)");
-    assets.Write("Art/garbage.svg", "this is not a picture");
-    assets.Write("Art/empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"></svg>)");
-    assets.Write("Art/invisible.svg",
-                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#f00" opacity="0"/></svg>)");
-    eng::AssetLint::Report report = eng::AssetLint::Run(assets.Root());
-    EXPECT_EQ(report.checked, 4);
-    std::map<std::string, std::string> byFile;
-    for (const auto& p : report.problems) byFile[p.file] = p.what;
-    EXPECT_EQ(byFile.count("Art/good.svg"), 0u);
-    EXPECT_NE(byFile["Art/garbage.svg"].find("not a readable SVG"), std::string::npos);
-    EXPECT_NE(byFile["Art/empty.svg"].find("draws nothing"), std::string::npos);
-    EXPECT_NE(byFile["Art/invisible.svg"].find("draws nothing"), std::string::npos);
 }
 
 // A picture too large to rasterise is refused with one line, once, and draws nothing.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflect.h"
+#include "engine/core/TypeBuilder.h"
 
 enum class RpMood { Calm = 0, Angry = 3 };
 GLOAM_ENUM_NAMES(RpMood, {"Calm", 0}, {"Angry", 3})
@@ -99,3 +99,6 @@ public:
             .Field("targets", &RpEverything::targets);
     }
 };
+
+// The fixtures above by the names the test prefabs use; the test main calls it.
+void RegisterPrefabFixtureTypes();

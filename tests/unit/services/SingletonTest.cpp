@@ -1,4 +1,6 @@
 #include "game/services/Bridge.h"
+
+#include "engine/core/TypeBuilder.h"
 #include "game/services/Singleton.h"
 #include "tests/unit/services/ServicesFixture.h"
 
@@ -9,7 +11,7 @@ public:
     bool woke = false;
     void Awake() override { woke = RegisterSingleton(); }
 };
-GLOAM_REGISTER_COMPONENT(SingletonProbeManager)
+GLOAM_DEFINE_COMPONENT(SingletonProbeManager)
 
 namespace servicestest {
 namespace {

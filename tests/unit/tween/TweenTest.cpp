@@ -3,11 +3,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public SceneFrameTest {
 protected:
     void SetUp() override {
         eng::Time::Reset();
@@ -17,13 +19,6 @@ protected:
         eng::TweenManager::Clear();
         eng::Time::Reset();
     }
-    void Frame(double dt = 1.0 / 60.0) {
-        realtime += dt;
-        eng::Time::BeginFrame(dt, realtime);
-        scene.Frame();
-    }
-    double realtime = 0;
-    eng::Scene scene;
 };
 
 }  // namespace
@@ -49,9 +44,9 @@ TEST_F(TweenTest, LeftoverTimeCarriesIntoTheNextLoopAndSequenceStep) {
         .From(0.0f)
         .SetEase(eng::Ease::Linear)
         .SetLoops(3);
-    Frame(0.1);
-    Frame(0.1);
-    Frame(0.1);
+    Frame(1, 0.1);
+    Frame(1, 0.1);
+    Frame(1, 0.1);
     EXPECT_NEAR(value, 0.2f, 1e-5);
 
     // In a sequence the second tween starts with what the first did not use.
@@ -59,11 +54,11 @@ TEST_F(TweenTest, LeftoverTimeCarriesIntoTheNextLoopAndSequenceStep) {
     auto& seq = eng::Tweens::CreateSequence();
     seq.Append(eng::Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.15f).SetEase(eng::Ease::Linear));
     seq.Append(eng::Tweens::To<float>([&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.1f).SetEase(eng::Ease::Linear));
-    Frame(0.1);
-    Frame(0.1);  // 0.2 s: first done (exactly 1), second 0.05 s in
+    Frame(1, 0.1);
+    Frame(1, 0.1);  // 0.2 s: first done (exactly 1), second 0.05 s in
     EXPECT_EQ(a, 1.0f);
     EXPECT_NEAR(b, 0.5f, 1e-5);
-    Frame(0.1);
+    Frame(1, 0.1);
     EXPECT_EQ(b, 1.0f);
 }
 
@@ -128,7 +123,7 @@ public:
     }
 };
 }  // namespace
-GLOAM_REGISTER_COMPONENT(Blinker)
+GLOAM_DEFINE_COMPONENT(Blinker)
 
 TEST_F(TweenTest, RoutineWaitsGameTimeAndStopsWithItsHost) {
     eng::Node* n = scene.CreateNode("n");

@@ -1,11 +1,16 @@
 // The widget gallery driven the way a player drives it: taps by element path through
-// the event system and the injected pointer, drags over the list and the strip.
+// the event system and the injected pointer, drags over the list and the strip. The
+// checks are on the widgets themselves (events heard, values, pages, recycled views),
+// not on the texts the sample shows.
 #include "engine/core/SampleRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollSnap.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/unit/ui/UiTestScene.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,7 +30,15 @@ protected:
         ASSERT_TRUE(eng::EventSystem::Tap(scene, path, &error)) << error;
         Frame(3);
     }
-    std::string Status() { return scene.FindPath("Canvas/Buttons/Body/Status")->GetComponent<eng::Text>()->text; }
+    template <class T> T* Widget(const std::string& path) { return scene.FindPath("Canvas/" + path)->GetComponent<T>(); }
+    // Counts the taps a button hears from now on.
+    int* Clicks(const std::string& path) {
+        auto counter = std::make_shared<int>(0);
+        Widget<eng::Button>(path)->onClick.AddListener([counter] { ++*counter; });
+        counters.push_back(counter);
+        return counter.get();
+    }
+    std::vector<std::shared_ptr<int>> counters;
     eng::Node* Popup() { return scene.FindPath("PopupCanvas/Popup"); }
     Vec2 CentreOf(const std::string& path) {
         return scene.FindPath(path)->GetComponent<eng::RectTransform>()->ScreenCenter();
@@ -33,12 +46,14 @@ protected:
 };
 
 TEST_F(Gallery, ButtonsAnswerTapsAndTheDisabledOneStaysSilent) {
-    std::string before = Status();
+    ASSERT_FALSE(Widget<eng::Button>("Buttons/Body/Locked")->IsInteractable());
+    int* locked = Clicks("Buttons/Body/Locked");
+    int* shop = Clicks("Buttons/Body/Shop");
     TapPath("Buttons/Body/Locked");
-    EXPECT_EQ(Status(), before);
+    EXPECT_EQ(*locked, 0);
     TapPath("Buttons/Body/Shop");
     TapPath("Buttons/Body/Shop");
-    EXPECT_EQ(Status(), "SHOP tapped 2 times");
+    EXPECT_EQ(*shop, 2);
 }
 
 TEST_F(Gallery, PopupScalesInBlocksTheGalleryAndCloses) {
@@ -56,22 +71,27 @@ TEST_F(Gallery, PopupScalesInBlocksTheGalleryAndCloses) {
     TapPath("Popup/Panel/Close");
     Frame(30);
     EXPECT_FALSE(Popup()->ActiveSelf());
+    int* shop = Clicks("Buttons/Body/Shop");
     TapPath("Buttons/Body/Shop");
-    EXPECT_EQ(Status(), "SHOP tapped 1 time");
+    EXPECT_EQ(*shop, 1);
 }
 
 TEST_F(Gallery, SwitchesFlipAndTabsStayExclusive) {
-    auto* sound = scene.FindPath("Canvas/Toggles/Body/Sound")->GetComponent<eng::Toggle>();
+    auto* sound = Widget<eng::Toggle>("Toggles/Body/Sound");
+    std::vector<bool> heard;
+    sound->onValueChanged.AddListener([&heard](bool on) { heard.push_back(on); });
     bool was = sound->isOn;
     TapPath("Toggles/Body/Sound");
     EXPECT_EQ(sound->isOn, !was);
-    EXPECT_EQ(Status(), was ? "Sound off" : "Sound on");
-    TapPath("Toggles/Body/Tabs/Themes");
-    int on = 0;
-    for (const char* tab : {"Hands", "Arms", "Themes"})
-        on += scene.FindPath(std::string("Canvas/Toggles/Body/Tabs/") + tab)->GetComponent<eng::Toggle>()->isOn;
-    EXPECT_EQ(on, 1);
-    EXPECT_EQ(Status(), "Tab: Themes");
+    EXPECT_EQ(heard, std::vector<bool>{!was});
+    auto tab = [&](const char* name) { return Widget<eng::Toggle>(std::string("Toggles/Body/Tabs/") + name); };
+    for (const char* pick : {"Themes", "Arms", "Themes"}) {
+        TapPath(std::string("Toggles/Body/Tabs/") + pick);
+        int on = 0;
+        for (const char* name : {"Hands", "Arms", "Themes"}) on += tab(name)->isOn;
+        EXPECT_EQ(on, 1) << pick;
+        EXPECT_TRUE(tab(pick)->isOn) << pick;
+    }
 }
 
 TEST_F(Gallery, LevelListRecyclesJumpsAndOpensARow) {
@@ -82,10 +102,14 @@ TEST_F(Gallery, LevelListRecyclesJumpsAndOpensARow) {
     auto active = list->ActiveDataIndices();
     ASSERT_FALSE(active.empty());
     EXPECT_TRUE(std::find(active.begin(), active.end(), 59) != active.end());
-    // Each recycled row shows its own level, not the template's.
+    // The rows in sight have views of their own, made from the template, which stays hidden.
     eng::Node* row = list->CellViewAt(59);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Find("Card/Badge/Number")->GetComponent<eng::Text>()->text, "60");
+    EXPECT_TRUE(row->ActiveInHierarchy());
+    for (int index : active) {
+        if (index == 59) continue;
+        EXPECT_NE(list->CellViewAt(index), row) << index;
+    }
     EXPECT_FALSE(scene.FindPath("Canvas/Levels/Body/Viewport/RowTemplate")->ActiveSelf());
 
     // A drag scrolls the list back up.
@@ -95,7 +119,8 @@ TEST_F(Gallery, LevelListRecyclesJumpsAndOpensARow) {
     Frame(120);
     EXPECT_LT(list->ScrollPosition(), before - 150);
 
-    // A tap on a locked row only says so; one on an open row opens the popup.
+    // A tap on a row reaches it through the recycled view: a locked row opens nothing,
+    // an open one the popup.
     auto tapRow = [&](int index) {
         list->JumpToDataIndex(index, 0.5f, 0.5f);
         Frame();
@@ -104,11 +129,9 @@ TEST_F(Gallery, LevelListRecyclesJumpsAndOpensARow) {
         Tap(r->GetComponent<eng::RectTransform>()->ScreenCenter());
     };
     tapRow(99);
-    EXPECT_EQ(Status(), "Level 100 is locked");
     EXPECT_FALSE(Popup()->ActiveSelf());
     tapRow(4);
     EXPECT_TRUE(Popup()->ActiveSelf());
-    EXPECT_EQ(scene.FindPath("PopupCanvas/Popup/Panel/Title/Text")->GetComponent<eng::Text>()->text, "Level 5");
 }
 
 TEST_F(Gallery, StripSnapsToPagesFromDragsAndArrows) {
@@ -121,7 +144,10 @@ TEST_F(Gallery, StripSnapsToPagesFromDragsAndArrows) {
     Drag(c + Vec2{150, 0}, c - Vec2{150, 0}, 30);
     Frame(40);
     EXPECT_EQ(snap->CurrentPage(), 2);
-    EXPECT_EQ(scene.FindPath("Canvas/Themes/Body/Page")->GetComponent<eng::Text>()->text, "3 / 5");
+    // A short flick back goes one page, not back to the start.
+    Drag(c - Vec2{60, 0}, c + Vec2{60, 0}, 6);
+    Frame(40);
+    EXPECT_EQ(snap->CurrentPage(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ListViewDelegate.h"
@@ -189,4 +190,4 @@ TEST_F(SnapStrip, NextAndPreviousStopAtTheEnds) {
 
 }  // namespace
 
-GLOAM_REGISTER_COMPONENT(Rows)
+GLOAM_DEFINE_COMPONENT(Rows)

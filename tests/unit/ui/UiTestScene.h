@@ -17,14 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "tests/unit/support/SceneFrameTest.h"
 
 namespace uitest {
 
-class UiScene : public ::testing::Test {
+class UiScene : public SceneFrameTest {
 protected:
-    eng::Scene scene;
-    double now = 0;
-
     void SetUp() override {
         eng::Input::Reset();
         eng::Time::Reset();
@@ -63,14 +61,6 @@ protected:
         return b;
     }
 
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            now += 1.0 / 60.0;
-            eng::Time::BeginFrame(1.0 / 60.0, now);
-            eng::Input::BeginFrame();
-            scene.Frame();
-        }
-    }
     void Press(eng::Vec2 p) { eng::Input::InjectDown(p); Frame(); }
     void MoveTo(eng::Vec2 p) { eng::Input::InjectMove(p); Frame(); }
     void Release(eng::Vec2 p) { eng::Input::InjectUp(p); Frame(); }

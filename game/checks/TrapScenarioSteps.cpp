@@ -5,6 +5,7 @@
 //
 // Both fail when no offer is open. The offer freezes game time, so a scenario waits
 // for it with "frames" (or "wait_until", which counts real frames).
+#include "game/checks/RegisterGameChecks.h"
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -34,9 +35,8 @@ bool ReviveStep(eng::StepContext& c, const nlohmann::json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    eng::StepRegistry::Add("revive", ReviveStep, {});
-    return true;
-}();
-
 }  // namespace
+
+void RegisterTrapScenarioSteps() {
+    eng::StepRegistry::Add("revive", ReviveStep, {});
+}

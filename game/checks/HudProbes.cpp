@@ -3,6 +3,7 @@
 // Null while there is no HUD.
 //
 //   {"assert": ["HUD.title == \"More levels are on the way!\"", "HUD.lightningEnabled == false"]}
+#include "game/checks/RegisterGameChecks.h"
 #include <functional>
 #include <string>
 
@@ -28,7 +29,9 @@ ProbeValue Enabled(const eng::Ref<eng::Button>& b) {
     return button ? ProbeValue(button->interactable && button->node()->ActiveInHierarchy()) : ProbeValue{};
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterHudProbes() {
     Hud("levelText", [](GamePlay& g) { return ProbeValue(g.LevelText()); });
     Hud("title", [](GamePlay& g) { return ProbeValue(g.TitleText()); });
     // The HUD is open and its two bars show.
@@ -45,7 +48,4 @@ ProbeValue Enabled(const eng::Ref<eng::Button>& b) {
         eng::CanvasScaler* scaler = gc ? gc->_canvasScaler.Get() : nullptr;
         return scaler ? ProbeValue(double(scaler->matchWidthOrHeight)) : ProbeValue{};
     });
-    return true;
-}();
-
-}  // namespace
+}

@@ -1,4 +1,4 @@
-#include "game/puzzle/LevelCheck.h"
+#include "game/checks/LevelCheck.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 
@@ -109,7 +110,9 @@ std::optional<ProbeValue> NodeFamily(const std::string& rest) {
     return ProbeValue(std::string(t ? t : "?"));
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterPuzzleProbes() {
     Controller("IsPlaying", [](GameController& g) { return ProbeValue(g.IsPlaying); });
     Controller("IsEnding", [](GameController& g) { return ProbeValue(g.IsEnding); });
     Controller("IsLockHande", [](GameController& g) { return ProbeValue(g.IsLockHande); });
@@ -175,7 +178,4 @@ std::optional<ProbeValue> NodeFamily(const std::string& rest) {
     // The arms wear the red stretch-warning texture.
     PlayerProbe("armsRed", [](PlayerController& p) { return ProbeValue(p.IsReadHand()); });
     PlayerProbe("figureShown", [](PlayerController& p) { return ProbeValue(p.IsFigureShown()); });
-    return true;
-}();
-
-}  // namespace
+}

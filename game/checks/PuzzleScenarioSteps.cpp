@@ -27,6 +27,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/ui/UIController.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 
@@ -101,9 +102,8 @@ bool StartStep(eng::StepContext& c, const json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    eng::StepRegistry::Add("start", StartStep, {"level", "missing_ok", "levels"});
-    return true;
-}();
-
 }  // namespace
+
+void RegisterPuzzleScenarioSteps() {
+    eng::StepRegistry::Add("start", StartStep, {"level", "missing_ok", "levels"});
+}

@@ -15,6 +15,7 @@
 // Ads.isNoAds, Ads.interstitialsShown, Ads.rewardedShown, Ads.rewardsPaid, Ads.rewardedReady,
 // Ads.interstitialReady, IAP.initialized, IAP.purchasesGranted, IAP.purchased.<product id>,
 // IAP.price.<product id>, Analytics.queued, Bridge.lastOpenedUrl, Bridge.loadLevelEvents.
+#include "game/checks/RegisterGameChecks.h"
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -125,7 +126,9 @@ bool BridgeStep(eng::StepContext& c, const json& step) {
 
 eng::ProbeValue Num(double v) { return eng::ProbeValue(v); }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterServicesScenario() {
     eng::StepRegistry::Add("bridge", BridgeStep, {"product", "ignoreAdDuration", "level", "special"});
     eng::Probes::Register("Services.rewardedCompletions", [] { Touch(); return Num(rewardedCompletions); });
     eng::Probes::Register("Services.purchaseSuccesses", [] { Touch(); return Num(purchaseSuccesses); });
@@ -179,7 +182,4 @@ eng::ProbeValue Num(double v) { return eng::ProbeValue(v); }
     });
     eng::Probes::Register("Bridge.lastOpenedUrl", [] { return eng::ProbeValue(Bridge::lastOpenedUrl); });
     eng::Probes::Register("Bridge.loadLevelEvents", [] { return Num(Bridge::loadLevelEvents); });
-    return true;
-}();
-
-}  // namespace
+}

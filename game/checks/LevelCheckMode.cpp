@@ -15,7 +15,8 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
-#include "game/puzzle/LevelCheck.h"
+#include "game/checks/LevelCheck.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ bool ReplayStep(eng::StepContext& c, const json& step) {
     if (expect == "loss" && gLast.won) return c.Fail("won by its hint paths, expected a loss");
     return true;
 }
-
-[[maybe_unused]] const bool kRegistered = [] {
-    eng::StepRegistry::Add("replay_hints", ReplayStep, {"expect"});
-    // The verdict of the last replay_hints step, for scenarios about the check itself.
-    eng::Probes::Register("LevelCheck.won", [] { return eng::ProbeValue(gLast.won); });
-    eng::Probes::Register("LevelCheck.what", [] { return eng::ProbeValue(gLast.what); });
-    return true;
-}();
 
 int CheckLevels(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--check-levels");
@@ -91,5 +84,11 @@ int CheckLevels(const eng::CommandLine& cmd) {
 
 }  // namespace
 
-GLOAM_RUN_MODE("--check-levels", "[A-B]", "replay the hint paths of levels A..B (default: every shipped level) headlessly",
-               CheckLevels)
+void RegisterLevelCheckMode() {
+    eng::StepRegistry::Add("replay_hints", ReplayStep, {"expect"});
+    // The verdict of the last replay_hints step, for scenarios about the check itself.
+    eng::Probes::Register("LevelCheck.won", [] { return eng::ProbeValue(gLast.won); });
+    eng::Probes::Register("LevelCheck.what", [] { return eng::ProbeValue(gLast.what); });
+    eng::RunModeRegistry::Add({"--check-levels", "[A-B]",
+                               "replay the hint paths of levels A..B (default: every shipped level) headlessly", CheckLevels});
+}

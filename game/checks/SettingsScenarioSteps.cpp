@@ -25,6 +25,7 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/DateTime.h"
 #include "game/meta/SectionSettings.h"
+#include "game/checks/RegisterGameChecks.h"
 
 namespace {
 
@@ -214,7 +215,9 @@ bool CopyStep(eng::StepContext& c, const json& step) {
     return true;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterSettingsScenarioSteps() {
     eng::StepRegistry::Add("settings", SettingsStep);
     eng::StepRegistry::Add("settings_reopen", ReopenStep);
     eng::StepRegistry::Add("settings_copy", CopyStep);
@@ -230,7 +233,4 @@ bool CopyStep(eng::StepContext& c, const json& step) {
             for (auto& [n, p] : Properties()) names.push_back(n);
             return names;
         });
-    return true;
-}();
-
-}  // namespace
+}

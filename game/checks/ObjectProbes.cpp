@@ -6,6 +6,7 @@
 //
 // A name the level does not have reads as null; a field the object does not have is
 // an unknown probe.
+#include "game/checks/RegisterGameChecks.h"
 #include <optional>
 #include <string>
 
@@ -115,11 +116,10 @@ Result MoverFamily(const std::string& rest) {
     return ProbeValue{};
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterObjectProbes() {
     eng::Probes::RegisterPrefix("Item:", ItemFamily);
     eng::Probes::RegisterPrefix("Feature:", FeatureFamily);
     eng::Probes::RegisterPrefix("Mover:", MoverFamily);
-    return true;
-}();
-
-}  // namespace
+}

@@ -7,6 +7,7 @@
 //   head animation of its hit reaction), "Trap:0.animation" (what its skeleton plays),
 //   "Player.head" (what the character's head plays), "Player.figure" (the whole-body
 //   animation of a catch scene), "Revive.open"
+#include "game/checks/RegisterGameChecks.h"
 #include <optional>
 #include <string>
 
@@ -68,7 +69,9 @@ std::optional<ProbeValue> TrapFamily(const std::string& rest) {
     return ProbeValue(std::string(n ? n : "?"));
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterTrapProbes() {
     eng::Probes::Register("Trap.count", [] {
         Level* lv = CurrentLevel();
         return lv ? ProbeValue(static_cast<double>(lv->traps.size())) : ProbeValue{};
@@ -91,7 +94,4 @@ std::optional<ProbeValue> TrapFamily(const std::string& rest) {
         RevivePopup* r = ui ? ui->revivePopup.Get() : nullptr;
         return ProbeValue(r && r->IsOpen());
     });
-    return true;
-}();
-
-}  // namespace
+}

@@ -5,9 +5,9 @@
 #include "engine/scenario/StepRegistry.h"
 #include "engine/ui/EventSystem.h"
 
-namespace {
+namespace eng {
 
-const bool gTapResolverInstalled = [] {
+void RegisterUiScenarioHooks() {
     eng::StepRegistry::SetTapResolver([](const std::string& target, std::string& error) -> std::optional<eng::Vec2> {
         const eng::Scene* scene = eng::Scene::Current();
         if (!scene) {
@@ -16,7 +16,6 @@ const bool gTapResolverInstalled = [] {
         }
         return eng::EventSystem::TapPoint(*scene, target, &error);
     });
-    return true;
-}();
+}
 
-}  // namespace
+}  // namespace eng

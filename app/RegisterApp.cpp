@@ -1,0 +1,21 @@
+#include "app/RegisterApp.h"
+
+#include "app/samples/Samples.h"
+
+namespace app {
+
+void RegisterApp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    RegisterArtSample();
+    RegisterAudioSample();
+    RegisterCoreSample();
+    RegisterPhysicsSample();
+    RegisterSkeletonsSample();
+    RegisterUiSample();
+    RegisterTrapsSample();
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "game/checks/RegisterGameChecks.h"
+
+void RegisterGameChecks() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    RegisterSoundProbes();
+    RegisterPuzzleProbes();
+    RegisterSettingsScenarioSteps();
+    RegisterPuzzleScenarioSteps();
+    RegisterLevelCheckMode();
+    RegisterHudProbes();
+    RegisterTrapProbes();
+    RegisterTrapScenarioSteps();
+    RegisterObjectProbes();
+    RegisterServicesScenario();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The game's tooling, apart from play: the probes and scenario steps scenarios use,
+// and the level check (--check-levels, replay_hints). Its own library (game_checks);
+// the game never includes it. Called after RegisterGame.
+
+// Idempotent: a second call does nothing.
+void RegisterGameChecks();
+
+// The pieces RegisterGameChecks lists, each defined beside what it registers.
+void RegisterSoundProbes();            // SoundProbes.cpp
+void RegisterPuzzleProbes();           // PuzzleProbes.cpp
+void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
+void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp
+void RegisterLevelCheckMode();         // LevelCheckMode.cpp
+void RegisterHudProbes();              // HudProbes.cpp
+void RegisterTrapProbes();             // TrapProbes.cpp
+void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
+void RegisterObjectProbes();           // ObjectProbes.cpp
+void RegisterServicesScenario();       // ServicesScenario.cpp

@@ -1,0 +1,27 @@
+#include "sdk/RegisterSdk.h"
+
+#include "engine/core/TypeInfo.h"
+#include "sdk/AdCard.h"
+#include "sdk/BannerStrip.h"
+#include "sdk/ConfirmSheet.h"
+
+namespace sdk {
+
+void RegisterSdk() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    // The screens the stand-ins draw over the game.
+    eng::TypeRegistry::Add<AdCard>();
+    eng::TypeRegistry::Add<BannerStrip>();
+    eng::TypeRegistry::Add<ConfirmSheet>();
+
+    RegisterSdkOption();
+    // After the engine's services, before the scene's frame: what the SDK thread owes
+    // this frame is handed over when the frame begins.
+    RegisterSdkPump();
+    RegisterSdkScenario();
+}
+
+}  // namespace sdk
