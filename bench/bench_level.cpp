@@ -41,7 +41,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/scenario/TestComponents.h"
+#include "tests/fixtures/TestComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -6,11 +6,16 @@
 //    "steps": [{"start": "level", "level": "$level"}, {"assert": "Trap:0.kind == \"$kind\""}]}
 //
 // A failure names the case and the step within it.
-#include "engine/RegisterEngine.h"
+//
+// Every case starts the random source afresh from the scenario's seed, so a case
+// draws the same whether it runs alone, first or after others in its table.
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/RegisterEngine.h"
+#include "engine/core/Random.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 
@@ -76,8 +81,10 @@ bool EachStep(StepContext& c, const json& step) {
     auto steps = step.find("steps");
     if (!cases.is_array() || cases.empty()) return c.Fail("\"each\" must be a list of cases (objects)");
     if (steps == step.end() || !steps->is_array() || steps->empty()) return c.Fail("\"each\" needs a list of \"steps\"");
+    const uint64_t seed = Random::CurrentSeed();
     for (size_t i = 0; i < cases.size(); ++i) {
         if (!cases[i].is_object()) return c.Fail("case " + std::to_string(i + 1) + " is not an object");
+        Random::Seed(seed);
         for (size_t k = 0; k < steps->size(); ++k) {
             json s = Substitute((*steps)[k], cases[i]);
             std::string why;

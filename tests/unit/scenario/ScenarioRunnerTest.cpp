@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.h"
 #include "engine/input/ScreenMapping.h"
 #include "engine/platform/Platform.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -193,4 +196,27 @@ TEST_F(ScenarioRunnerTest, AnUnreadableScenarioFileIsAFailLineAndTheRestRun) {
     EXPECT_NE(text.find("FAIL folder: scenario file: " + files[1] + ": is a folder, not a file"), std::string::npos) << text;
     EXPECT_NE(text.find("PASS good"), std::string::npos) << text;
     EXPECT_NE(text.find("1 passed, 2 failed"), std::string::npos) << text;
+}
+
+TEST_F(ScenarioRunnerTest, EveryCaseOfATableDrawsFromTheScenarioSeedAfresh) {
+    static std::vector<uint32_t> draws;
+    draws.clear();
+    eng::StepRegistry::Add("test_draw", [](eng::StepContext&, const json& step) {
+        for (int i = 0; i < step["test_draw"].get<int>(); ++i) draws.push_back(eng::Random::NextU32());
+        return true;
+    });
+    // Each case draws a different number of times first, as cases of one table do
+    // (one case's trap rolls more than another's): the next case must not see that.
+    eng::ScenarioResult r = Run(R"({"seed": 7, "steps": [
+        {"test_draw": 3},
+        {"each": [{"n": 1}, {"n": 5}, {"n": 2}], "steps": [{"test_draw": "$n"}]}]})");
+    ASSERT_TRUE(r.passed) << r.message;
+    ASSERT_EQ(draws.size(), 3u + 1 + 5 + 2);
+    eng::Random::Seed(7);
+    uint32_t first = eng::Random::NextU32(), second = eng::Random::NextU32();
+    EXPECT_EQ(draws[3], first);
+    EXPECT_EQ(draws[4], first);
+    EXPECT_EQ(draws[5], second);
+    EXPECT_EQ(draws[9], first);
+    EXPECT_EQ(draws[10], second);
 }
