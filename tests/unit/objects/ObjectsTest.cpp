@@ -1,12 +1,14 @@
 // Level objects in a real play scene, where a fault would not show in a scenario: star
 // indexes from outside a decoration's or a star group's lists, and a one-shot effect
-// whose burst is due after its own end.
+// whose burst is due after its own end, and a spinner that must stop with its trap.
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/objects/FeatureEnd.h"
 #include "game/objects/FxPlayer.h"
+#include "game/objects/MoveAround.h"
+#include "game/objects/Trap.h"
 #include "game/objects/ItemStarGroup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
@@ -69,6 +71,34 @@ TEST_F(ObjectsTest, EffectWhoseBurstIsDueAfterItsEndIsDestroyedOnceAndNeverBurst
         Seconds(1.6);
         EXPECT_FALSE(ref.Get());
     }
+}
+
+// A saw on a spinner turns a full turn every 6 s and starts the next one while its trap
+// is armed; the moment the trap is disarmed it stops where it is, for good. Without a
+// trap it never turns.
+TEST_F(ObjectsTest, SpinnerTurnsWhileItsTrapIsArmedAndStopsWhereItIsOnceDisarmed) {
+    eng::Node* trapNode = Make("saw");
+    auto* trap = trapNode->AddComponent<Trap>();
+    eng::Node* blade = Make("blade");
+    auto* spin = blade->AddComponent<MoveAround>();
+    spin->trap = eng::Ref<Trap>(trap);
+    eng::Node* loose = Make("loose");
+    auto* idle = loose->AddComponent<MoveAround>();
+    Frame();
+    Seconds(1.5);
+    EXPECT_TRUE(spin->IsSpinning());
+    EXPECT_NEAR(blade->LocalRotation(), 90.0f, 3.0f);  // 60 degrees a second
+    Seconds(5.0);
+    EXPECT_TRUE(spin->IsSpinning());  // past the first turn: a second one is under way
+    EXPECT_NEAR(blade->LocalRotation(), 390.0f, 3.0f);
+    trap->Deactivate();
+    Frame();
+    float stopped = blade->LocalRotation();
+    Seconds(7.0);  // longer than a turn: neither the running turn nor a new one moves it
+    EXPECT_FALSE(spin->IsSpinning());
+    EXPECT_FLOAT_EQ(blade->LocalRotation(), stopped);
+    EXPECT_FALSE(idle->IsSpinning());
+    EXPECT_FLOAT_EQ(loose->LocalRotation(), 0.0f);
 }
 
 }  // namespace puzzletest
