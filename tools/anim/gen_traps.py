@@ -549,6 +549,26 @@ def build_fence(sp):
     s.write()
 
 
+def build_view(sp):
+    # Someone at the window: they pop up from below the sill, shout and shake a fist.
+    s = Skel("trap_view")
+    s.bone("root").bone("face", "root", y=-10).bone("fist", "root", x=40, y=-20)
+    s.slot("face", "face", "face").slot("fist", "fist", "fist")
+    s.att("face", "face", sp["peeker"]).att("fist", "fist", sp["fist"], sx=0.7, sy=0.7)
+    a = s.anim("peek", 0.8)
+    a.translate("face", [(0, 0, -50, "OutBack"), (0.2, 0, 0), (0.8, 0, 0)])
+    a.scale("face", [(0, 0.9, 0.9), (0.2, 1, 1), (0.4, 1.06, 0.96), (0.6, 1, 1), (0.8, 1.06, 0.96)])
+    a.translate("fist", [(0, 0, -60), (0.2, 0, -60, "OutBack"), (0.3, 0, 0), (0.45, 8, 14), (0.6, 0, 0), (0.8, 8, 14)])
+    a.rotate("fist", [(0, 0), (0.3, -10), (0.45, 15), (0.6, -10), (0.8, 15)])
+    s.write()
+
+
+def fist():
+    s = [ol(lambda **k: rect(10, 14, 40, 34, rx=12, **k), "skin"), path("M20 16 L20 30 M30 15 L30 30 M40 16 L40 30",
+         stroke=D("skin"), sw=2.5)]
+    return svg(60, 60, "".join(s))
+
+
 def main():
     sp = {}
     sp["spikes"] = put("spikes", spikes())
@@ -578,10 +598,11 @@ def main():
     for k in ("be", "lose", "win"):
         put("dog_" + k, dog(k))
     put("page", page(False)), put("page_caught", page(True)), put("window_dark", window(False)), put("window_lit", window(True))
-    put("peeker", peeker()), put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
+    sp["peeker"], sp["fist"] = put("peeker", peeker()), put("fist", fist())
+    put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
     sp["snow_body"], sp["snow_head"] = put("snow_body", snow_body()), put("snow_head", snow_head())
     build_spider(sp), build_snowboy(sp)
-    build_hive(sp), build_boxing(sp), build_fence(sp)
+    build_hive(sp), build_boxing(sp), build_fence(sp), build_view(sp)
     build_spikes(sp), build_spring(sp), build_saw(sp), build_fire(sp), build_bomb(sp), build_bird(sp)
     for name, look in GUARDS.items():
         build_guard(sp, name, look)
