@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureEnd.h"
 #include "game/objects/FxPlayer.h"
 #include "game/objects/MoveAround.h"
 #include "game/objects/Trap.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/Items.h"
+#include "game/puzzle/Level.h"
 #include "game/objects/ItemStarGroup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
@@ -99,6 +105,34 @@ TEST_F(ObjectsTest, SpinnerTurnsWhileItsTrapIsArmedAndStopsWhereItIsOnceDisarmed
     EXPECT_FLOAT_EQ(blade->LocalRotation(), stopped);
     EXPECT_FALSE(idle->IsSpinning());
     EXPECT_FLOAT_EQ(loose->LocalRotation(), 0.0f);
+}
+
+// The objects sample's showcase loads clean and keeps working on its own: the camera
+// sweeps, the movers walk, and the balloon carrying its peg off the top never ends
+// the attempt, since a hand holds the one finish peg.
+TEST_F(ObjectsTest, ObjectsShowcaseLoadsAndRunsWithoutEndingItself) {
+    GameController::levelSource = [](const std::string&) {
+        return eng::Resources::Load<eng::Prefab>("Prefabs/Samples/Objects");
+    };
+    warnings.clear();
+    gc()->PlayLevel(1);
+    Frame();
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->strTitle, "objects");
+    EXPECT_EQ(level()->items.size(), 4u);
+    eng::Node* walker = level()->node()->FindDeep("walker");
+    ASSERT_TRUE(walker);
+    float start = walker->Position().x;
+    Seconds(1.5);
+    auto* cam = level()->node()->FindDeep("cam")->GetComponent<FeatureCamera>();
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(cam->isMove);
+    EXPECT_GT(walker->Position().x, start + 0.5f);
+    Seconds(16.0);
+    EXPECT_TRUE(gc()->IsPlaying);
+    EXPECT_FALSE(gc()->IsEnding);
+    EXPECT_EQ(gc()->countLose, 0);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace puzzletest
