@@ -16,6 +16,7 @@ void RegisterApp() {
     RegisterSkeletonsSample();
     RegisterUiSample();
     RegisterTrapsSample();
+    RegisterObjectsSample();
 }
 
 }  // namespace app

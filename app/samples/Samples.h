@@ -9,5 +9,6 @@ void RegisterPhysicsSample();
 void RegisterSkeletonsSample();
 void RegisterUiSample();
 void RegisterTrapsSample();
+void RegisterObjectsSample();
 
 }  // namespace app

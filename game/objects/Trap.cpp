@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefab.h"
 #include "engine/tween/Tweens.h"
+#include "game/objects/FxPlayer.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
@@ -162,22 +162,10 @@ void Trap::Broken() {
     auto prefab = ResourcesCache::Load<eng::Prefab>("Effects/FxBroken");
     if (!prefab) {
         eng::Log::Warn("trap") << "effect \"Effects/FxBroken\" is missing; the trap breaks without it";
-    } else if (lv && node()->GetScene()) {
-        eng::Node* fx = node()->GetScene()->Instantiate(prefab->Root(), lv->node());
-        fx->SetPosition(node()->Position());
-        fx->SetActive(true);
+    } else if (lv) {
         // The crack sounds at once, the burst follows a hundredth of a second later,
         // and the effect is gone after 2 s.
-        PuzzleFx::PlaySound("sfx_TRAP_BREAK");
-        eng::Ref<eng::Node> ref(fx);
-        LevelDelay(0.01f, [ref] {
-            if (auto* f = ref.Get())
-                for (auto* ps : f->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Play();
-        });
-        LevelDelay(2.0f, [ref] {
-            if (auto* f = ref.Get())
-                if (auto* s = f->GetScene()) s->Destroy(f);
-        });
+        FxPlayer::Spawn(prefab.get(), lv->node(), node()->Position(), 0.01f, 2.0f);
     }
     eng::Ref<eng::Node> me(node());
     LevelDelay(0.2f, [me] {

@@ -19,7 +19,7 @@ void TrapBird::Start() { TrapLook::Play(skeleton.Get(), animBe); }
 void TrapBird::ActiveTrap() {
     isActivated = false;
     PuzzleFx::PlaySound("sfx_lose_lvl136");
-    TrapLook::StopMover(moveObject.Get());
+    if (MoveObject* m = moveObject.Get()) m->StopMove();
     PlayerController* p = TrapLook::Player();
     if (!p) return;
     eng::Vec2 body = p->GetBodyPos();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
 
 class TrapBird : public Trap {
@@ -12,7 +13,7 @@ public:
     // The kind reads right even on a template that was never activated.
     TrapBird() { trapType = TrapType::Bird; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
-    eng::Ref<eng::Node> moveObject;  // the node of its mover (optional)
+    eng::Ref<MoveObject> moveObject;  // the mover that flies its round (optional)
     std::string animBe, attack;
     eng::Ref<eng::Node> posLose;     // kept for level data; the swoop aims at the body
 

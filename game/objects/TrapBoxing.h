@@ -1,6 +1,8 @@
 #pragma once
-// A boxing glove on a spring box; the box fades away when turned off.
+// A boxing glove on a spring box: it lands with a thwack; the box fades away when
+// turned off.
 #include "game/objects/Trap.h"
+#include "game/puzzle/PuzzleFx.h"
 #include "game/shared/Utils.h"
 
 class TrapBoxing : public Trap {
@@ -14,6 +16,10 @@ public:
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Boxing;
+    }
+    void ActiveTrap() override {
+        isActivated = false;
+        PuzzleFx::PlaySound("sfx_trap_boxing");
     }
     void Deactivate() override {
         isActivated = false;

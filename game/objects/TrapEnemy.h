@@ -1,7 +1,8 @@
 #pragma once
-// The rival climber's body: touching it loses; turned off, the rival is gone.
+// The rival climber's body: touching it loses to the rival's taunt; turned off, the
+// rival is gone.
 #include "game/objects/Trap.h"
-
+#include "game/puzzle/PuzzleFx.h"
 
 class TrapEnemy : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapEnemy, Trap)
@@ -14,6 +15,10 @@ public:
     void OnCreated() override {
         isActivated = true;
         trapType = TrapType::Enemy;
+    }
+    void ActiveTrap() override {
+        isActivated = false;
+        PuzzleFx::PlaySound("sfx_trap_rival");
     }
     void Deactivate() override {
         isActivated = false;

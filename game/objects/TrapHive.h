@@ -1,6 +1,7 @@
 #pragma once
 // A beehive: calm until touched, then the swarm comes out.
 #include "game/objects/Trap.h"
+#include "game/puzzle/PuzzleFx.h"
 #include "game/shared/Utils.h"
 
 class TrapHive : public Trap {
@@ -21,6 +22,7 @@ public:
         if (auto* n = active.Get()) n->SetActive(false);
     }
     void ActiveTrap() override {
+        PuzzleFx::PlaySound("sfx_trap_hive");
         Utils::FadeHide(be.Get(), 0.2f);
         Utils::FadeShow(active.Get(), 0.2f);
         isActivated = false;

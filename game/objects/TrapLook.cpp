@@ -1,7 +1,5 @@
 #include "game/objects/TrapLook.h"
 
-#include "engine/core/TypeInfo.h"
-#include "engine/tween/TweenManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
@@ -23,12 +21,4 @@ void TrapLook::LoseAt(eng::Vec2 position, const std::string& animation) {
 bool TrapLook::Live() {
     GameController* gc = GameController::Instance;
     return gc && gc->IsLive();
-}
-
-void TrapLook::StopMover(eng::Node* node) {
-    if (!node) return;
-    // Movers drive their node with tweens or by their own update: both stop here.
-    eng::TweenManager::KillTarget(node);
-    for (auto& c : node->Components())
-        if (c->Type().Name() == "MoveObject") c->SetEnabled(false);
 }

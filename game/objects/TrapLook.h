@@ -32,6 +32,4 @@ public:
     }
     // The level is live: playing and not ending.
     static bool Live();
-    // Stops the mover component of `node` (a two-point mover placed in the level).
-    static void StopMover(eng::Node* node);
 };

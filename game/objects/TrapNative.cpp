@@ -42,7 +42,7 @@ void TrapNative::ActionStone() {
     Later(0.3f, [self] {
         TrapNative* t = self.Get();
         if (!t) return;
-        TrapLook::StopMover(t->move.Get());
+        if (MoveObject* m = t->move.Get()) m->StopMove();
         PuzzleFx::PlaySound("sfx_136_Native");
         TrapLook::Play(t->skeleton.Get(), t->animWin);
         t->ShowLook(2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
 
 class TrapNative : public Trap {
@@ -12,7 +13,7 @@ public:
     // The kind reads right even on a template that was never activated.
     TrapNative() { trapType = TrapType::Native; }
     eng::Ref<eng::SkeletonAnimation> skeleton;
-    eng::Ref<eng::Node> move;  // the node of the mover that walks the guard (optional)
+    eng::Ref<MoveObject> move;  // the mover that walks the guard (optional)
     eng::Ref<eng::Node> Be, Lose, Active;
     std::string animBe, animLose, animWin, playerAnimation;
     eng::Ref<eng::Node> posLose;

@@ -5,6 +5,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/puzzle/PuzzleFx.h"
 
 class TrapNormal2 : public Trap {
     GLOAM_COMPONENT_DERIVED(TrapNormal2, Trap)
@@ -18,6 +19,7 @@ public:
     }
     void ActiveTrap() override {
         BodyShock(true);
+        PuzzleFx::PlaySound("sfx_trap_zap");
         isActivated = false;
     }
     void Deactivate() override {

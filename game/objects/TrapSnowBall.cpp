@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/objects/TrapSnowBoy.h"
+#include "game/puzzle/PuzzleFx.h"
 
 GLOAM_DEFINE_COMPONENT(TrapSnowBall)
 
@@ -13,6 +14,7 @@ void TrapSnowBall::Reflect(eng::TypeBuilder<TrapSnowBall>& t) {
 
 void TrapSnowBall::ActiveTrap() {
     isActivated = false;
+    PuzzleFx::PlaySound("sfx_trap_snowball");
     if (auto* r = renderer.Get()) r->SetEnabled(false);
     if (auto* c = collider2D.Get()) c->SetEnabled(false);
 }

@@ -14,6 +14,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
+#include "game/objects/FxPlayer.h"
 #include "game/objects/Trap.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utils.h"
@@ -138,26 +139,17 @@ void Level::PlayDropLoss() {
 
 void Level::SmashAll(const std::vector<eng::Ref<eng::Node>>& list, const std::string& effect) {
     auto prefab = ResourcesCache::Load<eng::Prefab>(effect);
-    eng::Scene* scene = node()->GetScene();
+    bool warned = false;
     for (auto& r : list) {
         eng::Node* target = r.Get();
         if (!target || !target->ActiveInHierarchy()) continue;
-        if (prefab && scene) {
-            eng::Node* fx = scene->Instantiate(prefab->Root(), node());
-            fx->SetPosition(target->Position());
-            fx->SetActive(true);
-            // The crack sounds at once, the burst starts a hundredth of a second later
-            // and the effect is gone after 2 s.
-            PuzzleFx::PlaySound("sfx_TRAP_BREAK");
-            eng::Ref<eng::Node> fxRef(fx);
-            eng::Tweens::DelayedCall(0.01f, [fxRef] {
-                if (auto* f = fxRef.Get())
-                    for (auto* ps : f->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Play();
-            }, true).SetTarget(node());
-            eng::Tweens::DelayedCall(2.0f, [fxRef] {
-                if (auto* f = fxRef.Get())
-                    if (auto* s = f->GetScene()) s->Destroy(f);
-            }, true).SetTarget(node());
+        // The crack sounds at once, the burst starts a hundredth of a second later
+        // and the effect is gone after 2 s.
+        if (prefab) {
+            FxPlayer::Spawn(prefab.get(), node(), target->Position(), 0.01f, 2.0f);
+        } else if (!warned) {
+            warned = true;
+            eng::Log::Warn("level") << "effect \"" << effect << "\" is missing; things break without it";
         }
         eng::Ref<eng::Node> ref(target);
         eng::Tweens::DelayedCall(0.2f, [ref] { Utils::FadeHide(ref.Get(), 0.2f, true); }, true).SetTarget(node());

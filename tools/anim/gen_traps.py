@@ -473,6 +473,102 @@ def build_snowboy(sp):
     s.write()
 
 
+def bee():
+    s = [ellipse(14, 8, 7, 6, C("white"), a=0.8), ellipse(24, 8, 7, 6, C("white"), a=0.8),
+         ol(lambda **k: ellipse(19, 18, 12, 9, **k), "yellow", dark="ink"),
+         path("M15 10 L15 26 M22 10 L22 26", stroke=C("ink"), sw=3), circle(29, 16, 2, C("ink")),
+         path("M7 18 L1 18", stroke=C("ink"), sw=2)]
+    return svg(38, 30, "".join(s))
+
+
+def spark():
+    s = [path(poly([(20, 0), (25, 15), (40, 20), (25, 25), (20, 40), (15, 25), (0, 20), (15, 15)]), fill=C("yellow")),
+         circle(20, 20, 5, C("white"))]
+    return svg(40, 40, "".join(s))
+
+
+def build_hive(sp):
+    # Calm: the hive sways on its branch and one bee potters about; angry: it shakes
+    # and three bees swarm out round it.
+    s = Skel("trap_hive")
+    s.bone("root").bone("hive", "root", y=60)
+    for k in range(3):
+        s.bone("bee%d" % k, "root", y=60)
+    s.slot("hive", "hive", "hive")
+    s.att("hive", "hive", sp["hive"], y=-60).att("hive", "hive_angry", sp["hive_angry"], y=-60)
+    for k in range(3):
+        s.slot("bee%d" % k, "bee%d" % k, "bee").att("bee%d" % k, "bee", sp["bee"], sx=0.8, sy=0.8)
+    a = s.anim("be", 2.4)
+    a.attach("hive", [(0, "hive")]).rotate("hive", [(0, -4), (1.2, 4), (2.4, -4)])
+    a.translate("bee0", [(0, 55, 10), (0.6, 65, 40), (1.2, 45, 60), (1.8, 35, 30), (2.4, 55, 10)])
+    a.attach("bee1", [(0, None)]).attach("bee2", [(0, None)])
+    a = s.anim("active", 0.6)
+    a.attach("hive", [(0, "hive_angry")]).rotate("hive", [(0, -8), (0.15, 8), (0.3, -8), (0.45, 8), (0.6, -8)], curve="linear")
+    a.scale("hive", [(0, 1, 1), (0.3, 1.08, 0.95), (0.6, 1, 1)])
+    for k in range(3):
+        pts = []
+        for i in range(7):
+            ang = math.radians(120 * k + i * 60)
+            pts.append((i * 0.1, 80 * math.cos(ang), 70 * math.sin(ang), "linear"))
+        a.translate("bee%d" % k, pts)
+        a.rotate("bee%d" % k, [(0, -15), (0.3, 15), (0.6, -15)])
+    s.write()
+
+
+def build_boxing(sp):
+    # A glove on a spring that keeps punching out of its crate.
+    s = Skel("trap_boxing")
+    s.bone("root").bone("crate", "root", x=-45).bone("spring", "root", x=-10).bone("glove", "root", x=0)
+    s.slot("spring", "spring", "spring").slot("crate", "crate", "crate").slot("glove", "glove", "glove")
+    s.att("crate", "crate", sp["box"]).att("glove", "glove", sp["glove"])
+    s.att("spring", "spring", sp["spring_coil"], rot=-90, sx=0.5, sy=0.6)
+    a = s.anim("idle", 1.6)
+    a.translate("glove", [(0, 0, 0), (0.7, -30, 0, "InQuad"), (0.9, 45, 0, "OutBack"), (1.3, 45, 0), (1.6, 0, 0)])
+    a.scale("spring", [(0, 1, 1), (0.7, 1, 0.4, "InQuad"), (0.9, 1, 2.0, "OutBack"), (1.3, 1, 2.0), (1.6, 1, 1)])
+    a.rotate("glove", [(0, 0), (0.9, -6), (1.1, 4), (1.3, 0)])
+    a.scale("crate", [(0, 1, 1), (0.85, 1, 1), (0.95, 0.94, 1.06), (1.1, 1, 1)])
+    s.write()
+
+
+def build_fence(sp):
+    # The wires hum: sparks run along them and flash at the posts.
+    s = Skel("trap_fence")
+    s.bone("root").bone("fence", "root")
+    for k, y in enumerate((21, -3, -27)):
+        s.bone("spark%d" % k, "root", x=-80, y=y)
+    s.slot("fence", "fence", "fence").att("fence", "fence", sp["fence"])
+    for k in range(3):
+        s.slot("spark%d" % k, "spark%d" % k, "spark").att("spark%d" % k, "spark", sp["spark"], sx=0.7, sy=0.7)
+    a = s.anim("idle", 1.2)
+    for k in range(3):
+        t0 = 0.25 * k + 0.01
+        a.translate("spark%d" % k, [(0, 0, 0, "linear"), (t0, 0, 0, "linear"), (t0 + 0.45, 160, 0), (1.2, 160, 0)])
+        a.alpha("spark%d" % k, [(0, 0), (t0, 0), (t0 + 0.05, 1), (t0 + 0.45, 1), (t0 + 0.5, 0), (1.2, 0)])
+        a.rotate("spark%d" % k, [(0, 0, "linear"), (1.2, 360)])
+    a.scale("fence", [(0, 1, 1), (0.6, 1, 1.02), (1.2, 1, 1)])
+    s.write()
+
+
+def build_view(sp):
+    # Someone at the window: they pop up from below the sill, shout and shake a fist.
+    s = Skel("trap_view")
+    s.bone("root").bone("face", "root", y=-10).bone("fist", "root", x=40, y=-20)
+    s.slot("face", "face", "face").slot("fist", "fist", "fist")
+    s.att("face", "face", sp["peeker"]).att("fist", "fist", sp["fist"], sx=0.7, sy=0.7)
+    a = s.anim("peek", 0.8)
+    a.translate("face", [(0, 0, -50, "OutBack"), (0.2, 0, 0), (0.8, 0, 0)])
+    a.scale("face", [(0, 0.9, 0.9), (0.2, 1, 1), (0.4, 1.06, 0.96), (0.6, 1, 1), (0.8, 1.06, 0.96)])
+    a.translate("fist", [(0, 0, -60), (0.2, 0, -60, "OutBack"), (0.3, 0, 0), (0.45, 8, 14), (0.6, 0, 0), (0.8, 8, 14)])
+    a.rotate("fist", [(0, 0), (0.3, -10), (0.45, 15), (0.6, -10), (0.8, 15)])
+    s.write()
+
+
+def fist():
+    s = [ol(lambda **k: rect(10, 14, 40, 34, rx=12, **k), "skin"), path("M20 16 L20 30 M30 15 L30 30 M40 16 L40 30",
+         stroke=D("skin"), sw=2.5)]
+    return svg(60, 60, "".join(s))
+
+
 def main():
     sp = {}
     sp["spikes"] = put("spikes", spikes())
@@ -487,7 +583,9 @@ def main():
     put("egg", egg()), put("egg_cracked", egg(True)), put("yolk", yolk())
     sp["bird"], sp["wing"] = put("bird", bird_body()), put("bird_wing", bird_wing())
     put("spider", spider_body()), put("thread", thread())
-    put("hive", hive()), put("hive_angry", hive(True)), put("glove", glove()), put("box", box())
+    sp["hive"], sp["hive_angry"] = put("hive", hive()), put("hive_angry", hive(True))
+    sp["glove"], sp["box"] = put("glove", glove()), put("box", box())
+    sp["bee"], sp["spark"] = put("bee", bee()), put("spark", spark())
     put("snowball", snowball()), put("stone", stone()), put("meteor", meteor())
     for fill, hair in GUARDS.values():
         sp["guard_body_" + fill] = put("guard_body_" + fill, guard_body(fill))
@@ -500,9 +598,11 @@ def main():
     for k in ("be", "lose", "win"):
         put("dog_" + k, dog(k))
     put("page", page(False)), put("page_caught", page(True)), put("window_dark", window(False)), put("window_lit", window(True))
-    put("peeker", peeker()), put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
+    sp["peeker"], sp["fist"] = put("peeker", peeker()), put("fist", fist())
+    put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
     sp["snow_body"], sp["snow_head"] = put("snow_body", snow_body()), put("snow_head", snow_head())
     build_spider(sp), build_snowboy(sp)
+    build_hive(sp), build_boxing(sp), build_fence(sp), build_view(sp)
     build_spikes(sp), build_spring(sp), build_saw(sp), build_fire(sp), build_bomb(sp), build_bird(sp)
     for name, look in GUARDS.items():
         build_guard(sp, name, look)

@@ -96,6 +96,30 @@ def camera_view():
     return svg(312, 80, "".join(s), pivot=(0, 0.5))
 
 
+def camera_view_alert():
+    # The sweep turned red: the camera has seen someone.
+    d = "M0 40 L300 0 Q312 40 300 80 Z"
+    s = [path(d, fill=C("red"), a=0.45), path("M0 40 L300 0", stroke=C("red_dark"), sw=4, a=0.8),
+         path("M0 40 L300 80", stroke=C("red_dark"), sw=4, a=0.8), circle(150, 40, 26, HI, a=0.25)]
+    return svg(312, 80, "".join(s), pivot=(0, 0.5))
+
+
+def camera_siren():
+    # A red lamp on the camera with its rays, lit while it raises the alarm.
+    rays = "".join(path(f"M{30 + 16 * dx} {30 + 16 * dy} L{30 + 27 * dx} {30 + 27 * dy}", stroke=C("red"), sw=4)
+                   for dx, dy in ((0, -1), (0.7, -0.7), (-0.7, -0.7), (1, 0), (-1, 0)))
+    s = [rays, circle(30, 30, 11, C("red_dark"), stroke=C("red_dark"), sw=4), circle(30, 30, 11, C("red")),
+         circle(26, 26, 3.5, HI, a=0.8)]
+    return svg(60, 60, "".join(s))
+
+
+def camera_rec():
+    # The camera's "on" light: green while it watches.
+    s = [circle(12, 12, 10, C("green"), a=0.35), circle(12, 12, 6, C("green_dark")), circle(12, 12, 4.5, C("green")),
+         circle(10.5, 10.5, 1.6, HI, a=0.9)]
+    return svg(24, 24, "".join(s))
+
+
 def ray_emitter():
     s = [rect(4, 10, 44, 36, C("purple_dark"), rx=8), rect(8, 14, 36, 28, C("purple"), rx=6),
          circle(42, 28, 9, C("pink"), stroke=C("pink_dark"), sw=3), circle(40, 26, 3, HI, a=0.8),
@@ -139,7 +163,9 @@ def generate():
         "icon_group": lambda: icon(False, "piece"), "icon_group_active": lambda: icon(True, "piece"),
         "star_slot": lambda: star_slot(False), "star_slot_full": lambda: star_slot(True),
         "lever_off": lambda: lever(False), "lever_on": lambda: lever(True), "bar": bar,
-        "camera_body": camera_body, "camera_view": camera_view, "ray_emitter": ray_emitter, "ray_beam": ray_beam,
+        "camera_body": camera_body, "camera_view": camera_view,
+        "camera_view_alert": camera_view_alert, "camera_siren": camera_siren, "camera_rec": camera_rec,
+        "ray_emitter": ray_emitter, "ray_beam": ray_beam,
         "balloon": balloon, "lamp_be": lambda: lamp("be"), "lamp_active": lambda: lamp("active"),
         "lamp_lose": lambda: lamp("lose"),
     }

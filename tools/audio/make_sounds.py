@@ -188,6 +188,34 @@ S["sfx_lose_lvl136"] = dict(peak=0.75, layers=[  # a jungle bird squawk over a d
     effects=[ROOM])
 
 # --- meta game ------------------------------------------------------------------------
+# Catches of the traps without a scene of their own, each with its own sound.
+S["sfx_trap_hive"] = dict(peak=0.7, layers=[  # the bees come out: an angry rising buzz
+    L("saw", freq=210, freqEnd=260, dur=0.7, attack=0.04, decay=0.3, sustain=0.7, release=0.2, detune=[-18, 0, 23],
+      vibrato=[23, 0.8], tremolo=[31, 0.5], filter=bp(900, 1500, q=1.2)),
+    L("square", freq=420, freqEnd=520, dur=0.6, start=0.1, attack=0.05, decay=0.3, sustain=0.5, release=0.2,
+      gain=0.25, duty=0.3, vibrato=[27, 1.1], filter=lp(2400))], effects=[ROOM])
+S["sfx_trap_boxing"] = dict(peak=0.85, layers=[  # boing, then the glove lands: thwack
+    L("sine", freq=180, freqEnd=520, glide=0.12, dur=0.18, attack=0.002, decay=0.15, sustain=0.3, release=0.1,
+      gain=0.6, vibrato=[18, 2.5]),
+    noise(start=0.12, dur=0.04, attack=0.001, decay=0.08, sustain=0, release=0.08, gain=0.9, filter=lp(2600, 400)),
+    L("sine", start=0.12, freq=95, freqEnd=45, dur=0.12, attack=0.001, decay=0.15, sustain=0, release=0.1, gain=0.9),
+    click(at=0.12, gain=0.6, cutoff=4000)], effects=[ROOM])
+S["sfx_trap_zap"] = dict(peak=0.75, layers=[  # the electric fence: a crackling zap with a hum under it
+    noise(dur=0.45, attack=0.002, decay=0.3, sustain=0.4, release=0.1, tremolo=[47, 0.9], filter=hp(2500)),
+    L("square", freq=120, dur=0.45, attack=0.002, decay=0.2, sustain=0.6, release=0.1, gain=0.35, duty=0.2,
+      fm=dict(ratio=3.1, index=6, indexEnd=1), filter=lp(3500, 900)),
+    L("saw", freq=1800, freqEnd=300, glide=0.08, dur=0.08, attack=0.001, decay=0.08, sustain=0, release=0.05,
+      gain=0.4)], effects=[dict(type="drive", amount=1.8)])
+S["sfx_trap_snowball"] = dict(peak=0.75, layers=[  # a snowball lands: a soft thump and a crunchy spray
+    L("sine", freq=150, freqEnd=60, dur=0.1, attack=0.001, decay=0.12, sustain=0, release=0.08),
+    L("pink", dur=0.3, attack=0.003, decay=0.25, sustain=0.1, release=0.12, gain=0.7, filter=lp(5000, 700, q=0.9)),
+    noise(start=0.03, dur=0.25, attack=0.01, decay=0.2, sustain=0, release=0.1, gain=0.25, tremolo=[38, 0.7],
+          filter=bp(4500, 2500, q=1.5))], effects=[ROOM])
+S["sfx_trap_rival"] = dict(peak=0.7, layers=[  # the rival gets there first: a taunting na-na
+    L("triangle", notes=[[0, 79, 0.12], [0.15, 76, 0.1], [0.28, 81, 0.12], [0.43, 76, 0.16]], attack=0.005,
+      decay=0.08, sustain=0.6, release=0.06, vibrato=[6, 0.3]),
+    L("square", notes=[[0, 67, 0.12], [0.15, 64, 0.1], [0.28, 69, 0.12], [0.43, 64, 0.16]], attack=0.005,
+      decay=0.08, sustain=0.5, release=0.06, gain=0.2, duty=0.25, filter=lp(2000))], effects=[ROOM])
 S["sfx_TIME_COUTDOWN_LOOP"] = dict(peak=0.55, layers=[  # a clock tick
     L("sine", note=95, dur=0.006, attack=0.0005, decay=0.02, sustain=0, release=0.02),
     noise(dur=0.004, attack=0.0005, decay=0.008, sustain=0, release=0.01, gain=0.4, filter=bp(3500, q=3))])

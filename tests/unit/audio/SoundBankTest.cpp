@@ -194,7 +194,8 @@ TEST(GameSounds, EveryNameTheGamePlaysResolves) {
         "sfx_dau_khi_cham_gai_2", "sfx_cong_tac", "sfx_ray", "sfx_bomb", "sfx_TRAP_BREAK", "sfx_Trap_lvl2",
         "sfx_136_Native", "sfx_lose_lvl8", "sfx_lose_lvl9", "sfx_lose_lvl108", "sfx_lose_lvl126", "sfx_lose_lvl136",
         "sfx_TIME_COUTDOWN_LOOP", "sfx_GIFT_POPUP", "sfx_GET_IT_REWARD", "sfx_GET_IT_SWING_GIFT",
-        "sfx_SELLECT_ITEM_SHOP", "sfx_bundle_buy", "sfx_coin_purchase", "sfx_dailly_collect"};
+        "sfx_SELLECT_ITEM_SHOP", "sfx_bundle_buy", "sfx_coin_purchase", "sfx_dailly_collect", "sfx_trap_hive",
+        "sfx_trap_boxing", "sfx_trap_zap", "sfx_trap_snowball", "sfx_trap_rival"};
     for (int n = 1; n <= 140; ++n) {
         names.push_back("sfx_win_lvl" + std::to_string(n));
         names.push_back("sfx_lose_lvl" + std::to_string(n));

@@ -1,12 +1,20 @@
 // Level objects in a real play scene, where a fault would not show in a scenario: star
 // indexes from outside a decoration's or a star group's lists, and a one-shot effect
-// whose burst is due after its own end.
+// whose burst is due after its own end, and a spinner that must stop with its trap.
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureEnd.h"
 #include "game/objects/FxPlayer.h"
+#include "game/objects/MoveAround.h"
+#include "game/objects/Trap.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/Items.h"
+#include "game/puzzle/Level.h"
 #include "game/objects/ItemStarGroup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
@@ -69,6 +77,62 @@ TEST_F(ObjectsTest, EffectWhoseBurstIsDueAfterItsEndIsDestroyedOnceAndNeverBurst
         Seconds(1.6);
         EXPECT_FALSE(ref.Get());
     }
+}
+
+// A saw on a spinner turns a full turn every 6 s and starts the next one while its trap
+// is armed; the moment the trap is disarmed it stops where it is, for good. Without a
+// trap it never turns.
+TEST_F(ObjectsTest, SpinnerTurnsWhileItsTrapIsArmedAndStopsWhereItIsOnceDisarmed) {
+    eng::Node* trapNode = Make("saw");
+    auto* trap = trapNode->AddComponent<Trap>();
+    eng::Node* blade = Make("blade");
+    auto* spin = blade->AddComponent<MoveAround>();
+    spin->trap = eng::Ref<Trap>(trap);
+    eng::Node* loose = Make("loose");
+    auto* idle = loose->AddComponent<MoveAround>();
+    Frame();
+    Seconds(1.5);
+    EXPECT_TRUE(spin->IsSpinning());
+    EXPECT_NEAR(blade->LocalRotation(), 90.0f, 3.0f);  // 60 degrees a second
+    Seconds(5.0);
+    EXPECT_TRUE(spin->IsSpinning());  // past the first turn: a second one is under way
+    EXPECT_NEAR(blade->LocalRotation(), 390.0f, 3.0f);
+    trap->Deactivate();
+    Frame();
+    float stopped = blade->LocalRotation();
+    Seconds(7.0);  // longer than a turn: neither the running turn nor a new one moves it
+    EXPECT_FALSE(spin->IsSpinning());
+    EXPECT_FLOAT_EQ(blade->LocalRotation(), stopped);
+    EXPECT_FALSE(idle->IsSpinning());
+    EXPECT_FLOAT_EQ(loose->LocalRotation(), 0.0f);
+}
+
+// The objects sample's showcase loads clean and keeps working on its own: the camera
+// sweeps, the movers walk, and the balloon carrying its peg off the top never ends
+// the attempt, since a hand holds the one finish peg.
+TEST_F(ObjectsTest, ObjectsShowcaseLoadsAndRunsWithoutEndingItself) {
+    GameController::levelSource = [](const std::string&) {
+        return eng::Resources::Load<eng::Prefab>("Prefabs/Samples/Objects");
+    };
+    warnings.clear();
+    gc()->PlayLevel(1);
+    Frame();
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->strTitle, "objects");
+    EXPECT_EQ(level()->items.size(), 4u);
+    eng::Node* walker = level()->node()->FindDeep("walker");
+    ASSERT_TRUE(walker);
+    float start = walker->Position().x;
+    Seconds(1.5);
+    auto* cam = level()->node()->FindDeep("cam")->GetComponent<FeatureCamera>();
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(cam->isMove);
+    EXPECT_GT(walker->Position().x, start + 0.5f);
+    Seconds(16.0);
+    EXPECT_TRUE(gc()->IsPlaying);
+    EXPECT_FALSE(gc()->IsEnding);
+    EXPECT_EQ(gc()->countLose, 0);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace puzzletest

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/meta/SectionSettings.h"
+#include "game/puzzle/PuzzleFx.h"
+#include "game/objects/FxPlayer.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Node.h"
@@ -314,6 +317,44 @@ TEST_F(LevelRuntime, LightningSmashesOnTheRealClockAndSkipsWhatIsGone) {
     Seconds(0.6);
     EXPECT_FALSE(crate->ActiveSelf());
     EXPECT_TRUE(bolt->ActiveSelf());
+}
+
+// Breaking things goes through the one-shot effect player: one effect per target and
+// one crack each, every part of the effect bursting a moment later, all of it gone
+// after 2 s. A broken trap takes the same road.
+TEST_F(LevelRuntime, BreakEffectsAreOneShotPlayersThatBurstEveryPartAndGoAway) {
+    Play(4);
+    Seconds(0.5);
+    auto effects = [this] {
+        std::vector<FxPlayer*> out;
+        for (auto* fx : level()->node()->GetComponentsInChildren<FxPlayer>(true)) out.push_back(fx);
+        return out;
+    };
+    eng::Node* crate = scene.CreateNode("crate", level()->node());
+    eng::Node* barrel = scene.CreateNode("barrel", level()->node());
+    crate->SetPosition({1, 2, 0});
+    level()->listBroken = {eng::Ref<eng::Node>(crate), eng::Ref<eng::Node>(barrel)};
+    level()->DoBroken();
+    std::vector<FxPlayer*> fx = effects();
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_EQ(PuzzleFx::LastSound(), "sfx_TRAP_BREAK");
+    EXPECT_FLOAT_EQ(fx[0]->node()->Position().x, 1.0f);
+    Seconds(0.05);
+    auto parts = fx[0]->node()->GetComponentsInChildren<eng::ParticleSystem>(true);
+    ASSERT_GE(parts.size(), 2u);  // chunks and dust
+    for (auto* ps : parts) EXPECT_TRUE(ps->isPlaying());
+    Seconds(2.0);
+    EXPECT_TRUE(effects().empty());
+
+    eng::Node* spikes = scene.CreateNode("spikes", level()->node());
+    auto* trap = spikes->AddComponent<Trap>();
+    Frame();
+    trap->Broken();
+    EXPECT_FALSE(trap->isActivated);
+    ASSERT_EQ(effects().size(), 1u);
+    Seconds(2.1);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_FALSE(spikes->ActiveSelf());
 }
 
 }  // namespace puzzletest
