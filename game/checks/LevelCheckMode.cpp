@@ -178,7 +178,7 @@ int CheckLevels(const eng::CommandLine& cmd) {
                                                                : "no wrong paths");
         }
         // A level that did not load has nothing for its wrong paths to play on.
-        if (gLast.won || r.stepsPassed)
+        if (gLast.loaded)
             for (const WrongPaths::Path& p : paths)
                 if (std::string f = PlayWrongPath(n, p, cmd); !f.empty()) faults.push_back(f);
 
