@@ -9,3 +9,9 @@ set_tests_properties(check_levels PROPERTIES LABELS check TIMEOUT 600)
 # Every exit path ends clean under the sanitizers, and a clean quit leaves only the store.
 add_test(NAME exit_paths COMMAND ${CMAKE_SOURCE_DIR}/tests/exit_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
 set_tests_properties(exit_paths PROPERTIES LABELS check TIMEOUT 300)
+
+# The check's own wrong-path replay, on fixture levels made to trip it.
+add_test(NAME check_levels_wrong_paths
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/check_levels_wrong_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
+set_tests_properties(check_levels_wrong_paths PROPERTIES LABELS check TIMEOUT 300)

@@ -107,6 +107,7 @@ bool LevelCheck::ReplayHints(eng::StepContext& c, Result& out) {
         out.what = "the level did not load (its file is missing or damaged; see the log line above)";
         return true;
     }
+    out.loaded = true;
     if (!rig.Complete()) {
         out.what = "the level has no character with two hands";
         return true;

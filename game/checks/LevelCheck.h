@@ -15,6 +15,7 @@ class LevelCheck {
 public:
     struct Result {
         bool won = false;
+        bool loaded = false;  // the level was there to play
         double seconds = 0;  // game time from the level's load to the win
         std::string what;    // why it was not won, for "level N: FAILED (what)"
     };

@@ -92,6 +92,7 @@ void Trap::Hit(eng::Collider2D* collision) {
     last = LastCatch{};
     last.held = !running;
     last.point = point;
+    last.kind = trapType;
     if (!ignoreInpact && p) {
         if (handContact)
             if (HandController* moving = lv->CurrentHandMove.Get()) p->InPact(moving);

@@ -56,6 +56,7 @@ public:
         bool reaction = false;   // the head reacted
         std::string headAnimation;
         eng::Vec2 point{};
+        TrapType kind = TrapType::Normal;  // which kind of trap caught
     };
     static const LastCatch& Last();
 
