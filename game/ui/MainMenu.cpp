@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/meta/Vibration.h"
@@ -59,7 +60,8 @@ void MainMenu::EnsureWired() {
     Wire(buttonRestore, this, &MainMenu::OnRestoreButtonClick);
     Wire(buttonZeph, this, &MainMenu::OnPolicyButtonClick);
     Wire(removeAdsButton, this, &MainMenu::OnRemoveAds);
-    if (auto* spin = btnLuckySpin.Get()) *spinHomeY_ = spin->node()->LocalPosition().y;
+    if (auto* spin = btnLuckySpin.Get())
+        if (auto* r = spin->GetComponent<eng::RectTransform>()) *spinHomeY_ = r->anchoredPosition.y;
     for (auto& b : listSettingButton)
         if (auto* button = b.Get()) button->node()->SetLocalScale({0, 0, 1});
 }
@@ -117,10 +119,10 @@ void MainMenu::UpdateButtonBonusStatus() {
     BaseButton* spin = btnLuckySpin.Get();
     if (!spin || !bonus) return;
     // The lucky spin takes the bonus button's place when the pack is owned.
-    eng::Vec3 p = spin->node()->LocalPosition();
-    p.y = owned ? bonus->node()->LocalPosition().y : *spinHomeY_;
-    p.z = 0;
-    spin->node()->SetLocalPosition(p);
+    auto* spinRect = spin->GetComponent<eng::RectTransform>();
+    auto* bonusRect = bonus->GetComponent<eng::RectTransform>();
+    if (!spinRect || !bonusRect) return;
+    spinRect->anchoredPosition.y = owned ? bonusRect->anchoredPosition.y : *spinHomeY_;
 }
 
 void MainMenu::OnPlay() {
