@@ -89,7 +89,18 @@
 #include "game/objects/TrapSawBlade.h"
 #include "game/objects/BalloonHandle.h"
 #include "game/objects/ItemCoinGroup.h"
+#include "game/shared/CanvasScalerControl.h"
+#include "game/shared/ScaleScreen.h"
+#include "game/ui/BaseButton.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/ButtonEffect.h"
+#include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GamePlay.h"
+#include "game/ui/ListLevel.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/NoInternetPopup.h"
+#include "game/ui/UIToggle.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UnlockRandomItem.h"
@@ -198,6 +209,17 @@ void RegisterGame() {
     eng::TypeRegistry::Add<WinPopup>();
     eng::TypeRegistry::Add<RevivePopup>();
     eng::TypeRegistry::Add<UnlockRandomItem>();
+    eng::TypeRegistry::Add<BasePopup>();
+    eng::TypeRegistry::Add<BaseButton>();
+    eng::TypeRegistry::Add<ButtonEffect>();
+    eng::TypeRegistry::Add<UIToggle>();
+    eng::TypeRegistry::Add<CanvasScalerControl>();
+    eng::TypeRegistry::Add<ScaleScreen>();
+    eng::TypeRegistry::Add<ComingSoonPopup>();
+    eng::TypeRegistry::Add<NoInternetPopup>();
+    eng::TypeRegistry::Add<LoadingScreen>();
+    eng::TypeRegistry::Add<ListLevel>();
+    eng::TypeRegistry::Add<MainMenu>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();

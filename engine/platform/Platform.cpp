@@ -96,7 +96,8 @@ void Platform::SetReachabilityOverride(int value) { reachabilityOverride_ = valu
 NetworkReachability Platform::internetReachability() {
     if (reachabilityOverride_ >= 0)
         return static_cast<NetworkReachability>(reachabilityOverride_ > 2 ? 2 : reachabilityOverride_);
-    if (headless_) return NetworkReachability::NotReachable;
+    // Headless runs are online unless told otherwise (tests switch the override).
+    if (headless_) return NetworkReachability::ReachableViaLocalAreaNetwork;
     // A default route in the kernel's table is the cheap, honest answer.
     std::ifstream routes("/proc/net/route");
     std::string line;

@@ -61,7 +61,18 @@ void UseLevelFolder(GameController* gc, const std::filesystem::path& dir) {
 
 bool StartStep(eng::StepContext& c, const json& step) {
     const json& what = step["start"];
-    if (!what.is_string() || what.get<std::string>() != "level") return c.Fail("\"start\" knows one thing to start: {\"start\": \"level\", \"level\": 3}");
+    if (what.is_string() && (what.get<std::string>() == "game" || what.get<std::string>() == "menu")) {
+        // The start-up path a player sees: the loading bar then the title screen
+        // ("game"), or the title screen at once ("menu").
+        auto* ui = UIController::Instance;
+        if (!ui) return c.Fail("this game scene has no UIController");
+        if (what.get<std::string>() == "game") ui->RunStartUp();
+        else ui->ShowMain();
+        c.Frame();
+        return true;
+    }
+    if (!what.is_string() || what.get<std::string>() != "level")
+        return c.Fail("\"start\" knows \"game\", \"menu\" and {\"start\": \"level\", \"level\": 3}");
     auto n = step.find("level");
     if (n == step.end() || !n->is_number_integer() || n->get<long long>() < 1 || n->get<long long>() > kMaxLevelNumber)
         return c.Fail("\"level\" must be a level number from 1 to " + std::to_string(kMaxLevelNumber));

@@ -14,5 +14,6 @@ void RegisterGameChecks() {
     RegisterTrapProbes();
     RegisterTrapScenarioSteps();
     RegisterObjectProbes();
+    RegisterUiChecks();
     RegisterServicesScenario();
 }

@@ -16,4 +16,5 @@ void RegisterHudProbes();              // HudProbes.cpp
 void RegisterTrapProbes();             // TrapProbes.cpp
 void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
+void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp

@@ -398,7 +398,9 @@ void GameController::OpenMusic(bool) {}
 
 void GameController::ChangeHint(int value) {
     PuzzleFx::PlaySound("sfx_hint");
-    Hint += value;
+    // The store is the count: the copy read at start-up may be stale by now (the HUD
+    // spends hints straight in the store).
+    Hint = SectionSettings::Hint() + value;
     SectionSettings::SetHint(Hint);
 }
 

@@ -22,23 +22,32 @@ void HandTutorial::KillSequence() {
     sequence.Reset();
 }
 
+void HandTutorial::KillPendingStart() {
+    if (auto* t = pendingStart_.Get()) t->Kill();
+    pendingStart_.Reset();
+}
+
 void HandTutorial::Hint(eng::LineRenderer* path) {
     if (IsMove || !path) return;
+    if (GetLinePositons(path).size() < 2) return;
     line = path;
     path->node()->SetActive(true);
     KillSequence();
+    // A second call inside the wait replaces the first: one hand, one tween.
+    KillPendingStart();
     int gen = ++*generation_;
     eng::Ref<HandTutorial> self(this);
     eng::Ref<eng::LineRenderer> shown(path);
-    eng::Tweens::DelayedCall(
+    pendingStart_ = &eng::Tweens::DelayedCall(
         0.1f,
         [self, shown, gen] {
             HandTutorial* t = self.Get();
             eng::LineRenderer* l = shown.Get();
             // A StopHint in between wins: the hand must not start after it.
             if (!t || !l || *t->generation_ != gen) return;
+            t->pendingStart_.Reset();
             std::vector<eng::Vec3> points = GetLinePositons(l);
-            if (points.empty()) return;
+            if (points.size() < 2) return;
             eng::Node* hand = HandObject(*t);
             if (hand) {
                 hand->SetActive(true);
@@ -66,11 +75,13 @@ void HandTutorial::Hint(eng::LineRenderer* path) {
             seq.SetId("hint_" + std::to_string(gen)).SetTarget(t->node());
             t->sequence = &seq;
         },
-        true);
+        true)
+        .SetTarget(node());
 }
 
 void HandTutorial::StopHint() {
     ++*generation_;
+    KillPendingStart();
     IsMove = false;
     if (auto* l = line.Get()) l->node()->SetActive(false);
     KillSequence();

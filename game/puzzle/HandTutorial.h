@@ -18,7 +18,10 @@ public:
 
     static void Reflect(eng::TypeBuilder<HandTutorial>& t);
 
+    // Shows `path` and, 0.1 s later (real time), walks the hand along it. A path of
+    // fewer than two points is no path and is ignored.
     void Hint(eng::LineRenderer* path);
+    void OnDestroy() override { KillPendingStart(); KillSequence(); }
     void StopHint();
     static std::vector<eng::Vec3> GetLinePositons(const eng::LineRenderer* path);
     // The path shown now, or nullptr.
@@ -26,5 +29,8 @@ public:
 
 private:
     void KillSequence();
+    void KillPendingStart();
     eng::RuntimeOnly<int> generation_;
+    // The 0.1 s wait before the hand sets off; bound to this object, so it dies with it.
+    eng::Ref<eng::Tween> pendingStart_;
 };

@@ -51,7 +51,7 @@ GLOAM_DEFINE_COMPONENT(PuzzleBoot)
 
 void PuzzleScene::Register() {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
-    eng::RunModeRegistry::AddOption("--skip-loading", "", "start without the loading bar (the play scene has none)");
+    eng::RunModeRegistry::AddOption("--skip-loading", "", "start at the title screen, without the loading bar");
     eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
         PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));
     });
@@ -63,6 +63,7 @@ PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     for (const char* tool : {"--scenario", "--check-levels", "--list-probes"})
         if (cmd.Has(tool)) o.level = -1;
     if (o.level < 0) return o;
+    if (cmd.Has("--skip-loading")) o.loading = false;
     if (cmd.Has("--level")) {
         auto n = cmd.Int("--level");
         if (!n || *n < 1 || *n > SectionSettings::TotalLevel()) {
@@ -118,7 +119,11 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     gc->levelParent = levels;
     if (confetti) gc->particle = confetti->GetComponent<eng::ParticleSystem>();
 
-    if (options.level >= 0) {
+    // A plain start goes through the loading bar and the title screen; `--level N`
+    // enters play at once; tool runs start what they need themselves.
+    if (options.level == 0)
+        screens.ui->boot = options.loading ? UIController::Boot::Loading : UIController::Boot::Menu;
+    if (options.level > 0) {
         auto* boot = scene.CreateNode("Boot")->AddComponent<PuzzleBoot>();
         boot->level = options.level;
     }

@@ -13,6 +13,8 @@ public:
     struct Options {
         // The level to enter at once: 0 plays the player's progress, -1 starts nothing.
         int level = 0;
+        // A plain start opens with the loading bar, then the title screen.
+        bool loading = true;
     };
 
     static void Build(eng::Scene& scene, const Options& options);

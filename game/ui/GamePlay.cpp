@@ -13,6 +13,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PuzzleFx.h"
+#include "game/services/AdsManager.h"
 #include "game/services/Bridge.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UILabel.h"
@@ -35,6 +36,9 @@ void GamePlay::Reflect(eng::TypeBuilder<GamePlay>& t) {
         .Field("hintButton", &GamePlay::hintButton)
         .Field("powerButton", &GamePlay::powerButton)
         .Field("skipButton", &GamePlay::skipButton)
+        .Field("selectLevelButton", &GamePlay::selectLevelButton)
+        .Field("shopButton", &GamePlay::shopButton)
+        .Field("normalLevelButton", &GamePlay::normalLevelButton)
         .Field("toast", &GamePlay::toast);
 }
 
@@ -45,6 +49,14 @@ void GamePlay::Awake() {
 
 void GamePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void GamePlay::Update() {
+    // A latch lasts while its advert is out; an advert closed early frees it again.
+    if (!latched_[0] && !latched_[1] && !latched_[2]) return;
+    TALMIRO::AdsManager* ads = TALMIRO::AdsManager::Existing();
+    if (ads && ads->IsShowingFullScreenAd()) return;
+    for (bool& l : latched_) l = false;
 }
 
 void GamePlay::SetLabel(eng::Node* label, const std::string& text) { UILabel::Set(label, text); }
@@ -61,6 +73,7 @@ void GamePlay::SetTitleText(const std::string& text) {
 
 void GamePlay::OnOpen() {
     node()->SetActive(true);
+    RemoveAdsButtonState(SectionSettings::RemoveAds());
     if (auto* offer = _unlockRandomItem.Get()) offer->TryGetRandomItem();
     UpdateUIButtonHint();
     UpdateUIButtonPowerUp();
@@ -68,6 +81,9 @@ void GamePlay::OnOpen() {
 }
 
 void GamePlay::OnClose() {
+    // Whatever advert is still out pays nothing to the next level.
+    ++attempt_;
+    for (bool& l : latched_) l = false;
     if (auto* gc = GameController::Instance)
         if (Level* lv = gc->currentLevel()) lv->node()->SetActive(false);
     node()->SetActive(false);
@@ -153,7 +169,7 @@ void GamePlay::OnClickHint() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    WatchAdvertFor([self] {
+    WatchAdvertFor(Paid::Hint, [self] {
         if (auto* g = self.Get()) g->StartHint();
     });
 }
@@ -173,24 +189,42 @@ void GamePlay::OnClickSkillLingtning() {
         return;
     }
     eng::Ref<GamePlay> self(this);
-    WatchAdvertFor([self] {
+    WatchAdvertFor(Paid::Lightning, [self] {
         GamePlay* g = self.Get();
         auto* c = GameController::Instance;
-        if (!g || !c) return;
+        if (!g || !c || g->isbroken) return;
         g->isbroken = true;
         if (Level* lv = c->currentLevel()) lv->DoLightning();
         g->RefreshButtons();
     });
 }
 
-// Pays for `reward` with a rewarded advert, or says at once that there is none to watch.
-void GamePlay::WatchAdvertFor(std::function<void()> reward) {
+void GamePlay::WatchAdvertFor(Paid what, std::function<void()> reward) {
+    if (Latched(what)) return;
     Bridge* bridge = Bridge::Instance();
     if (!bridge || !bridge->IsRewardedAdReady()) {
         NoVideo();
         return;
     }
-    bridge->ShowRewardedAd(std::move(reward));
+    latched_[static_cast<int>(what)] = true;
+    // The attempt is the level object that was live at the tap, and this HUD's count
+    // of closings: a reward for a level since replaced or left is dropped.
+    auto* gc = GameController::Instance;
+    eng::Ref<Level> level(gc ? gc->currentLevel() : nullptr);
+    const int attempt = attempt_;
+    eng::Ref<GamePlay> self(this);
+    bridge->ShowRewardedAd([self, level, attempt, what, reward = std::move(reward)] {
+        GamePlay* g = self.Get();
+        if (!g) return;
+        g->latched_[static_cast<int>(what)] = false;
+        auto* c = GameController::Instance;
+        const bool sameAttempt = c && g->attempt_ == attempt && level.Get() && c->currentLevel() == level.Get() && c->IsLive();
+        if (!sameAttempt) {
+            eng::Log::Info("ui") << "advert reward for an attempt that is over: nothing granted";
+            return;
+        }
+        reward();
+    });
 }
 
 void GamePlay::OnClickSkip() {
@@ -199,7 +233,7 @@ void GamePlay::OnClickSkip() {
         if (auto* ui = UIController::Instance) ui->ShowMain();
         return;
     }
-    WatchAdvertFor([] {
+    WatchAdvertFor(Paid::Skip, [] {
         if (auto* g = GameController::Instance) g->OnNextLevel();
     });
 }
@@ -240,7 +274,9 @@ void GamePlay::OnClickReplay() {
     else replay();
 }
 
-void GamePlay::OnRemoveAds() { eng::Log::Info("ui") << "remove-ads purchase asked for (the store is not in this build yet)"; }
+void GamePlay::OnRemoveAds() {
+    if (auto* ui = UIController::Instance) ui->PurchaseRemoveAds({});
+}
 
 void GamePlay::RemoveAdsButtonState(bool removeAds) {
     if (auto* b = removeAdsButton.Get()) b->SetActive(!removeAds);
@@ -261,6 +297,8 @@ void GamePlay::RefreshButtons() {
     enable(hintButton, level != nullptr);
     enable(skipButton, level != nullptr);
     enable(powerButton, level && !isbroken && level->HasLightningTargets());
+    // Back to the numbered level only means something on a special level.
+    if (auto* b = normalLevelButton.Get()) b->node()->SetActive(GameController::IsPlaySpecialLevel);
 }
 
 bool GamePlay::ToastShown() const {

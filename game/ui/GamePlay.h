@@ -30,6 +30,8 @@ public:
     bool isHiddenUIGamePlay = false;
     // The bottom bar's buttons and the short message line above it.
     eng::Ref<eng::Button> replayButton, hintButton, powerButton, skipButton;
+    // The top bar's buttons: back to level select, shop, back to the numbered level.
+    eng::Ref<eng::Button> selectLevelButton, shopButton, normalLevelButton;
     eng::Ref<eng::Node> toast;
     static constexpr const char* kNoVideoText = "No video available";
     static constexpr float kToastSeconds = 1.6f;
@@ -38,6 +40,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
     void OnOpen();
     void OnClose();
@@ -73,7 +76,14 @@ private:
     void StartHint();
     static void SetLabel(eng::Node* label, const std::string& text);
     void NoVideo() { ShowToast(kNoVideoText); }
-    void WatchAdvertFor(std::function<void()> reward);
+    // Pays for `reward` with a rewarded advert. The purchase latches at the tap (a
+    // second tap while its advert is out buys nothing more) and the reward is paid
+    // only to the attempt that asked for it.
+    enum class Paid { Hint, Lightning, Skip };
+    void WatchAdvertFor(Paid what, std::function<void()> reward);
+    bool Latched(Paid what) const { return latched_[static_cast<int>(what)]; }
+    bool latched_[3] = {false, false, false};
+    int attempt_ = 0;
     std::string levelText_, titleText_, hintCounter_, powerCounter_, toastText_;
     int toastSerial_ = 0;
 };

@@ -1,11 +1,20 @@
 #include "game/ui/UIController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
+#include "game/services/Bridge.h"
+#include "game/services/Product_ID.h"
+#include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GamePlay.h"
+#include "game/ui/ListLevel.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/NoInternetPopup.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 
@@ -13,37 +22,105 @@ GLOAM_DEFINE_COMPONENT(UIController)
 
 void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
     t.Field("gamePlay", &UIController::gamePlay)
+        .Field("mainMenu", &UIController::mainMenu)
+        .Field("listLevel", &UIController::listLevel)
         .Field("winPopup", &UIController::winPopup)
         .Field("revivePopup", &UIController::revivePopup)
+        .Field("noInternetPopup", &UIController::noInternetPopup)
+        .Field("loading", &UIController::loading)
+        .Field("comingSoonPopup", &UIController::comingSoonPopup)
         .Field("_fadeScreen", &UIController::_fadeScreen)
-        .Field("mainMenu", &UIController::mainMenu);
+        .Field("panelPopup", &UIController::panelPopup);
 }
+
+namespace {
+void PlayList(const std::vector<eng::SoundPath> SoundManager::*list) {
+    if (auto* sm = SoundManager::Existing()) sm->PlayBackgroundSound(sm->*list, true);
+}
+}  // namespace
 
 void UIController::Awake() {
     Instance = this;
     uiState = UIState::Main;
 }
 
+void UIController::Start() {
+    eng::Ref<UIController> self(this);
+    if (Bridge* bridge = Bridge::Instance())
+        bridge->OnIAPInitializedEvent([self] {
+            eng::Log::Info("ui") << "OnIAPInitializedEvent";
+            if (auto* ui = self.Get()) ui->UpdateUIRelatedIAP();
+        });
+    if (boot == Boot::Loading) RunStartUp();
+    else if (boot == Boot::Menu) ShowMain();
+    StartRoutine(NetworkWatch());
+}
+
 void UIController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void UIController::RunStartUp() {
+    eng::Ref<UIController> self(this);
+    if (auto* m = mainMenu.Get()) m->node()->SetActive(false);
+    if (auto* l = loading.Get()) {
+        l->Run([self] {
+            if (auto* ui = self.Get()) ui->ShowMain();
+        });
+        return;
+    }
+    ShowMain();
+}
+
+eng::Routine UIController::NetworkWatch() {
+    for (;;) {
+        CheckInternetConnection();
+        co_await eng::WaitForSecondsRealtime(kNetworkCheckSeconds);
+    }
+}
+
+void UIController::CheckInternetConnection() {
+    NoInternetPopup* notice = noInternetPopup.Get();
+    if (!notice) return;
+    const bool online = NoInternetPopup::NetworkReachable();
+    if (online && notice->IsOpen()) notice->OnClose();
+    else if (!online && !notice->IsOpen()) notice->OnOpen();
+}
+
 void UIController::ShowMain() {
-    if (auto* gc = GameController::Instance) gc->ClearLevel();
-    if (auto* hud = gamePlay.Get()) hud->OnClose();
-    if (auto* w = winPopup.Get()) w->OnClose();
-    if (auto* m = mainMenu.Get()) m->SetActive(true);
+    PlayList(&SoundManager::listMusicMainMenu);
+    if (uiState == UIState::GamePlay) {
+        if (auto* hud = gamePlay.Get()) hud->OnClose();
+    } else if (uiState == UIState::SelectLevel) {
+        if (auto* l = listLevel.Get()) l->OnClose();
+    }
+    // The result popup belongs to the level that is being cleared.
+    if (auto* w = winPopup.Get(); w && w->node()->ActiveSelf()) w->OnClose();
+    if (auto* m = mainMenu.Get()) m->OnOpen();
     uiState = UIState::Main;
+    if (auto* gc = GameController::Instance) gc->ClearLevel();
 }
 
 void UIController::ShowLevel() {
-    // Level select arrives with its own screen; until then the main menu stands in.
-    ShowMain();
+    PlayList(&SoundManager::listMusicSelectLevel);
+    if (uiState == UIState::GamePlay) {
+        if (auto* hud = gamePlay.Get()) hud->OnClose();
+    } else if (uiState == UIState::Main) {
+        if (auto* m = mainMenu.Get()) m->OnClose();
+    }
+    if (auto* w = winPopup.Get(); w && w->node()->ActiveSelf()) w->OnClose();
+    if (auto* l = listLevel.Get()) l->OnOpen(false, false);
     uiState = UIState::SelectLevel;
+    if (auto* gc = GameController::Instance) gc->ClearLevel();
 }
 
 void UIController::ShowGamePlay() {
-    if (auto* m = mainMenu.Get()) m->SetActive(false);
+    PlayList(&SoundManager::listMusicGamePlay);
+    if (uiState == UIState::Main) {
+        if (auto* m = mainMenu.Get()) m->OnClose();
+    } else if (uiState == UIState::SelectLevel) {
+        if (auto* l = listLevel.Get()) l->OnClose();
+    }
     if (auto* hud = gamePlay.Get()) hud->OnOpen();
     uiState = UIState::GamePlay;
     if (auto* gc = GameController::Instance) gc->LoadLevel();
@@ -52,25 +129,14 @@ void UIController::ShowGamePlay() {
 void UIController::StartFadeScreen(std::function<void()> callback) {
     ++fading_;
     eng::Ref<UIController> self(this);
-    eng::CanvasGroup* cover = _fadeScreen.Get();
     auto finish = [self, callback] {
         UIController* ui = self.Get();
         if (!ui) return;
-        eng::CanvasGroup* c = ui->_fadeScreen.Get();
-        if (c) {
-            eng::Ref<eng::CanvasGroup> cref(c);
-            eng::Tweens::Value(1, 0, 0.1f, [cref](float a) {
-                if (auto* g = cref.Get()) g->alpha = a;
-            })
-                .SetEase(eng::Ease::Flash)
-                .SetUpdate(true)
-                .OnComplete([cref] {
-                    if (auto* g = cref.Get()) g->node()->SetActive(false);
-                });
-        }
+        ui->EndFadeScreen();
         --ui->fading_;
         if (callback) callback();
     };
+    eng::CanvasGroup* cover = _fadeScreen.Get();
     if (!cover) {
         // No cover in this scene (tests, tools): the callback still runs, a moment later.
         eng::Tweens::DelayedCall(0.15f, finish, true);
@@ -86,6 +152,72 @@ void UIController::StartFadeScreen(std::function<void()> callback) {
         .OnComplete(finish);
 }
 
+void UIController::EndFadeScreen() {
+    eng::CanvasGroup* c = _fadeScreen.Get();
+    if (!c) return;
+    eng::Ref<eng::CanvasGroup> cref(c);
+    eng::Tweens::Value(c->alpha, 0, 0.1f, [cref](float a) {
+        if (auto* g = cref.Get()) g->alpha = a;
+    })
+        .SetEase(eng::Ease::Flash)
+        .SetUpdate(true)
+        .OnComplete([cref] {
+            if (auto* g = cref.Get()) g->node()->SetActive(false);
+        });
+}
+
+void UIController::FadeOutPanel() {
+    if (!panelPopup.Get()) return;
+    StartRoutine(PanelFade());
+}
+
+eng::Routine UIController::PanelFade() {
+    eng::Ref<eng::CanvasGroup> panel = panelPopup;
+    const float a0 = panel.Get() ? panel->alpha : 0.0f;
+    float t = 0;
+    while (t < 1) {
+        co_await eng::NextFrame();
+        t += eng::Time::deltaTime() / 0.2f;
+        eng::CanvasGroup* g = panel.Get();
+        if (!g) co_return;
+        g->alpha = a0 * (1 - std::min(t, 1.0f));
+    }
+    if (auto* g = panel.Get()) g->node()->SetActive(false);
+}
+
+void UIController::UpdateUIRelatedIAP() {
+    Bridge* bridge = Bridge::Instance();
+    if (bridge && bridge->IsIAPReady()) {
+        SectionSettings::SetRemoveAds(bridge->IsPurchased(Product_ID::NO_ADS));
+        SectionSettings::SetIsBonus(bridge->IsPurchased(Product_ID::BONUS_PACK));
+        SectionSettings::SetIsOptimalChoice(bridge->IsPurchased(Product_ID::OPTIMAL_CHOICE_PACK));
+    }
+    if (bridge && (SectionSettings::RemoveAds() || SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice()))
+        bridge->SetNoAds();
+    RemoveAdsButtonState();
+    if (SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice())
+        if (auto* m = mainMenu.Get()) m->UpdateButtonBonusStatus();
+}
+
+void UIController::RemoveAdsButtonState() {
+    const bool removeAds = SectionSettings::RemoveAds();
+    if (auto* m = mainMenu.Get()) m->RemoveAdsButtonState(removeAds);
+    if (auto* g = gamePlay.Get()) g->RemoveAdsButtonState(removeAds);
+    if (auto* l = listLevel.Get()) l->RemoveAdsButtonState(removeAds);
+}
+
+void UIController::PurchaseRemoveAds(std::function<void()> onCompleted) {
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge) return;
+    eng::Ref<UIController> self(this);
+    bridge->PurchaseProduct(Product_ID::NO_ADS, [self, onCompleted] {
+        SectionSettings::SetRemoveAds(true);
+        if (auto* ui = self.Get()) ui->RemoveAdsButtonState();
+        if (Bridge* b = Bridge::Instance()) b->SetNoAds();
+        if (onCompleted) onCompleted();
+    });
+}
+
 void UIController::OpenRevive(std::function<void(bool)> callback) {
     if (auto* r = revivePopup.Get()) {
         r->OnOpen(std::move(callback));
@@ -95,16 +227,28 @@ void UIController::OpenRevive(std::function<void(bool)> callback) {
     if (callback) callback(false);
 }
 
-void UIController::ShowGif() { eng::Log::Info("ui") << "gift popup asked for (not in this build yet)"; }
+// The gift popup comes with the shop; a level start asking for it must not cover the
+// level with a notice, so this only says so in the log.
+void UIController::ShowGif() { eng::Log::Info("ui") << "gift popup asked for (not in this version yet)"; }
 
-void UIController::OpenShop() { eng::Log::Info("ui") << "shop asked for (not in this build yet)"; }
+void UIController::OpenShop() { ComingSoon("The shop"); }
 
-void UIController::OnHintChanged(int delta) {
-    SectionSettings::SetHint(SectionSettings::Hint() + delta);
+void UIController::ComingSoon(const std::string& what) {
+    if (auto* p = comingSoonPopup.Get()) p->Open(what);
+    else eng::Log::Info("ui") << what << " is not in this version yet";
+}
+
+void UIController::OnCoinChanged(int value, bool) {
+    GameController::Coin = SectionSettings::Coin() + value;
+    SectionSettings::SetCoin(GameController::Coin);
+}
+
+void UIController::OnHintChanged(int value) {
+    SectionSettings::SetHint(SectionSettings::Hint() + value);
     if (auto* hud = gamePlay.Get()) hud->UpdateUIButtonHint();
 }
 
-void UIController::OnPowerUpChanged(int delta) {
-    SectionSettings::SetPowerUp(SectionSettings::PowerUp() + delta);
+void UIController::OnPowerUpChanged(int value) {
+    SectionSettings::SetPowerUp(SectionSettings::PowerUp() + value);
     if (auto* hud = gamePlay.Get()) hud->UpdateUIButtonPowerUp();
 }

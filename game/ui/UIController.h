@@ -1,14 +1,21 @@
 #pragma once
-// The interface hub: which top-level screen shows, the screen fade, and the popups
-// the puzzle opens (win, revive, gift). Popups live for the whole run and are
+// The interface hub: which top-level screen shows (title, level select, play), the
+// screen fade, the purchase-related buttons, the hint and power-up counters, and the
+// network watch with its offline notice. Popups live for the whole run and are
 // activated and deactivated, never created per use.
 #include <functional>
+#include <string>
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UIState.h"
 
+class ComingSoonPopup;
 class GamePlay;
+class ListLevel;
+class LoadingScreen;
+class MainMenu;
+class NoInternetPopup;
 class RevivePopup;
 class WinPopup;
 
@@ -16,17 +23,31 @@ class UIController : public eng::Component {
     GLOAM_COMPONENT(UIController)
 public:
     static inline UIController* Instance = nullptr;
+    static constexpr float kNetworkCheckSeconds = 3.0f;
 
-    UIState uiState = UIState::Main;
+    // What the controller does at its first frame: the loading bar then the title
+    // screen (a plain start), the title screen at once (--skip-loading), or nothing
+    // (tools and `--level N`, which enter play themselves).
+    enum class Boot { Loading, Menu, None };
+
     eng::Ref<GamePlay> gamePlay;
+    eng::Ref<MainMenu> mainMenu;
+    eng::Ref<ListLevel> listLevel;
     eng::Ref<WinPopup> winPopup;
     eng::Ref<RevivePopup> revivePopup;
+    eng::Ref<NoInternetPopup> noInternetPopup;
+    eng::Ref<LoadingScreen> loading;
+    // Stands in for the screens of later versions (shop, gift, bonus, room, ...).
+    eng::Ref<ComingSoonPopup> comingSoonPopup;
+    UIState uiState = UIState::Main;
     eng::Ref<eng::CanvasGroup> _fadeScreen;
-    eng::Ref<eng::Node> mainMenu;
+    eng::Ref<eng::CanvasGroup> panelPopup;
+    Boot boot = Boot::None;
 
     static void Reflect(eng::TypeBuilder<UIController>& t);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void ShowMain();
@@ -34,13 +55,25 @@ public:
     void ShowGamePlay();
     // Covers the screen, runs `callback` the moment it is opaque, uncovers.
     void StartFadeScreen(std::function<void()> callback);
+    void EndFadeScreen();
     bool IsFading() const { return fading_ > 0; }
+    void FadeOutPanel();
+    void UpdateUIRelatedIAP();
+    void RemoveAdsButtonState();
+    void PurchaseRemoveAds(std::function<void()> onCompleted);
+    void OnCoinChanged(int value, bool isUpdateCoinText = true);
+    void OnHintChanged(int value);
+    void OnPowerUpChanged(int value);
     void OpenRevive(std::function<void(bool)> callback);
     void ShowGif();
     void OpenShop();
-    void OnHintChanged(int delta);
-    void OnPowerUpChanged(int delta);
+    void ComingSoon(const std::string& what);
+    void CheckInternetConnection();
+    // The loading bar, then the title screen.
+    void RunStartUp();
 
 private:
+    eng::Routine NetworkWatch();
+    eng::Routine PanelFade();
     int fading_ = 0;
 };

@@ -238,6 +238,76 @@ def icon_ads():
     return icon("".join(s))
 
 
+def icon_music_off():
+    return icon(g(glyph(sh_multi(sh_path("M36 26 L82 14 V30 L36 42 Z"), sh_stroke("M38 32 V74", 8), sh_stroke("M80 22 V64", 8),
+                                 sh_path("M38 74 m-16 0 a16 12 -20 1 0 32 0 a16 12 -20 1 0 -32 0 Z"),
+                                 sh_path("M80 64 m-16 0 a16 12 -20 1 0 32 0 a16 12 -20 1 0 -32 0 Z"))),
+                  transform="translate(50 50) scale(0.86) translate(-52 -50)", a=0.6)
+                + line(18, 18, 82, 82, C("red_dark"), 16, cap="round") + line(18, 18, 82, 82, C("red"), 9, cap="round"))
+
+
+def icon_sound_off():
+    return icon(g(glyph(sh_multi(sh_path("M12 38 H30 L54 16 V84 L30 62 H12 Z"),
+                                 sh_stroke("M66 36 Q74 50 66 64", 8), sh_stroke("M76 24 Q92 50 76 76", 8))), a=0.6)
+                + line(18, 18, 82, 82, C("red_dark"), 16, cap="round") + line(18, 18, 82, 82, C("red"), 9, cap="round"))
+
+
+def icon_vibrate():
+    return icon(glyph(sh_multi(sh_path("M36 14 H64 Q70 14 70 20 V80 Q70 86 64 86 H36 Q30 86 30 80 V20 Q30 14 36 14 Z"),
+                               sh_stroke("M16 34 L10 42 L16 50 L10 58 L16 66", 6),
+                               sh_stroke("M84 34 L90 42 L84 50 L90 58 L84 66", 6))))
+
+
+def icon_restore():
+    arc = "M26 62 A26 26 0 1 0 30 32"
+    head = "M16 20 L40 26 L22 44 Z"
+    return icon(glyph(sh_multi(sh_stroke(arc, 12), sh_path(head), sh_path("M46 40 H56 V54 H66 V62 H46 Z"))))
+
+
+def icon_policy():
+    return icon(glyph(sh_path("M50 10 L84 22 V46 Q84 74 50 90 Q16 74 16 46 V22 Z")))
+
+
+def icon_room():
+    s = [path("M50 10 L92 44 H80 V88 H20 V44 H8 Z", fill=C("orange"), stroke=C("orange_dark"), sw=6),
+         rect(40, 60, 20, 28, C("brown_dark")),
+         rect(26, 50, 14, 12, C("sky_city"), stroke=C("orange_dark"), sw=3),
+         rect(60, 50, 14, 12, C("sky_city"), stroke=C("orange_dark"), sw=3),
+         path("M50 18 L80 42", stroke="#ffffff", sw=4, a=0.5)]
+    return icon("".join(s))
+
+
+def icon_spin():
+    cols = ["red", "yellow", "green", "blue", "orange", "purple"]
+    s = [circle(50, 52, 40, C("ink"), a=0.2)]
+    for i, c in enumerate(cols):
+        a0, a1 = math.radians(i * 60 - 90), math.radians(i * 60 - 30)
+        x0, y0 = 50 + 38 * math.cos(a0), 50 + 38 * math.sin(a0)
+        x1, y1 = 50 + 38 * math.cos(a1), 50 + 38 * math.sin(a1)
+        s.append(path(f"M50 50 L{f(x0)} {f(y0)} A38 38 0 0 1 {f(x1)} {f(y1)} Z", fill=C(c)))
+    s += [circle(50, 50, 38, "none", extra=f' stroke="{C("gold_dark")}" stroke-width="6"'),
+          circle(50, 50, 9, C("yellow"), stroke=C("gold_dark"), sw=3),
+          path("M50 4 L58 16 H42 Z", fill=C("white"), stroke=C("ink"), sw=3)]
+    return icon("".join(s))
+
+
+def icon_daily():
+    s = [rect(12, 20, 76, 70, C("white"), rx=10, stroke=C("blue_dark"), sw=6),
+         rect(12, 20, 76, 22, C("red"), rx=10, stroke=C("red_dark"), sw=6),
+         rect(28, 10, 8, 20, C("grey_dark"), rx=4), rect(64, 10, 8, 20, C("grey_dark"), rx=4),
+         star(50, 66, 15, C("yellow"), stroke=C("gold_dark"), sw=3)]
+    return icon("".join(s))
+
+
+def icon_beat():
+    s = [ellipse(50, 70, 38, 16, C("red_dark")),
+         rect(12, 40, 76, 30, C("red"), stroke=C("red_dark"), sw=6),
+         ellipse(50, 40, 38, 14, C("cream"), stroke=C("red_dark"), sw=6),
+         line(26, 44, 26, 68, C("yellow"), 4), line(50, 54, 50, 82, C("yellow"), 4), line(74, 44, 74, 68, C("yellow"), 4),
+         line(30, 10, 44, 34, C("brown_dark"), 7), line(76, 8, 60, 34, C("brown_dark"), 7)]
+    return icon("".join(s))
+
+
 def ring():
     return svg(200, 200, circle(100, 100, 86, "none", extra=' stroke="#ffffff" stroke-width="24"'))
 
@@ -271,7 +341,9 @@ def generate():
         "icon_lock": icon_lock, "icon_play": icon_play, "icon_back": icon_back, "icon_replay": icon_replay,
         "icon_next": icon_next, "icon_shop": icon_shop, "icon_noads": icon_noads, "icon_skip": icon_skip,
         "icon_home": icon_home, "icon_music": icon_music, "icon_sound": icon_sound, "icon_gift": icon_gift,
-        "icon_ads": icon_ads, "ring": ring, "white": white, "dot": dot, "confetti": confetti, "spark": spark,
+        "icon_ads": icon_ads, "icon_music_off": icon_music_off, "icon_sound_off": icon_sound_off,
+        "icon_vibrate": icon_vibrate, "icon_restore": icon_restore, "icon_policy": icon_policy, "icon_room": icon_room,
+        "icon_spin": icon_spin, "icon_daily": icon_daily, "icon_beat": icon_beat, "ring": ring, "white": white, "dot": dot, "confetti": confetti, "spark": spark,
     }
     for name, fn in items.items():
         write(f"UI/{name}.svg", fn())
