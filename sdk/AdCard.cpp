@@ -21,7 +21,7 @@ using eng::UiBuilder;
 
 AdCard* AdCard::Show(bool rewarded, double seconds, std::optional<AdOutcome> scripted,
                      std::function<void(bool)> onEnd) {
-    eng::Node* root = SdkOverlay::Root();
+    eng::Node* root = SdkOverlay::Root(SdkOverlay::Layer::FullScreen);
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
     eng::Node* cardNode = UiBuilder::Fill(root, "AdCard");

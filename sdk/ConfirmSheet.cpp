@@ -27,7 +27,7 @@ bool ConfirmSheet::IsShowing() {
 
 ConfirmSheet* ConfirmSheet::Show(const std::string& title, const std::string& description, const std::string& price,
                                  std::optional<bool> scriptedBuy, std::function<void(bool)> onAnswer) {
-    eng::Node* root = SdkOverlay::Root();
+    eng::Node* root = SdkOverlay::Root(SdkOverlay::Layer::FullScreen);
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
     eng::Node* n = UiBuilder::Fill(root, "ConfirmSheet");

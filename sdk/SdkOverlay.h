@@ -35,7 +35,10 @@ public:
     static void SetLook(const SdkLook& look);
     static const SdkLook& Look();
     // The overlay canvas of the current scene (made on first use); nullptr without a scene.
-    static eng::Node* Root();
+    // Strips (banner, medium rectangle) sit on one canvas; full-screen adverts and the
+    // confirm sheet on one above it.
+    enum class Layer { Strips, FullScreen };
+    static eng::Node* Root(Layer layer = Layer::Strips);
     // True when nobody is at the screen to decide (headless runs, tests): shown adverts
     // and confirm sheets then end as the configuration scripts them.
     static bool Scripted();
