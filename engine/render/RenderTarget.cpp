@@ -23,9 +23,9 @@ std::string GlDriverName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-// A GL driver that rasterises on the CPU itself. For our frames (a few large
-// blended sprites) it fills pixels several times slower than our own rasteriser,
-// and a window at rest would keep half a core busy with it.
+// A GL driver that rasterises on the CPU itself. It fills our frames (a few large
+// blended sprites over the whole window) far slower than our own rasteriser: a
+// window showing a level at rest took half a core through it, a quarter without.
 bool IsSoftwareGl(const std::string& driver) {
     std::string d = driver;
     for (char& c : d) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -66,38 +66,39 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateForWindow(SDL_Window* window) 
     if (!window) return nullptr;
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->backend_ = RenderBackend::Window;
-    t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!t->renderer_) {
-        Log::Info("render") << "no hardware renderer (" << SDL_GetError() << "); drawing in software";
-        t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!t->renderer_) {
-        Log::Error("render") << "cannot draw into the window: " << SDL_GetError();
-        return nullptr;
-    }
-    // On a GL driver that is software anyway, our own rasteriser draws straight into
-    // the window's picture (the same pixels headless screenshots have), unless the
-    // player asked SDL for a renderer by name.
+    constexpr Uint32 kGpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
+    // A GL driver that is software anyway is dropped for our own rasteriser, unless
+    // the player asked SDL for a renderer by name.
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string gl = GlDriverName(t->renderer_);
-    if ((!asked || !*asked) && IsSoftwareGl(gl)) {
+    const bool softwareGl = (!asked || !*asked) && IsSoftwareGl(gl);
+    if (softwareGl) {
         SDL_DestroyRenderer(t->renderer_);
-        // Keeps SDL from putting the window's picture through GL again on its way out.
+        t->renderer_ = nullptr;
+        // Keeps SDL from taking the window's picture through GL on its way out.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Log::Info("render") << "the GL driver (" << gl << ") draws in software; drawing with our own rasteriser";
+    } else if (!t->renderer_) {
+        Log::Info("render") << "no hardware renderer (" << SDL_GetError() << "); drawing in software";
+    }
+    if (!t->renderer_) {
+        // Our rasteriser draws straight into the window's picture: the same pixels
+        // headless screenshots have, and far fewer SDL blits.
         t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         SDL_Surface* surface = t->renderer_ ? SDL_GetWindowSurface(window) : nullptr;
         if (RasterisableSurface(surface)) {
             t->window_ = window;
             t->windowSurface_ = surface;
-            Log::Info("render") << "the GL driver draws in software (" << gl << "); drawing with our own rasteriser";
-        } else {
+        } else if (softwareGl) {
+            // A picture our rasteriser cannot write: GL after all.
             if (t->renderer_) SDL_DestroyRenderer(t->renderer_);
-            t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!t->renderer_) {
-                Log::Error("render") << "cannot draw into the window: " << SDL_GetError();
-                return nullptr;
-            }
+            t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
         }
+    }
+    if (!t->renderer_) {
+        Log::Error("render") << "cannot draw into the window: " << SDL_GetError();
+        return nullptr;
     }
     Log::Info("render") << "drawing with the " << t->RendererName() << " renderer";
     t->textures_ = std::make_unique<TextureCache>(t->renderer_);
