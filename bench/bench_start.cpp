@@ -3,6 +3,8 @@
 //   windowed first frame (--frames 1) against a bare SDL window presenting
 //   one frame (this program with --bare-window)                             budget 2x
 //   a window showing a level at rest: CPU time over wall time                budget 0.4
+//   (beside it, the same window drawn through the GL driver whatever it is, as a
+//   reference: on a software-GL display the game draws with its own rasteriser)
 // Each process time is the median of several runs, taken in turns. Without a display
 // it starts a virtual one (Xvfb) when that is installed, else skips the windowed parts.
 //   bench_start [--game PATH] [--runs N] [--rest-seconds S]
@@ -117,9 +119,17 @@ double CpuSeconds(pid_t pid) {
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// CPU over wall time of the game showing a level, after it settled.
-double RestRatio(const std::string& game, const std::string& data, double seconds) {
+// CPU over wall time of the game showing a level, after it settled. `renderDriver`
+// non-empty asks SDL for that renderer by name.
+double RestRatio(const std::string& game, const std::string& data, double seconds, const std::string& renderDriver = "") {
+    const char* was = std::getenv("SDL_RENDER_DRIVER");
+    const std::string before = was ? was : "";
+    if (!renderDriver.empty()) setenv("SDL_RENDER_DRIVER", renderDriver.c_str(), 1);
     pid_t pid = Spawn({game, "--level", "1", "--skip-loading", "--data-dir", data});
+    if (!renderDriver.empty()) {
+        if (was) setenv("SDL_RENDER_DRIVER", before.c_str(), 1);
+        else unsetenv("SDL_RENDER_DRIVER");
+    }
     if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     double c0 = CpuSeconds(pid);
@@ -189,9 +199,13 @@ int main(int argc, char** argv) {
             std::printf("ratio windowed-first-frame/bare-window: %.2f (%s 2)\n", r, r <= 2 ? "within" : "OVER");
             failures += r > 2;
         }
+        double viaGl = RestRatio(game, dataDir, restSeconds, "opengl");
         double rest = RestRatio(game, dataDir, restSeconds);
+        if (viaGl >= 0) std::printf("window at rest (level 1) drawn through GL: cpu/wall %.2f (reference)\n", viaGl);
         if (rest >= 0) {
-            std::printf("window at rest (level 1): cpu/wall %.2f (%s 0.4)\n", rest, rest <= 0.4 ? "within" : "OVER");
+            std::printf("window at rest (level 1): cpu/wall %.2f (%s 0.4)", rest, rest <= 0.4 ? "within" : "OVER");
+            if (viaGl > 0) std::printf(", %.2f of the GL figure", rest / viaGl);
+            std::printf("\n");
             failures += rest > 0.4;
         }
     }

@@ -88,6 +88,7 @@ void RenderService::Render(Application&, Scene& scene) {
         return;
     }
     if (target_->Backend() == RenderBackend::Offscreen) target_->Resize(Screen::width(), Screen::height());
+    target_->BeginFrame();
     float pulse = target_->Backend() == RenderBackend::Window ? PulseStrength() : 0.0f;
     Vec2 shake{};
     if (pulse > 0) {

@@ -1,10 +1,44 @@
 #include "engine/render/RenderTarget.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+
+// The name of the GL driver behind an OpenGL renderer, "" for any other renderer.
+// SDL makes the renderer's context current when it creates it.
+std::string GlDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    if (std::string(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GL driver that rasterises on the CPU itself. It fills our frames (a few large
+// blended sprites over the whole window) far slower than our own rasteriser: a
+// window showing a level at rest took half a core through it, a quarter without.
+bool IsSoftwareGl(const std::string& driver) {
+    std::string d = driver;
+    for (char& c : d) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return d.find("llvmpipe") != std::string::npos || d.find("softpipe") != std::string::npos ||
+           d.find("software") != std::string::npos;
+}
+
+bool RasterisableSurface(const SDL_Surface* s) {
+    return s && s->format &&
+           (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+}  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateNull() { return std::unique_ptr<RenderTarget>(new RenderTarget()); }
 
@@ -32,10 +66,35 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateForWindow(SDL_Window* window) 
     if (!window) return nullptr;
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->backend_ = RenderBackend::Window;
-    t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!t->renderer_) {
+    constexpr Uint32 kGpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
+    // A GL driver that is software anyway is dropped for our own rasteriser, unless
+    // the player asked SDL for a renderer by name.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string gl = GlDriverName(t->renderer_);
+    const bool softwareGl = (!asked || !*asked) && IsSoftwareGl(gl);
+    if (softwareGl) {
+        SDL_DestroyRenderer(t->renderer_);
+        t->renderer_ = nullptr;
+        // Keeps SDL from taking the window's picture through GL on its way out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Log::Info("render") << "the GL driver (" << gl << ") draws in software; drawing with our own rasteriser";
+    } else if (!t->renderer_) {
         Log::Info("render") << "no hardware renderer (" << SDL_GetError() << "); drawing in software";
+    }
+    if (!t->renderer_) {
+        // Our rasteriser draws straight into the window's picture: the same pixels
+        // headless screenshots have, and far fewer SDL blits.
         t->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_Surface* surface = t->renderer_ ? SDL_GetWindowSurface(window) : nullptr;
+        if (RasterisableSurface(surface)) {
+            t->window_ = window;
+            t->windowSurface_ = surface;
+        } else if (softwareGl) {
+            // A picture our rasteriser cannot write: GL after all.
+            if (t->renderer_) SDL_DestroyRenderer(t->renderer_);
+            t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
+        }
     }
     if (!t->renderer_) {
         Log::Error("render") << "cannot draw into the window: " << SDL_GetError();
@@ -43,6 +102,7 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateForWindow(SDL_Window* window) 
     }
     Log::Info("render") << "drawing with the " << t->RendererName() << " renderer";
     t->textures_ = std::make_unique<TextureCache>(t->renderer_);
+    if (t->windowSurface_) t->textures_->SetSoftwareTarget(t->windowSurface_);
     return t;
 }
 
@@ -83,6 +143,15 @@ void RenderTarget::Resize(int width, int height) {
     textures_ = std::move(fresh->textures_);
     fresh->surface_ = nullptr;
     fresh->renderer_ = nullptr;
+}
+
+void RenderTarget::BeginFrame() {
+    if (!window_ || !textures_) return;
+    // A resized window gets a new picture; the rasteriser follows it.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == windowSurface_) return;
+    windowSurface_ = RasterisableSurface(surface) ? surface : nullptr;
+    textures_->SetSoftwareTarget(windowSurface_);
 }
 
 void RenderTarget::Present() {

@@ -34,6 +34,8 @@ public:
     int Height() const;
     // Offscreen: a new surface of this size (textures are kept). Others: no effect.
     void Resize(int width, int height);
+    // Call before drawing a frame (a window drawn in software follows its size).
+    void BeginFrame();
     void Present();
 
     // The picture last drawn. Offscreen reads its surface; a window reads back its
@@ -45,6 +47,9 @@ private:
     RenderTarget() = default;
     RenderBackend backend_ = RenderBackend::Null;
     SDL_Surface* surface_ = nullptr;
+    // A window drawn by our own rasteriser: the window and its current picture.
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* windowSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
 };
