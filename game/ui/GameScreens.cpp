@@ -70,14 +70,14 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     title->outlineColor = kCream;
     title->outlineWidth = 5;
     hud->top = top->node();
-    // Top corners: back to level select and the shop on the left, remove ads and the
+    // Top corners: back to level select with the shop under it (below the title line), remove ads and the
     // way back to the numbered level on the right.
     eng::Button* select = GameScreens::IconButton(scene, top->node(), "SelectLevelButton", "UI/button_orange",
                                                   "UI/icon_home", "", {0, 1}, {100, -100}, {150, 150});
     OnClick(select, hud, &GamePlay::OnClickSelectLevel);
     hud->selectLevelButton = select;
     eng::Button* shop = GameScreens::IconButton(scene, top->node(), "ShopButton", "UI/button_blue", "UI/icon_shop", "",
-                                                {0, 1}, {100, -265}, {150, 150});
+                                                {0, 1}, {100, -350}, {150, 150});
     OnClick(shop, hud, &GamePlay::OnClickShop);
     hud->shopButton = shop;
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
@@ -85,7 +85,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
-                                                  "UI/icon_back", "", {1, 1}, {-100, -265}, {150, 150});
+                                                  "UI/icon_back", "", {1, 1}, {-100, -350}, {150, 150});
     OnClick(normal, hud, &GamePlay::OnClickNormalLevel);
     hud->normalLevelButton = normal;
     normal->node()->SetActive(false);
