@@ -20,6 +20,7 @@ namespace {
 Uint32 WindowFlagsForRenderer() {
     std::string driver;
     if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) driver = hint;
+    else if (!Platform::HasGpuDevice()) return 0;  // our own rasteriser draws: no GL to load
     else if (SDL_RendererInfo info; SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0 && info.name)
         driver = info.name;
     return driver.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0;

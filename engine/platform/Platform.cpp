@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -124,6 +125,20 @@ void Platform::VibratePop() {
 }
 
 void Platform::SetVibrationHook(std::function<void(int)> hook) { VibrationHook() = std::move(hook); }
+
+bool Platform::HasGpuDevice(const std::filesystem::path& deviceDir) {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(deviceDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    (void)deviceDir;
+    return true;
+#endif
+}
 
 std::string Platform::UtcTimestamp() {
     std::time_t now = std::time(nullptr);

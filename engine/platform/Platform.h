@@ -45,6 +45,9 @@ public:
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     static std::string UtcTimestamp();  // 20261223T021500Z, for file names
+    // False when the machine has no GPU device node (Linux keeps them in /dev/dri):
+    // any GL driver there can only draw on the CPU. Elsewhere always true.
+    static bool HasGpuDevice(const std::filesystem::path& deviceDir = "/dev/dri");
 
 private:
     static inline bool headless_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -67,13 +68,20 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateForWindow(SDL_Window* window) 
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->backend_ = RenderBackend::Window;
     constexpr Uint32 kGpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
     // A GL driver that is software anyway is dropped for our own rasteriser, unless
-    // the player asked SDL for a renderer by name.
+    // the player asked SDL for a renderer by name. With no GPU device at all it cannot
+    // be anything else, so GL is not even loaded (that alone took longer than a bare
+    // window's whole first frame).
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choose = !asked || !*asked;
+    const bool noGpu = choose && !Platform::HasGpuDevice();
+    if (!noGpu) t->renderer_ = SDL_CreateRenderer(window, -1, kGpu);
     const std::string gl = GlDriverName(t->renderer_);
-    const bool softwareGl = (!asked || !*asked) && IsSoftwareGl(gl);
-    if (softwareGl) {
+    const bool softwareGl = noGpu || (choose && IsSoftwareGl(gl));
+    if (noGpu) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Log::Info("render") << "no GPU device; drawing with our own rasteriser";
+    } else if (softwareGl) {
         SDL_DestroyRenderer(t->renderer_);
         t->renderer_ = nullptr;
         // Keeps SDL from taking the window's picture through GL on its way out.
