@@ -142,7 +142,7 @@ TEST(Mixer, LevelChangesAreRampedWithoutClicks) {
     for (size_t i = 2; i < out.size(); ++i) ASSERT_LE(std::fabs(out[i] - out[i - 2]), bound) << i;
 }
 
-TEST(Mixer, LimiterKeepsThirtyTwoFullScaleLoopsInsideUnity) {
+TEST(Mixer, LimiterKeepsThirtyTwoFullScaleLoopsBelowOne) {
     Mixer m;
     LoopGroup g = m.CreateGroup(0);
     for (int k = 0; k < 32; ++k) {
