@@ -22,5 +22,86 @@ def level4():
                  ("let go from the first peg", [("n1", "n2"), ("n0", (-4.4, 2.4))], "drop-loss")])
 
 
+
+def step(x, width=1.6):
+    # The pad's step: a ledge whose top stands 4.9 units above the grass.
+    return ledge("step", x, -2.4, width)
+
+
+def level5():
+    patch(5, move={"finish": (3.9, -2.4), "n2": (0.0, 4.6), "n4": (3.8, 3.4)}, add=[step(3.9)],
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", (2.7, 1.6), -0.2)],
+          comment="no golden pegs here; swing across and let go from the far peg, over the step with the pad. "
+                  "Letting go any earlier drops the character on the grass.",
+          wrong=[("let go from the high peg", [("n1", "n2"), ("n0", "n3"), ("n2", (0.0, 2.0))], "drop-loss"),
+                 ("let go at once", [("n1", (-2.6, 1.0))], "drop-loss")])
+
+
+def level6():
+    patch(6, move={"f0": (2.4, 1.2), "f1": (4.4, 1.6), "groundR": (3.4, -6.5), "finish": (3.4, -5.5),
+                   "g0": (4.0, -5.5), "fig0": (-2.5, -7.5)},
+          scale={"groundR": (0.4, 2.0)},
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "f1", 0.2), ("n3", "f0", -0.2)],
+          comment="a chasm below; hop across and hold the two golden pegs over the narrow rock with the pad.",
+          wrong=[("let go over the chasm", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 0.6))], "drop-loss"),
+                 ("one golden peg is not enough", [("n1", "n2"), ("n0", "n3"), ("n2", "f1"), ("n3", (-1.4, -1.0))],
+                  "drop-loss")])
+
+
+def level7():
+    patch(7, move={"n2": (0.2, 3.0), "n3": (-1.6, 1.6), "f0": (2.2, 1.2), "f1": (4.2, 1.6), "finish": (3.2, -2.4)},
+          add=[step(3.2)],
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "f1", 0.2), ("n3", "f0", -0.2)],
+          comment="the swinging peg is a trap: it carries the hand away until the arms give. Take the low road "
+                  "to the golden pegs over the step with the pad.",
+          wrong=[("let go at once", [("n1", (-2.8, 0.2))], "drop-loss"),
+                 ("let go from the low road", [("n1", "n2"), ("n0", "n3"), ("n2", (0.2, 0.4))], "drop-loss")])
+
+
+def level8():
+    patch(8, move={"finish": (2.4, -2.4), "wall": (0.4, -2.5), "n3": (4.4, 4.2)}, scale={"wall": (0.8, 2.5)},
+          add=[step(2.4)],
+          hints=[("n1", "n2", 0.2), ("n0", "n4", -0.2), ("n2", "n3", 0.2), ("n4", "n5", -0.2), ("n3", (3.6, 2.0), -0.2)],
+          comment="climb the high pegs over the wall, then let go on the far side, over the step with the pad.",
+          wrong=[("let go before the wall", [("n1", "n2"), ("n0", (-4.4, -2.0))], "drop-loss"),
+                 ("let go on the climb", [("n1", "n2"), ("n0", "n4"), ("n2", (-0.6, 1.2))], "drop-loss")])
+
+
+def level9():
+    patch(9, move={"f0": (-2.6, 1.2), "f1": (-4.6, 1.4), "n2": (-0.6, 4.6), "n3": (1.6, 3.0), "n4": (-1.2, 2.0),
+                   "lone": (4.6, 1.0), "finish": (-3.6, -2.4), "fig0": (-1.6, -7.5), "g0": (-0.6, -7.5)},
+          add=[step(-3.6)],
+          hints=[("n0", "n2", 0.2), ("n1", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "f0", -0.2), ("n4", "f1", 0.2)],
+          comment="down the zig-zag to the two golden pegs over the step; the lone golden peg on the left is not "
+                  "enough on its own.",
+          wrong=[("the lone golden peg", [("n1", "lone"), ("n0", (3.4, 2.4))], "drop-loss"),
+                 ("let go at once", [("n0", (3.4, 2.4))], "drop-loss")])
+
+
+def level10():
+    patch(10, move={"ledge": (3.6, -2.6), "finish": (3.6, -2.35), "n2": (0.0, 5.0), "n4": (3.4, 4.6)}, scale={"ledge": (0.53, 1.0)},
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", (2.2, 3.0), -0.2)],
+          comment="the pad waits on a small high ledge; let go right above it, not over the pit.",
+          wrong=[("let go over the pit", [("n1", "n2"), ("n0", "n3"), ("n2", (0.0, 2.4))], "drop-loss"),
+                 ("let go at once", [("n1", (-2.8, 1.8))], "drop-loss")])
+
+
+def level11():
+    patch(11, move={"finish": (3.6, -2.4), "pillar": (0.2, -2.7), "f0": (2.8, 1.2), "f1": (4.6, 1.4)},
+          scale={"pillar": (0.8, 2.4)}, add=[step(3.6)],
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "n5", -0.2), ("n4", "f1", 0.2),
+                 ("n5", "f0", -0.2)],
+          comment="climb over the pillar, then down to the two golden pegs over the step with the pad.",
+          wrong=[("let go beside the pillar", [("n1", "n2"), ("n0", "n3"), ("n2", (-1.0, 0.4))], "drop-loss"),
+                 ("let go halfway up", [("n1", "n2"), ("n0", (-4.6, -3.6))], "drop-loss")])
+
+
+def level12():
+    patch(12, move={"finish": (3.0, -2.4)}, add=[step(3.0)],
+          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "n5", -0.2), ("n4", (4.2, 1.2), -0.2)],
+          comment="everything so far: long reaches, a swinging trap, a wall, and a drop onto the step with the pad.",
+          wrong=[("let go over the wall", [("n1", "n2"), ("n0", "n3"), ("n2", "n4"), ("n3", (-4.6, 2.4))], "drop-loss"),
+                 ("let go before the wall", [("n1", "n2"), ("n0", "n3"), ("n2", (-0.6, 0.4))], "drop-loss")])
+
 for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
     globals()[name]()
