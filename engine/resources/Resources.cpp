@@ -203,16 +203,25 @@ size_t Resources::CachedCount() {
 
 std::optional<ResourceKind> Resources::KindForFile(const std::string& relativePath) {
     std::lock_guard lock(S().mutex);
+    // The longest matching extension wins; between equal ones, the kind that claims
+    // the deeper folder (Levels/Checks/ over Levels/).
     const ResourceKind* best = nullptr;
-    size_t bestLen = 0;
+    size_t bestLen = 0, bestFolder = 0;
     for (auto& k : S().kinds) {
         bool inFolder = k.folders.empty();
-        for (auto& f : k.folders) inFolder = inFolder || InFolder(relativePath, f);
+        size_t folderLen = 0;
+        for (auto& f : k.folders)
+            if (InFolder(relativePath, f)) {
+                inFolder = true;
+                folderLen = std::max(folderLen, f.size());
+            }
         if (!inFolder) continue;
         for (auto& e : k.extensions)
-            if (EndsWith(relativePath, e) && e.size() > bestLen) {
+            if (EndsWith(relativePath, e) &&
+                (e.size() > bestLen || (best && e.size() == bestLen && folderLen > bestFolder))) {
                 best = &k;
                 bestLen = e.size();
+                bestFolder = folderLen;
             }
     }
     if (!best) return std::nullopt;

@@ -15,4 +15,5 @@ void RegisterGameChecks() {
     RegisterTrapScenarioSteps();
     RegisterObjectProbes();
     RegisterServicesScenario();
+    RegisterWrongPathLint();
 }

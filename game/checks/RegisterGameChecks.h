@@ -17,3 +17,4 @@ void RegisterTrapProbes();             // TrapProbes.cpp
 void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
+void RegisterWrongPathLint();          // WrongPathLint.cpp

@@ -1,0 +1,220 @@
+"""Levels 37 to 60: by now every trap, collectible and mechanism has had a level of its
+own, so these combine them, two or three ideas a level, with a rest after each hard one.
+
+    python3 tools/levels/levels_b.py            write every level and its wrong paths
+    python3 tools/levels/levels_b.py 37 41 --check   write and check some of them
+"""
+import sys
+
+from levelkit import Level, verify
+
+LEVELS = {}
+
+
+def level(fn):
+    LEVELS[int(fn.__name__[1:])] = fn
+    return fn
+
+
+@level
+def L37():
+    L = Level(37, "Shopping on the way down",
+              "the gem hangs low among the spikes; the golden pegs are in plain reach but a win needs the gem first.",
+              theme="orchard")
+    L.node("n0", -4.2, 3.2, hand=True)
+    L.node("n1", -2.4, 3.2, hand=True)
+    L.node("n2", -1.4, -1.0)
+    L.finish("f0", 1.6, 2.6)
+    L.finish("f1", 3.8, 3.2)
+    L.pad(2.6)
+    L.gem("gem", -1.4, -1.7)
+    i = L.trap("sp0", "Spikes", -3.2, -6.9, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.2, -6.9, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", -0.3)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", -0.2)
+    L.wrong("straight up to the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    L.wrong("let go under the gem", [("n1", "n2"), ("n2", (-0.4, -3.0))], "trap", trap="Normal", index=i)
+    L.dress(deco_x=(-4.6, None, 0.6, None, 4.9))
+    return L
+
+
+@level
+def L38():
+    L = Level(38, "Pocket money",
+              "a rest: sweep the high coins on the way across, then let go over the pad. Straight across misses them.",
+              theme="orchard")
+    L.node("n0", -3.6, 4.0, hand=True)
+    L.node("n1", -1.8, 4.0, hand=True)
+    L.node("n2", 2.4, 4.4)
+    L.pad(3.3)
+    L.coins("coins", [(-0.8, 4.95), (0.3, 5.3), (1.4, 5.05)])
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", (-3.9, 0.8), 0.0)
+    L.wrong("let go at once", [("n0", (-3.9, 0.8))], "drop-loss")
+    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-3.9, 0.8))], "item-loss")
+    L.dress(figures=((-2.4, 1), (4.8, -1)), deco_x=(-4.6, -3.4, 0.0, None, None))
+    return L
+
+
+@level
+def L39():
+    L = Level(39, "Lights out, please",
+              "a laser guards the low golden pegs; a hand on the ray emitter slides a bar into the beam first.",
+              theme="orchard")
+    L.node("n0", -3.8, 4.2, hand=True)
+    L.node("n1", -2.0, 4.2, hand=True)
+    L.node("n2", 2.6, 4.6)
+    L.finish("f0", -0.6, -2.0)
+    L.finish("f1", 1.8, -2.4)
+    L.pad(0.6)
+    i = L.trap("laser", "Laser", -5.2, 0.2, "TrapLazer")
+    L.wall("wallR", 5.5, 0.2, 0.25, 0.5)
+    L.prefab("ray", "Prefabs/Objects/Ray", 0.2, 5.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -4.4, 3.0, name="rbar")
+    L.point("rbar0", -4.4, 3.0)
+    L.point("rbar1", -4.4, 0.2)
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", 0.2)
+    L.hint("n2", "f1", -0.2)
+    L.wrong("straight down to the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.dress()
+    return L
+
+
+@level
+def L40():
+    L = Level(40, "Mind his head",
+              "a guard keeps the far golden peg; the lever tips the loose rock onto his head first.",
+              theme="orchard")
+    L.node("n0", -4.2, 3.4, hand=True)
+    L.node("n1", -2.6, 3.4, hand=True)
+    L.node("n2", 0.4, 4.0)
+    L.finish("f0", 2.2, 0.8)
+    L.finish("f1", 4.2, 1.2)
+    L.pad(3.3)
+    L.ledge("perch", 4.2, -1.45, 0.6)
+    i = L.trap("native", "Native", 4.2, -1.2, "TrapNative", scale=[-1, 1])
+    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 1.0, -7.25, "TrapNormal")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 6.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 5.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.2, 5.6)
+    L.point("shelf1", 6.2, 5.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.1, 4.55, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.8)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", -0.3)
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
+    L.wrong("one golden peg and let go", [("n1", "n2"), ("n0", "f0"), ("n2", (0.4, 6.0))], "trap", trap="Normal",
+            index=j + 2)
+    L.dress(figures=((-1.8, 1), (-3.6, 1)), deco_x=(-4.8, None, None, None, 4.9))
+    return L
+
+
+@level
+def L41():
+    L = Level(41, "Knock, knock",
+              "a rest: a lid covers the pad until a hand flicks the switch; flick it twice and the lid is back.",
+              theme="orchard")
+    L.node("n0", -3.4, 4.4, hand=True)
+    L.node("n1", -1.6, 4.4, hand=True)
+    L.node("n2", 2.2, 4.4)
+    L.pad(0.4)
+    L.prefab("lid", "Prefabs/Platform", 0.4, -2.6, scale=[2.2, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 0.3, 5.3, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.5)
+    L.hint("n0", (-2.6, 1.6), 0.0)
+    L.wrong("let go at once", [("n0", (-2.6, 1.6))], "drop-loss")
+    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-2.6, 1.6))], "drop-loss")
+    L.wrong("over the switch and back again", [("n1", [(0.3, 5.3)], "n2"), ("n2", [(0.3, 5.3)], "n1"),
+                                                ("n0", (-2.6, 1.6))], "drop-loss")
+    L.dress(figures=((-2.6, 1), (3.6, -1)), deco_x=(-4.6, -3.8, None, 2.6, 4.8))
+    return L
+
+
+@level
+def L42():
+    L = Level(42, "Three wishes",
+              "three stars: one over the way across, one by the far pad, one down by a low peg the easy road skips."
+              " The lamp by the pad shows which ones came along.",
+              theme="orchard")
+    L.node("n0", -4.2, 4.0, hand=True)
+    L.node("n1", -2.6, 4.0, hand=True)
+    L.node("n2", 1.2, 4.4)
+    L.node("n3", -2.2, -0.8)
+    L.finish("f0", 2.6, 1.0)
+    L.finish("f1", 4.4, 1.6)
+    L.pad(3.5)
+    L.stars("stars", [(-0.89, 5.52), (-1.85, -1.25), (3.21, 2.27)], slots_y=7.2)
+    L.lamp(1.4, -6.8, shown=[(1.0, -6.0), (1.4, -5.8), (1.8, -6.0)])
+    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.4)
+    L.hint("n0", "n3", -0.3)
+    L.hint("n3", "f0", 0.3)
+    L.hint("n2", "f1", -0.3)
+    L.wrong("the high road only", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"), ("n0", "f0"),
+                                   ("n2", [(3.21, 2.27)], "f1")], "star-loss")
+    L.wrong("let go for the low star", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"),
+                                        ("n0", (-0.9, -1.9))], "trap", trap="Normal", index=i + 1)
+    L.dress(deco_x=(-4.8, None, None, None, 5.0))
+    return L
+
+
+@level
+def L43():
+    L = Level(43, "Say cheese",
+              "a camera watches the drop below the golden pegs; its switch hangs just above it. Coins ride high.",
+              theme="quarry")
+    L.node("n0", -4.0, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("n2", 1.2, 4.6)
+    L.finish("f0", 2.0, 3.0)
+    L.finish("f1", 4.0, 3.4)
+    L.pad(3.0)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.8, -1.8, rotation=180, name="cam")
+    L.features.append("#cam/FeatureCamera")
+    L.coins("coins", [(-1.21, 5.28), (-0.08, 5.34)])
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", 0.1, via=[(4.8, 0.6), (4.8, -1.8)])
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    L.wrong("coins but no switch", [("n1", [(-1.21, 5.28), (-0.08, 5.34)], "n2"), ("n0", "f0"), ("n2", "f1")],
+            "trap", trap="View")
+    L.dress(figures=((-1.6, 1), (-3.4, 1)), deco_x=(-4.7, None, 0.4, 1.6, None))
+    return L
+
+
+def main(argv):
+    check = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()]
+    if len(nums) == 2:
+        nums = list(range(nums[0], nums[1] + 1))
+    nums = nums or sorted(LEVELS)
+    bad = []
+    for n in nums:
+        L = LEVELS[n]().write()
+        print("level %d: %s (%d moves, %d wrong paths)" % (n, L.title, L.moves, len(L.wrongs)))
+        if check and not verify(L):
+            bad.append(n)
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
