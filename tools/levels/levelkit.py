@@ -372,3 +372,22 @@ def verify(level):
         tail = "" if wok else "\n" + "\n".join(l for l in out.splitlines() if "FAIL" in l or "expected" in l or "timed" in l)[-900:]
         print(("  ok  " if wok else "  BAD ") + "wrong path '%s' -> %s%s" % (w["name"], w["expect"], tail))
     return good
+
+
+def probe_hints(level, upto=None, extra=(), settle=0.6):
+    """Plays the hint lines as a scenario (as the level check glides them) and prints probes at the end."""
+    steps = [{"start": "level", "level": level.n}, {"wait": 0.6}]
+    for pts in level.hints[:upto]:
+        steps.append({"press": pts[0][:2]})
+        for a, b in zip(pts, pts[1:]):
+            steps.append({"move": b[:2], "seconds": max(math.dist(a[:2], b[:2]) / 10.0, 1 / 60)})
+        steps.append({"release": True})
+        steps.append({"wait": settle})
+    names = ["Level.outcome", "Player.body.x", "Player.body.y", "Hand.left.x", "Hand.left.y", "Hand.right.x",
+             "Hand.right.y"] + ["Trap:%d.armed" % i for i in range(len(level.traps))] + list(extra)
+    steps.append({"assert": ["%s == 12345" % n for n in names]})
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump({"name": "probe", "steps": steps}, f)
+    rc, out = run(["--scenario", f.name])
+    os.unlink(f.name)
+    print(" ".join(l.strip() for l in out.splitlines() if l.startswith("  ")))

@@ -198,6 +198,147 @@ def L43():
     return L
 
 
+@level
+def L44():
+    L = Level(44, "Don't touch that",
+              "a bar keeps the laser short; the switch on the straight way takes the bar away and the beam bounces up"
+              " off the slanted wall, right across the road. Go over the switch, collecting the pieces.",
+              theme="quarry")
+    L.node("n0", -4.0, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("n2", 1.8, 4.8)
+    L.finish("f0", 2.6, 2.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.5)
+    i = L.trap("laser", "Laser", -5.2, -2.4, "TrapLazer")
+    L.prefab("mirror", "Prefabs/Wall", 1.2, -2.4, scale=[0.3, 0.5], rotation=-45, name="mirror")
+    L.prefab("shield", "Prefabs/Objects/Bar", -3.8, -2.4, name="shield")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.1, 4.75, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#shield"}})
+    L.pieces("pieces", [(-0.46, 5.64), (3.4, 4.9)], icon=(1.6, 6.6))
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", -0.3)
+    L.hint("n2", "f1", 0.2, via=[(3.4, 4.9)])
+    L.wrong("straight across", [("n1", "n2")], "trap", trap="Lazer", index=i)
+    L.wrong("over the switch, then straight on", [("n1", [(-1.05, 5.48), (-0.46, 5.64), (0.39, 5.58)], "n2"),
+                                                  ("n0", "f0"), ("n2", "f1")], "item-loss")
+    L.dress(figures=((-1.8, 1), (4.6, -1)), deco_x=(-4.7, -3.2, 0.2, 1.8, None))
+    return L
+
+
+@level
+def L45():
+    L = Level(45, "No time to dawdle",
+              "a rest: a bat wakes at the first move and comes for the body. Two long reaches beat it; the cosy"
+              " stepping stones do not.",
+              theme="quarry")
+    L.node("n0", -4.2, 3.0, hand=True)
+    L.node("n1", -2.6, 3.0, hand=True)
+    L.node("n2", -0.6, 3.6)
+    L.node("n3", 1.2, 3.4)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.6)
+    i = L.trap("bat", "Bat", 4.8, 7.0, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "f0", 0.25)
+    L.hint("n0", "f1", 0.3)
+    L.wrong("the stepping stones", [("n1", "n2"), ("n0", "n3"), ("n2", "f0"), ("n3", "f1")], "trap", trap="Normal",
+            index=i)
+    L.dress(figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None))
+    return L
+
+
+@level
+def L46():
+    L = Level(46, "First things first",
+              "two pieces at opposite corners: the low one is out of reach once a hand holds a golden peg, the high one"
+              " is reached from there. Springs wait under a fall.",
+              theme="quarry")
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.node("n3", -3.4, -1.0)
+    L.node("n2", 0.2, 2.8)
+    L.finish("f0", 2.4, 1.4)
+    L.finish("f1", 4.4, 2.0)
+    L.pad(3.4)
+    L.pieces("pieces", [(-4.5, -2.1), (4.7, 4.6)], icon=(1.6, 6.6))
+    i = L.trap("spr0", "Spring", -3.6, -7.0, "TrapSpring")
+    L.trap("spr1", "Spring", -2.0, -7.0, "TrapSpring")
+    L.trap("spr2", "Spring", -0.4, -7.0, "TrapSpring")
+    L.start("n0", "n1")
+    L.hint("n0", "n3", 0.25, via=[(-4.5, -2.1)])
+    L.hint("n1", "n2", -0.2)
+    L.hint("n3", "f0", 0.2)
+    L.hint("n2", "f1", -0.2, via=[(4.7, 4.6)])
+    L.wrong("the golden pegs first", [("n1", "n2"), ("n0", "f0"), ("n2", [(4.7, 4.6)], "f1")], "item-loss")
+    L.wrong("let go for the low piece", [("n0", (-4.6, 0.6))], "trap", trap="Springs", index=i)
+    L.dress(figures=((1.4, 1), (4.8, -1)), deco_x=(None, None, 0.8, 2.2, 5.0))
+    return L
+
+
+@level
+def L47():
+    L = Level(47, "Excuse me, coming through",
+              "the golden pegs hang right over the teacher; the way down is a drop between the girl and him, coins"
+              " first.",
+              theme="quarry")
+    L.node("n0", -4.2, 3.2, hand=True)
+    L.node("n1", -2.6, 3.2, hand=True)
+    L.node("n2", 1.2, 3.6)
+    L.node("n3", -1.2, 2.6)
+    L.finish("f0", 2.8, 0.6)
+    L.finish("f1", 4.4, 1.0)
+    L.pad(0.6)
+    L.coins("coins", [(-1.38, 4.11), (-0.07, 4.21)])
+    i = L.trap("teacher", "Teacher", 4.0, -7.5, "TrapTeacher", scale=[-1, 1])
+    j = L.trap("girl", "Girl", -2.6, -7.5, "TrapGirl")
+    L.trap("sp0", "Spikes", -4.4, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.9)
+    L.hint("n0", "n3", 0.3)
+    L.hint("n2", (0.6, 5.3), 0.0)
+    L.wrong("onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Teacher", index=i)
+    L.wrong("let go straight away", [("n0", (-4.4, 0.8))], "trap", trap="Girl", index=j)
+    L.wrong("the drop without the coins", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 5.3))], "item-loss")
+    L.dress(figures=(), deco_x=(None, None, None, None, None), clouds=[(-3.4, 6.2)])
+    return L
+
+
+@level
+def L48():
+    L = Level(48, "Domino",
+              "a guard stands on the pad; the ray slides the shelf from under the loose rock above him. Coins hang"
+              " on the way over.",
+              theme="quarry")
+    L.node("n0", -4.2, 4.4, hand=True)
+    L.node("n1", -2.6, 4.4, hand=True)
+    L.node("n2", -0.6, 5.0)
+    L.node("n3", 0.6, 3.2)
+    L.pad(1.0)
+    i = L.trap("native", "Native", 1.0, -7.5, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [1.1, 6.6]})
+    L.prefab("ray", "Prefabs/Objects/Ray", -1.6, 5.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#pusher", "point0": "#push0", "point1": "#push1"}})
+    L.prefab("pusher", "Prefabs/Objects/Bar", 1.1, 6.2, rotation=90, name="pusher")
+    L.point("push0", 1.1, 6.2)
+    L.point("push1", 3.6, 6.2)
+    L.coins("coins", [(-1.6, -0.6), (-0.4, -1.0)])
+    L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", 4.7, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.6, via=[(-1.6, 5.6)])
+    L.hint("n0", "n3", -0.4, via=[(-1.6, -0.6), (-0.4, -1.0)])
+    L.hint("n2", (1.6, 6.2), 0.0)
+    L.wrong("coins, then the drop", [("n1", "n2"), ("n0", [(-1.6, -0.6), (-0.4, -1.0)], "n3"), ("n2", (1.6, 6.2))],
+            "trap", trap="Native", index=i)
+    L.wrong("the ray, then the drop", [("n1", [(-1.6, 5.6)], "n2"), ("n0", "n3"), "wait", ("n2", (1.6, 6.2))],
+            "item-loss")
+    L.dress(figures=((-1.5, 1), (5.0, -1)), deco_x=(-4.8, None, None, 2.4, None))
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
