@@ -339,6 +339,68 @@ def L48():
     return L
 
 
+@level
+def L49():
+    L = Level(49, "Shh, he's reading",
+              "you start over the guard and dad sits under the easy drop; the gem first, then the golden pegs,"
+              " which are the only way down that wakes nobody.",
+              theme="dusk")
+    L.node("n0", 1.6, 4.4, hand=True)
+    L.node("n1", 3.2, 4.4, hand=True)
+    L.node("n2", -1.6, 4.8)
+    L.finish("f0", -2.6, 1.4)
+    L.finish("f1", -0.8, 1.8)
+    L.pad(-1.7)
+    L.gem("gem", 0.15, 5.39)
+    i = L.trap("guard", "Security", 3.9, -7.5, "TrapSercurity", scale=[-1, 1])
+    j = L.trap("dad", "Father", 1.9, -7.5, "TrapFather", scale=[-1, 1])
+    L.start("n0", "n1")
+    L.hint("n0", "n2", -1.0)
+    L.hint("n1", "f1", -0.3)
+    L.hint("n2", "f0", 0.3)
+    L.wrong("let go at once", [("n1", (3.6, 2.2))], "trap", trap="Sercurity", index=i)
+    L.wrong("the gem, then a drop", [("n0", [(0.9, 5.1), (0.15, 5.39), (-0.7, 5.3)], "n2"), ("n2", (-2.2, 6.4))],
+            "trap", trap="Father", index=j)
+    L.wrong("straight to the golden pegs", [("n0", "n2"), ("n1", "f1"), ("n2", "f0")], "item-loss")
+    L.dress(figures=((-4.4, 1), (5.0, -1)), deco_x=(-4.9, -3.6, None, None, None), clouds=[(-3.2, 6.6), (3.4, 7.2)])
+    return L
+
+
+@level
+def L50():
+    L = Level(50, "Up the chimney",
+              "a climb: the peg straight above the start sits over an electric fence, so the way up goes round by"
+              " the right; a camp fire waits under the start and two pieces hang on the climb.",
+              theme="dusk")
+    L.node("n0", -3.4, -2.4, hand=True)
+    L.node("n1", -1.8, -2.4, hand=True)
+    L.node("u", -2.6, 2.3)
+    L.node("a", 0.4, -0.6)
+    L.node("b", 1.0, 2.6)
+    L.node("c", 3.0, 4.2)
+    L.finish("f0", 1.4, 5.8)
+    L.finish("f1", 3.2, 6.2)
+    L.pad(2.3)
+    i = L.trap("fence", "Fence", -2.6, 0.9, "TrapNormal2")
+    j = L.trap("fire", "Fire", -2.6, -7.5, "TrapFire")
+    L.trap("fire2", "Fire", -1.7, -7.5, "TrapFire")
+    L.pieces("pieces", [(1.4, -1.6), (3.9, 5.4)], icon=(-1.6, 7.2))
+    L.wall("wl", -5.0, -0.6, 0.35, 2.2)
+    L.wall("wr", 5.0, -0.6, 0.35, 2.2)
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3, via=[(1.4, -1.6)])
+    L.hint("n0", "b", -0.2)
+    L.hint("a", "c", 0.3)
+    L.hint("b", "f0", 0.3)
+    L.hint("c", "f1", 0.3, via=[(3.9, 5.4)])
+    L.wrong("straight up", [("n1", "u")], "trap", trap="Normal2", index=i)
+    L.wrong("let go at once", [("n0", (-4.2, -0.8))], "trap", trap="Fire")
+    L.wrong("the climb without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "item-loss")
+    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(-4.2, None, 0.8, None, None), clouds=[(-3.0, 7.2)])
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
