@@ -224,7 +224,7 @@ class Level:
         self.hints.append(pts)
         self.moves += 1
 
-    def wrong(self, name, moves, expect, trap=None, settle=0.9, index=None):
+    def wrong(self, name, moves, expect, trap=None, settle=0.9, index=None, slow=False):
         """A tempting line that must lose. `moves` are (from, to) pairs of pegs or points."""
         steps = [{"wait": 0.6}]  # the opening swing settles, as a player would wait
         for i, mv in enumerate(moves):
@@ -234,13 +234,16 @@ class Level:
                 steps.append({"wait": 2.0})
                 continue
             pts = [list(self.pos.get(p, p)) for p in ([mv[0]] + list(mv[1]) + [mv[2]] if len(mv) == 3 else mv)]
-            if len(pts) == 2:
+            if len(pts) == 2 and not slow:
                 steps.append({"drag": {"from": pts[0], "to": pts[1], "seconds": 0.4}})
-            else:
-                steps.append({"press": pts[0]})
-                for q in pts[1:]:
-                    steps.append({"move": q, "seconds": 0.25})
-                steps.append({"release": True})
+                continue
+            # the finger glides at an easy pace and rests a moment before letting go
+            steps.append({"press": pts[0]})
+            for p, q in zip(pts, pts[1:]):
+                steps.append({"move": q, "seconds": r2(max(0.25, math.dist(p, q) / 8.0)) if slow else 0.25})
+            if slow:
+                steps.append({"wait": 0.1})
+            steps.append({"release": True})
         w = {"name": name, "steps": steps, "expect": expect}
         if trap:
             w["trap"] = trap
@@ -347,7 +350,8 @@ def check_win(n):
 
 
 def check_wrong(level, w, index):
-    steps = [{"start": "level", "level": level.n}] + w["steps"]
+    # as the level check starts a level: with the progress reaching it
+    steps = [{"settings": {"BiggestPlayLevel": level.n}}, {"start": "level", "level": level.n}] + w["steps"]
     steps.append({"wait_until": 'Level.outcome == "%s"' % w["expect"], "timeout": 8})
     if w.get("trap"):
         idx = w.get("_index")
@@ -379,7 +383,7 @@ def verify(level):
 
 def probe_hints(level, upto=None, extra=(), settle=0.6):
     """Plays the hint lines as a scenario (as the level check glides them) and prints probes at the end."""
-    steps = [{"start": "level", "level": level.n}, {"wait": 0.6}]
+    steps = [{"settings": {"BiggestPlayLevel": level.n}}, {"start": "level", "level": level.n}, {"wait": 0.6}]
     for pts in level.hints[:upto]:
         steps.append({"press": pts[0][:2]})
         for a, b in zip(pts, pts[1:]):

@@ -326,7 +326,6 @@ def L48():
     L.point("push1", 3.6, 6.2)
     L.coins("coins", [(-1.6, -0.6), (-0.4, -1.0)])
     L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", 4.7, -7.25, "TrapNormal")
     L.start("n0", "n1")
     L.hint("n1", "n2", 0.6, via=[(-1.6, 5.6)])
     L.hint("n0", "n3", -0.4, via=[(-1.6, -0.6), (-0.4, -1.0)])
@@ -398,6 +397,65 @@ def L50():
     L.wrong("the climb without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
     L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(-4.2, None, 0.8, None, None), clouds=[(-3.0, 7.2)])
+    return L
+
+
+@level
+def L51():
+    L = Level(51, "Low bridge",
+              "a rest: the low peg sits over an electric fence, and the arm hanging from it would touch; the"
+              " high peg keeps clear, and a coin rides up there.",
+              theme="dusk")
+    L.node("n0", -4.0, 4.6, hand=True)
+    L.node("n1", -2.4, 4.6, hand=True)
+    L.node("lo", 0.0, 2.0)
+    L.node("hi", 0.2, 5.4)
+    L.finish("f0", 2.4, 4.6)
+    L.finish("f1", 4.2, 5.0)
+    L.pad(3.3)
+    i = L.trap("fence", "Fence", 0.0, 1.2, "TrapNormal2")
+    L.coins("coins", [(-1.1, 5.9)])
+    L.start("n0", "n1")
+    L.hint("n1", "hi", 0.5)
+    L.hint("n0", "f0", 0.3)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low step", [("n1", "lo"), ("n0", "f0")], "trap", trap="Normal2", index=i)
+    L.wrong("straight over", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-1.8, 1), (4.8, -1)), deco_x=(-4.7, -3.2, 0.4, 1.6, None))
+    return L
+
+
+@level
+def L52():
+    L = Level(52, "Mind the gap",
+              "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
+              " reach over the top for the far peg runs into an electric fence.",
+              theme="dusk")
+    L.node("n0", -4.2, 3.0, hand=True)
+    L.node("n1", -2.8, 3.0, hand=True)
+    L.node("a", -1.0, 2.2)
+    L.node("b", 0.4, 3.4)
+    L.node("c", 2.0, 2.0)
+    L.finish("f0", 3.0, 3.4)
+    L.finish("f1", 4.4, 2.6)
+    L.pad(3.6)
+    L.pieces("pieces", [(-1.9, 4.2), (1.0, 4.2)], icon=(1.6, 6.8))
+    i = L.trap("fence", "Fence", 3.7, 5.1, "TrapNormal2")
+    j = L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.6, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 0.2, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.4, via=[(-1.9, 4.2)])
+    L.hint("n0", "b", 0.3)
+    L.hint("a", "c", 0.4, via=[(1.0, 4.2)])
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("stepping without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "item-loss")
+    L.wrong("over the top to the far peg", [("n1", "a"), ("n0", "b"), ("b", [(2.6, 5.2), (3.8, 5.2)], "f1")],
+            "trap", trap="Normal2", index=i)
+    L.wrong("let go for a piece", [("n1", "a"), ("n0", (-2.6, 0.6))], "trap", trap="Normal")
+    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
     return L
 
 
