@@ -459,6 +459,172 @@ def L52():
     return L
 
 
+@level
+def L53():
+    L = Level(53, "Night shift",
+              "a long walk along the ceiling with stars above two gaps and a third down under the last peg;"
+              " a guard dozes by the pad and the lamp counts the stars.",
+              theme="dusk")
+    L.node("n0", -4.4, 3.6, hand=True)
+    L.node("n1", -2.8, 3.6, hand=True)
+    L.node("a", 0.0, 4.6)
+    L.node("b", -1.2, 2.4)
+    L.node("c", 2.6, 3.2)
+    L.node("d", 1.6, 0.6)
+    L.finish("f0", 3.2, 1.2)
+    L.finish("f1", 4.6, 1.8)
+    L.pad(3.6)
+    L.stars("stars", [(-1.66, 4.95), (1.76, 4.66), (1.1, 0.0)], slots_y=7.2)
+    L.lamp(-3.0, -6.8, shown=[(-3.4, -6.0), (-3.0, -5.8), (-2.6, -6.0)])
+    i = L.trap("guard", "Security", 1.0, -7.5, "TrapSercurity")
+    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 1.2)
+    L.hint("n0", "b", 0.3)
+    L.hint("a", "c", 1.2)
+    L.hint("b", "d", -0.3, via=[(1.1, 0.0)])
+    L.hint("c", "f1", 0.2)
+    L.hint("d", "f0", 0.3)
+    L.wrong("straight along the ceiling", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "d"), ("c", "f1"),
+                                           ("d", "f0")], "star-loss")
+    L.wrong("let go over the pad early", [("n1", [(-1.66, 4.95)], "a"), ("n0", "b"), ("a", [(1.76, 4.66)], "c"),
+                                          ("b", (0.2, 0.4))], "trap", trap="Sercurity", index=i)
+    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 6.4), (3.6, 7.6)])
+    return L
+
+
+@level
+def L54():
+    L = Level(54, "Keep moving, sir",
+              "a rest: the bat wakes at the first move again, four brisk steps beat it, and the officer in the"
+              " middle catches anyone who lets go early.",
+              theme="dusk")
+    L.node("n0", -4.4, 3.8, hand=True)
+    L.node("n1", -2.8, 3.8, hand=True)
+    L.node("a", -0.4, 4.4)
+    L.node("b", 1.0, 3.2)
+    L.finish("f0", 2.8, 3.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.6)
+    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal")
+    j = L.trap("officer", "Police", -0.6, -7.5, "TrapPolice")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3)
+    L.hint("n0", "b", -0.3)
+    L.hint("a", "f0", 0.3)
+    L.hint("b", "f1", -0.3)
+    L.wrong("let go in the middle", [("n1", "a"), ("n0", "b"), ("a", (-0.4, 6.4))], "trap", trap="Police", index=j)
+    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), ("b", "f1")], "trap",
+            trap="Normal", index=i)
+    L.dress(figures=((-3.4, 1), (5.0, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(2.6, 6.8)])
+    return L
+
+
+@level
+def L55():
+    L = Level(55, "Snowed in",
+              "a lid of ice covers the pad under the golden pegs; the switch that melts it sits off the way,"
+              " past a gem. Touch it once: a second touch freezes the lid back.",
+              theme="snow")
+    L.node("n0", -4.4, 4.4, hand=True)
+    L.node("n1", -2.8, 4.4, hand=True)
+    L.node("a", -0.8, 3.4)
+    L.node("b", -2.2, 0.6)
+    L.node("c", 1.2, 1.6)
+    L.node("d", 1.4, 4.6)
+    L.finish("f0", 2.8, 3.4)
+    L.finish("f1", 4.4, 3.8)
+    L.pad(3.6)
+    L.prefab("lid", "Prefabs/Platform", 3.4, -2.4, scale=[2.2, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.4, -0.6, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
+    L.gem("gem", -3.0, 0.0)
+    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3)
+    L.hint("n0", "b", 0.3, via=[(-3.0, 0.0)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "d", 0.2, via=[(-0.4, -0.6)])
+    L.hint("c", "f0", 0.3)
+    L.hint("d", "f1", 0.3)
+    L.wrong("the golden pegs, lid and all", [("n1", "a"), ("n0", [(-3.0, 0.0)], "b"), ("a", "c"), ("b", "d"),
+                                             ("c", "f0"), ("d", "f1")], "drop-loss")
+    L.wrong("let go for the gem", [("n0", (-3.4, 1.0))], "trap", trap="Normal", index=i)
+    L.dress(figures=((-1.6, 1), (1.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(-3.2, 6.6), (0.4, 7.6)])
+    return L
+
+
+@level
+def L56():
+    L = Level(56, "Two for the price of one",
+              "a camera watches the drop and a guard keeps the far golden peg: the camera's switch and the lever"
+              " over the guard's rock both lie on the way, coins too.",
+              theme="snow")
+    L.node("n0", -4.4, 4.4, hand=True)
+    L.node("n1", -2.8, 4.4, hand=True)
+    L.node("a", -0.6, 5.0)
+    L.node("b", -1.0, 2.2)
+    L.node("c", 1.6, 4.6)
+    L.finish("f0", 2.2, 2.6)
+    L.finish("f1", 4.2, 3.0)
+    L.pad(3.2)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.9, -1.4, rotation=180, name="cam")
+    L.features.append("#cam/FeatureCamera")
+    L.ledge("perch", 4.2, 0.4, 0.6)
+    i = L.trap("native", "Native", 4.2, 0.65, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 7.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 6.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.2, 6.6)
+    L.point("shelf1", 6.2, 6.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 0.5, 5.6, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.coins("coins", [(-1.9, 5.3), (-1.6, 1.4)])
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.6, via=[(-1.9, 5.3)])
+    L.hint("n0", "b", -0.3, via=[(-1.6, 1.4)])
+    L.hint("a", "c", 0.5, via=[(0.5, 5.6)])
+    L.hint("b", "f0", -0.3)
+    L.hint("c", "f1", 0.1, via=[(4.9, 1.6), (4.9, -1.4)])
+    L.wrong("the lever but not the camera", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
+                                             ("a", [(0.5, 5.6)], "c"), ("b", "f0"), "wait", ("c", "f1")],
+            "trap", trap="View")
+    L.wrong("the camera but not the lever", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
+                                             ("a", "c"), ("b", "f0"), ("c", [(4.9, 1.6), (4.9, -1.4)], "f1")],
+            "trap", trap="Native", index=i)
+    L.dress(figures=((-1.6, 1), (-3.6, 1)), deco_x=(-4.7, None, 0.6, 1.8, None))
+    return L
+
+
+@level
+def L57():
+    L = Level(57, "Easy does it",
+              "a rest: four plain steps over springs, and one coin up high for the hand that crosses over.",
+              theme="snow")
+    L.node("n0", -4.2, 3.6, hand=True)
+    L.node("n1", -2.6, 3.6, hand=True)
+    L.node("a", -0.6, 2.6)
+    L.node("b", 1.2, 3.8)
+    L.finish("f0", 2.8, 3.0)
+    L.finish("f1", 4.4, 3.6)
+    L.pad(3.6)
+    L.coins("coins", [(-1.2, 5.4)])
+    i = L.trap("spr0", "Spring", -3.4, -7.0, "TrapSpring")
+    L.trap("spr1", "Spring", -1.8, -7.0, "TrapSpring")
+    L.trap("spr2", "Spring", -0.2, -7.0, "TrapSpring")
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3)
+    L.hint("n0", "b", 0.3, via=[(-1.2, 5.4)])
+    L.hint("a", "f0", -0.3)
+    L.hint("b", "f1", 0.3)
+    L.wrong("straight over the top", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
+    L.wrong("let go at the first step", [("n1", "a"), ("n0", (-4.6, 1.8))], "trap", trap="Springs")
+    L.dress(figures=((1.8, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
