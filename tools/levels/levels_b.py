@@ -625,6 +625,74 @@ def L57():
     return L
 
 
+@level
+def L58():
+    L = Level(58, "Wall of light",
+              "a laser stands up from the floor and splits the sky in two; the ray down on the left slides a bar"
+              " over its mouth. Three stars, one on each side and one down by the ray.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("a", -1.0, 3.0)
+    L.node("b", -3.2, 0.6)
+    L.node("c", 1.6, 3.8)
+    L.node("d", 1.8, 1.0)
+    L.finish("f0", 3.0, 2.2)
+    L.finish("f1", 4.6, 2.6)
+    L.pad(3.8)
+    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, -5.4)
+    L.point("rbar1", 0.2, -5.4)
+    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (3.4, 4.4)], slots_y=7.2)
+    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
+    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
+    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
+    L.hint("a", "c", 0.3)
+    L.hint("b", "d", -0.2)
+    L.hint("c", "f1", 0.3, via=[(3.4, 4.4)])
+    L.hint("d", "f0", 0.3)
+    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
+            trap="Lazer", index=i)
+    L.wrong("the ray but not the low star", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"), ("a", "c"),
+                                             ("b", "d"), ("c", [(3.4, 4.4)], "f1"), ("d", "f0")], "star-loss")
+    L.dress(figures=((-1.4, 1), (5.0, -1)), deco_x=(None, None, 1.4, 2.6, None), clouds=[(-3.0, 6.4)])
+    return L
+
+
+@level
+def L59():
+    L = Level(59, "Curtains, please",
+              "a rest before the last one: a lit window waits just where the body would hang from the low"
+              " step; keep high, and bring both pieces.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("lo", 0.0, 1.6)
+    L.node("a", -0.6, 5.4)
+    L.node("b", 1.4, 5.0)
+    L.finish("f0", 3.0, 3.8)
+    L.finish("f1", 4.6, 4.2)
+    L.pad(3.8)
+    i = L.trap("w1", "View", -2.5, 0.35, "TrapView")
+    L.pieces("pieces", [(0.4, 6.3), (4.0, 5.4)], icon=(1.6, 7.2))
+    L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3)
+    L.hint("n0", "b", 0.3, via=[(0.4, 6.3)])
+    L.hint("a", "f0", -0.4)
+    L.hint("b", "f1", 0.3, via=[(4.0, 5.4)])
+    L.wrong("the low step", [("n1", "lo"), ("n0", "a")], "trap", trap="View", index=i)
+    L.wrong("high, but no pieces", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
+    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.8, None), clouds=[(-3.4, 6.6)])
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
