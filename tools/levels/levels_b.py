@@ -693,6 +693,62 @@ def L59():
     return L
 
 
+@level
+def L60():
+    L = Level(60, "The grand finale",
+              "everything at once: the laser wall needs the ray's bar, the guard by the far golden peg needs"
+              " the lever's rock, and three stars ask for the long way round. Spikes under the left.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("a", -1.0, 3.0)
+    L.node("b", -3.2, 0.6)
+    L.node("c", 1.6, 3.8)
+    L.node("d", 1.8, 1.0)
+    L.node("e", 3.0, 5.4)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.8, 2.0)
+    L.pad(3.6)
+    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, -5.4)
+    L.point("rbar1", 0.2, -5.4)
+    L.ledge("perch", 4.95, -0.65, 0.3)
+    j = L.trap("native", "Native", 4.95, -0.4, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.95, 7.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.95, 6.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.95, 6.6)
+    L.point("shelf1", 6.9, 6.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -0.5, 4.7, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (4.6, 4.1)], slots_y=7.2)
+    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
+    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.2, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
+    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
+    L.hint("a", "c", 0.3, via=[(-0.5, 4.7)])
+    L.hint("b", "d", -0.2)
+    L.hint("c", "e", 0.3)
+    L.hint("d", "f0", 0.3)
+    L.hint("e", "f1", -0.3, via=[(4.6, 4.1)])
+    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
+            trap="Lazer", index=i)
+    L.wrong("no rock for the guard", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2), (-2.4, -0.6)], "b"),
+                                      ("a", "c"), ("b", "d"), ("c", "e"), ("d", "f0"), ("e", [(4.6, 4.1)], "f1")],
+            "trap", trap="Native", index=j)
+    L.wrong("the short way to the ray", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"),
+                                         ("a", [(-0.5, 4.7)], "c"),
+                                         ("b", "d"), ("c", "e"), ("d", "f0"),
+                                         ("e", [(4.6, 4.1)], "f1")], "star-loss")
+    L.dress(figures=((-1.4, 1), (1.4, 1)), deco_x=(None, None, None, 2.4, None), clouds=[(-3.0, 6.4)])
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
