@@ -82,6 +82,7 @@ def L39():
     L.hint("n0", "f0", 0.2)
     L.hint("n2", "f1", -0.2)
     L.wrong("straight down to the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("let go over the pad", [("n0", (-4.4, 1.8))], "trap", trap="Lazer", index=i)
     L.dress()
     return L
 
@@ -246,6 +247,7 @@ def L45():
     L.hint("n0", "f1", 0.3)
     L.wrong("the stepping stones", [("n1", "n2"), ("n0", "n3"), ("n2", "f0"), ("n3", "f1")], "trap", trap="Normal",
             index=i)
+    L.wrong("let go at once", [("n0", (-4.6, 1.0))], "drop-loss")
     L.dress(figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None))
     return L
 
