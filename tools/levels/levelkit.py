@@ -10,7 +10,7 @@ import math
 import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-LEVELS = os.path.join(ROOT, "assets", "Levels")
+LEVEL_DIR = os.path.join(ROOT, "assets", "Levels")
 
 # Levels whose end animations the art set mirrors.
 FLIP_WIN = {7, 8, 11, 12, 16, 21, 25, 26, 38, 46, 47, 49}
@@ -48,6 +48,15 @@ def arc(a, b, bulge=0.4, n=36):
     pts[0] = [r2(ax), r2(ay), 0]
     pts[-1] = [r2(bx), r2(by), 0]
     return pts
+
+
+# Every level the set defines, by number (filled by the @level decorator).
+LEVELS = {}
+
+
+def level(fn):
+    LEVELS[int(fn.__name__[1:])] = fn
+    return fn
 
 
 class Level:
@@ -320,11 +329,11 @@ class Level:
         doc = {"format": 1, "comment": "Level %d: %s" % (n, self.comment),
                "root": {"id": "level", "name": "Level_%d" % n,
                         "components": [{"type": "Level", "fields": fields}], "children": kids}}
-        with open(os.path.join(LEVELS, "level_%d.json" % n), "w") as f:
+        with open(os.path.join(LEVEL_DIR, "level_%d.json" % n), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
-        os.makedirs(os.path.join(LEVELS, "Checks"), exist_ok=True)
-        with open(os.path.join(LEVELS, "Checks", "level_%d.json" % n), "w") as f:
+        os.makedirs(os.path.join(LEVEL_DIR, "Checks"), exist_ok=True)
+        with open(os.path.join(LEVEL_DIR, "Checks", "level_%d.json" % n), "w") as f:
             clean = [{k: v for k, v in w.items() if not k.startswith("_")} for w in self.wrongs]
             json.dump({"wrongPaths": clean}, f, indent=1)
             f.write("\n")
