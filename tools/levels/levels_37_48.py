@@ -227,12 +227,12 @@ def L45():
     L.finish("f0", 2.8, 2.6)
     L.finish("f1", 4.4, 3.0)
     L.pad(3.6)
-    i = L.trap("bat", "Bat", 4.8, 7.0, "TrapNormal")
+    i = L.trap("bat", "Bat", 4.8, 7.0, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
     L.start("n0", "n1")
     L.hint("n1", "f0", 0.25)
     L.hint("n0", "f1", 0.3)
-    L.wrong("the stepping stones", [("n1", "n2"), ("n0", "n3"), ("n2", "f0"), ("n3", "f1")], "trap", trap="Normal",
-            index=i)
+    L.wrong("the stepping stones, carefully", [("n1", "n2"), "wait", ("n0", "n3"), ("n2", "f0"), ("n3", "f1")],
+            "trap", trap="Normal", index=i)
     L.wrong("let go at once", [("n0", (-4.6, 1.0))], "drop-loss")
     L.dress(figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None))
     return L

@@ -171,7 +171,7 @@ def L54():
     L.finish("f0", 2.8, 3.6)
     L.finish("f1", 4.4, 3.0)
     L.pad(3.6)
-    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal")
+    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
     j = L.trap("officer", "Police", -0.6, -7.5, "TrapPolice")
     L.start("n0", "n1")
     L.hint("n1", "a", 0.3)
@@ -179,7 +179,7 @@ def L54():
     L.hint("a", "f0", 0.3)
     L.hint("b", "f1", -0.3)
     L.wrong("let go in the middle", [("n1", "a"), ("n0", "b"), ("a", (-0.4, 6.4))], "trap", trap="Police", index=j)
-    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), ("b", "f1")], "trap",
+    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), "wait", ("b", "f1")], "trap",
             trap="Normal", index=i)
     L.dress(figures=((-3.4, 1), (5.0, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(2.6, 6.8)])
     return L
