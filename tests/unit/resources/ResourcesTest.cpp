@@ -107,6 +107,11 @@ TEST_F(ResourcesTest, FilesBelongToTheKindWithTheLongestExtensionInTheirFolder) 
     EXPECT_EQ(kindOf("Other/a.note"), "none");
     eng::Resources::ClaimFolder("rp-text", "Other");
     EXPECT_EQ(kindOf("Other/a.note"), "rp-text");
+    // An equal extension in a deeper folder: the deeper claim wins, the rest stays.
+    eng::Resources::AddLintHook("rp-side", {".json"}, {"Levels/Side"}, [](eng::ResourceLoadContext&) {});
+    EXPECT_EQ(kindOf("Levels/Side/level_1.json"), "rp-side");
+    EXPECT_EQ(kindOf("Levels/level_1.json"), "prefab");
+    EXPECT_EQ(kindOf("Levels/Sidebar/level_1.json"), "prefab");
 }
 
 TEST_F(ResourcesTest, AFolderClaimedBeforeItsKindRegistersStillBelongsToIt) {

@@ -1,0 +1,326 @@
+"""Levels 37 to 48 (orchard and quarry): part of the set levels_b.py writes and checks."""
+from levelkit_b import Level, level
+
+
+@level
+def L37():
+    L = Level(37, "Shopping on the way down",
+              "the gem hangs low among the spikes; the golden pegs are in plain reach but a win needs the gem first.",
+              theme="orchard")
+    L.node("n0", -4.2, 3.2, hand=True)
+    L.node("n1", -2.4, 3.2, hand=True)
+    L.node("n2", -1.4, -1.0)
+    L.finish("f0", 1.6, 2.6)
+    L.finish("f1", 3.8, 3.2)
+    L.pad(2.6)
+    L.gem("gem", -1.4, -1.7)
+    i = L.trap("sp0", "Spikes", -3.2, -6.9, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.2, -6.9, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", -0.3)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", -0.2)
+    L.wrong("straight up to the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    L.wrong("let go under the gem", [("n1", "n2"), ("n2", (-0.4, -3.0))], "trap", trap="Normal", index=i)
+    L.dress(deco_x=(-4.6, None, 0.6, None, 4.9))
+    return L
+
+
+@level
+def L38():
+    L = Level(38, "Pocket money",
+              "a rest: sweep the high coins on the way across, then let go over the pad. Straight across misses them.",
+              theme="orchard")
+    L.node("n0", -3.6, 4.0, hand=True)
+    L.node("n1", -1.8, 4.0, hand=True)
+    L.node("n2", 2.4, 4.4)
+    L.pad(3.3)
+    L.coins("coins", [(-0.8, 4.95), (0.3, 5.3), (1.4, 5.05)])
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", (-3.9, 0.8), 0.0)
+    L.wrong("let go at once", [("n0", (-3.9, 0.8))], "drop-loss")
+    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-3.9, 0.8))], "item-loss")
+    L.dress(figures=((-2.4, 1), (4.8, -1)), deco_x=(-4.6, -3.4, 0.0, None, None))
+    return L
+
+
+@level
+def L39():
+    L = Level(39, "Lights out, please",
+              "a laser guards the low golden pegs; a hand on the ray emitter slides a bar into the beam first.",
+              theme="orchard")
+    L.node("n0", -3.8, 4.2, hand=True)
+    L.node("n1", -2.0, 4.2, hand=True)
+    L.node("n2", 2.6, 4.6)
+    L.finish("f0", -0.6, -2.0)
+    L.finish("f1", 1.8, -2.4)
+    L.pad(0.6)
+    i = L.trap("laser", "Laser", -5.2, 0.2, "TrapLazer")
+    L.wall("wallR", 5.5, 0.2, 0.25, 0.5)
+    L.prefab("ray", "Prefabs/Objects/Ray", 0.2, 5.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -4.4, 3.0, name="rbar")
+    L.point("rbar0", -4.4, 3.0)
+    L.point("rbar1", -4.4, 0.2)
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", 0.2)
+    L.hint("n2", "f1", -0.2)
+    L.wrong("straight down to the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("let go over the pad", [("n0", (-4.4, 1.8))], "trap", trap="Lazer", index=i)
+    L.dress()
+    return L
+
+
+@level
+def L40():
+    L = Level(40, "Mind his head",
+              "a guard keeps the far golden peg; the lever tips the loose rock onto his head first.",
+              theme="orchard")
+    L.node("n0", -4.2, 3.4, hand=True)
+    L.node("n1", -2.6, 3.4, hand=True)
+    L.node("n2", 0.4, 4.0)
+    L.finish("f0", 2.2, 0.8)
+    L.finish("f1", 4.2, 1.2)
+    L.pad(3.3)
+    L.ledge("perch", 4.2, -1.45, 0.6)
+    i = L.trap("native", "Native", 4.2, -1.2, "TrapNative", scale=[-1, 1])
+    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 1.0, -7.25, "TrapNormal")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 6.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 5.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.2, 5.6)
+    L.point("shelf1", 6.2, 5.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.1, 4.55, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.8)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", -0.3)
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
+    L.wrong("one golden peg and let go", [("n1", "n2"), ("n0", "f0"), ("n2", (0.4, 6.0))], "trap", trap="Normal",
+            index=j + 2)
+    L.dress(figures=((-1.8, 1), (-3.6, 1)), deco_x=(-4.8, None, None, None, 4.9))
+    return L
+
+
+@level
+def L41():
+    L = Level(41, "Knock, knock",
+              "a rest: a lid covers the pad until a hand flicks the switch; flick it twice and the lid is back.",
+              theme="orchard")
+    L.node("n0", -3.4, 4.4, hand=True)
+    L.node("n1", -1.6, 4.4, hand=True)
+    L.node("n2", 2.2, 4.4)
+    L.pad(0.4)
+    L.prefab("lid", "Prefabs/Platform", 0.4, -2.6, scale=[2.2, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 0.3, 5.3, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.5)
+    L.hint("n0", (-2.6, 1.6), 0.0)
+    L.wrong("let go at once", [("n0", (-2.6, 1.6))], "drop-loss")
+    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-2.6, 1.6))], "drop-loss")
+    L.wrong("over the switch and back again", [("n1", [(0.3, 5.3)], "n2"), ("n2", [(0.3, 5.3)], "n1"),
+                                                ("n0", (-2.6, 1.6))], "drop-loss")
+    L.dress(figures=((-2.6, 1), (3.6, -1)), deco_x=(-4.6, -3.8, None, 2.6, 4.8))
+    return L
+
+
+@level
+def L42():
+    L = Level(42, "Three wishes",
+              "three stars: one over the way across, one by the far pad, one down by a low peg the easy road skips."
+              " The lamp by the pad shows which ones came along.",
+              theme="orchard")
+    L.node("n0", -4.2, 4.0, hand=True)
+    L.node("n1", -2.6, 4.0, hand=True)
+    L.node("n2", 1.2, 4.4)
+    L.node("n3", -2.2, -0.8)
+    L.finish("f0", 2.6, 1.0)
+    L.finish("f1", 4.4, 1.6)
+    L.pad(3.5)
+    L.stars("stars", [(-0.89, 5.52), (-1.85, -1.25), (3.21, 2.27)], slots_y=7.2)
+    L.lamp(1.4, -6.8, shown=[(1.0, -6.0), (1.4, -5.8), (1.8, -6.0)])
+    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.4)
+    L.hint("n0", "n3", -0.3)
+    L.hint("n3", "f0", 0.3)
+    L.hint("n2", "f1", -0.3)
+    L.wrong("the high road only", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"), ("n0", "f0"),
+                                   ("n2", [(3.21, 2.27)], "f1")], "star-loss")
+    L.wrong("let go for the low star", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"),
+                                        ("n0", (-0.9, -1.9))], "trap", trap="Normal", index=i + 1)
+    L.dress(deco_x=(-4.8, None, None, None, 5.0))
+    return L
+
+
+@level
+def L43():
+    L = Level(43, "Say cheese",
+              "a camera watches the drop below the golden pegs; its switch hangs just above it. Coins ride high.",
+              theme="quarry")
+    L.node("n0", -4.0, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("n2", 1.2, 4.6)
+    L.finish("f0", 2.0, 3.0)
+    L.finish("f1", 4.0, 3.4)
+    L.pad(3.0)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.8, -1.8, rotation=180, name="cam")
+    L.features.append("#cam/FeatureCamera")
+    L.coins("coins", [(-1.21, 5.28), (-0.08, 5.34)])
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", 0.3)
+    L.hint("n2", "f1", 0.1, via=[(4.8, 0.6), (4.8, -1.8)])
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    L.wrong("coins but no switch", [("n1", [(-1.21, 5.28), (-0.08, 5.34)], "n2"), ("n0", "f0"), ("n2", "f1")],
+            "trap", trap="View")
+    L.dress(figures=((-1.6, 1), (-3.4, 1)), deco_x=(-4.7, None, 0.4, 1.6, None))
+    return L
+
+
+@level
+def L44():
+    L = Level(44, "Don't touch that",
+              "a bar keeps the laser short; the switch on the straight way takes the bar away and the beam bounces up"
+              " off the slanted wall, right across the road. Go over the switch, collecting the pieces.",
+              theme="quarry")
+    L.node("n0", -4.0, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("n2", 1.8, 4.8)
+    L.finish("f0", 2.6, 2.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.5)
+    i = L.trap("laser", "Laser", -5.2, -2.4, "TrapLazer")
+    L.prefab("mirror", "Prefabs/Wall", 1.2, -2.4, scale=[0.3, 0.5], rotation=-45, name="mirror")
+    L.prefab("shield", "Prefabs/Objects/Bar", -3.8, -2.4, name="shield")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.1, 4.75, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#shield"}})
+    L.pieces("pieces", [(-0.46, 5.64), (3.4, 4.9)], icon=(1.6, 6.6))
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 1.0)
+    L.hint("n0", "f0", -0.3)
+    L.hint("n2", "f1", 0.2, via=[(3.4, 4.9)])
+    L.wrong("straight across", [("n1", "n2")], "trap", trap="Lazer", index=i)
+    L.wrong("over the switch, then straight on", [("n1", [(-1.05, 5.48), (-0.46, 5.64), (0.39, 5.58)], "n2"),
+                                                  ("n0", "f0"), ("n2", "f1")], "item-loss")
+    L.dress(figures=((-1.8, 1), (4.6, -1)), deco_x=(-4.7, -3.2, 0.2, 1.8, None))
+    return L
+
+
+@level
+def L45():
+    L = Level(45, "No time to dawdle",
+              "a rest: a bat wakes at the first move and comes for the body. Two long reaches beat it; the cosy"
+              " stepping stones do not.",
+              theme="quarry")
+    L.node("n0", -4.2, 3.0, hand=True)
+    L.node("n1", -2.6, 3.0, hand=True)
+    L.node("n2", -0.6, 3.6)
+    L.node("n3", 1.2, 3.4)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.6)
+    i = L.trap("bat", "Bat", 4.8, 7.0, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
+    L.start("n0", "n1")
+    L.hint("n1", "f0", 0.25)
+    L.hint("n0", "f1", 0.3)
+    L.wrong("the stepping stones, carefully", [("n1", "n2"), "wait", ("n0", "n3"), ("n2", "f0"), ("n3", "f1")],
+            "trap", trap="Normal", index=i)
+    L.wrong("let go at once", [("n0", (-4.6, 1.0))], "drop-loss")
+    L.dress(figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None))
+    return L
+
+
+@level
+def L46():
+    L = Level(46, "First things first",
+              "two pieces at opposite corners: the low one is out of reach once a hand holds a golden peg, the high one"
+              " is reached from there. Springs wait under a fall.",
+              theme="quarry")
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.node("n3", -3.4, -1.0)
+    L.node("n2", 0.2, 2.8)
+    L.finish("f0", 2.4, 1.4)
+    L.finish("f1", 4.4, 2.0)
+    L.pad(3.4)
+    L.pieces("pieces", [(-4.5, -2.1), (4.7, 4.6)], icon=(1.6, 6.6))
+    i = L.trap("spr0", "Spring", -3.6, -7.0, "TrapSpring")
+    L.trap("spr1", "Spring", -2.0, -7.0, "TrapSpring")
+    L.trap("spr2", "Spring", -0.4, -7.0, "TrapSpring")
+    L.start("n0", "n1")
+    L.hint("n0", "n3", 0.25, via=[(-4.5, -2.1)])
+    L.hint("n1", "n2", -0.2)
+    L.hint("n3", "f0", 0.2)
+    L.hint("n2", "f1", -0.2, via=[(4.7, 4.6)])
+    L.wrong("the golden pegs first", [("n1", "n2"), ("n0", "f0"), ("n2", [(4.7, 4.6)], "f1")], "item-loss")
+    L.wrong("let go for the low piece", [("n0", (-4.6, 0.6))], "trap", trap="Springs", index=i)
+    L.dress(figures=((1.4, 1), (4.8, -1)), deco_x=(None, None, 0.8, 2.2, 5.0))
+    return L
+
+
+@level
+def L47():
+    L = Level(47, "Excuse me, coming through",
+              "the golden pegs hang right over the teacher; the way down is a drop between the girl and him, coins"
+              " first.",
+              theme="quarry")
+    L.node("n0", -4.2, 3.2, hand=True)
+    L.node("n1", -2.6, 3.2, hand=True)
+    L.node("n2", 1.2, 3.6)
+    L.node("n3", -1.2, 2.6)
+    L.finish("f0", 2.8, 0.6)
+    L.finish("f1", 4.4, 1.0)
+    L.pad(0.6)
+    L.coins("coins", [(-1.38, 4.11), (-0.07, 4.21)])
+    i = L.trap("teacher", "Teacher", 4.0, -7.5, "TrapTeacher", scale=[-1, 1])
+    j = L.trap("girl", "Girl", -2.6, -7.5, "TrapGirl")
+    L.trap("sp0", "Spikes", -4.4, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.9)
+    L.hint("n0", "n3", 0.3)
+    L.hint("n2", (0.6, 5.3), 0.0)
+    L.wrong("onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Teacher", index=i)
+    L.wrong("let go straight away", [("n0", (-4.4, 0.8))], "trap", trap="Girl", index=j)
+    L.wrong("the drop without the coins", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 5.3))], "item-loss")
+    L.dress(figures=(), deco_x=(None, None, None, None, None), clouds=[(-3.4, 6.2)])
+    return L
+
+
+@level
+def L48():
+    L = Level(48, "Domino",
+              "a guard stands on the pad; the ray slides the shelf from under the loose rock above him. Coins hang"
+              " on the way over.",
+              theme="quarry")
+    L.node("n0", -4.2, 4.4, hand=True)
+    L.node("n1", -2.6, 4.4, hand=True)
+    L.node("n2", -0.6, 5.0)
+    L.node("n3", 0.6, 3.2)
+    L.pad(1.0)
+    i = L.trap("native", "Native", 1.0, -7.5, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [1.1, 6.6]})
+    L.prefab("ray", "Prefabs/Objects/Ray", -1.6, 5.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#pusher", "point0": "#push0", "point1": "#push1"}})
+    L.prefab("pusher", "Prefabs/Objects/Bar", 1.1, 6.2, rotation=90, name="pusher")
+    L.point("push0", 1.1, 6.2)
+    L.point("push1", 3.6, 6.2)
+    L.coins("coins", [(-1.6, -0.6), (-0.4, -1.0)])
+    L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "n2", 0.6, via=[(-1.6, 5.6)])
+    L.hint("n0", "n3", -0.4, via=[(-1.6, -0.6), (-0.4, -1.0)])
+    L.hint("n2", (1.6, 6.2), 0.0)
+    L.wrong("coins, then the drop", [("n1", "n2"), ("n0", [(-1.6, -0.6), (-0.4, -1.0)], "n3"), ("n2", (1.6, 6.2))],
+            "trap", trap="Native", index=i)
+    L.wrong("the ray, then the drop", [("n1", [(-1.6, 5.6)], "n2"), ("n0", "n3"), "wait", ("n2", (1.6, 6.2))],
+            "item-loss")
+    L.dress(figures=((-1.5, 1), (5.0, -1)), deco_x=(-4.8, None, None, 2.4, None))
+    return L

@@ -1,0 +1,413 @@
+"""Levels 49 to 60 (dusk and snow): part of the set levels_b.py writes and checks."""
+from levelkit_b import Level, level
+
+
+@level
+def L49():
+    L = Level(49, "Shh, he's reading",
+              "you start over the guard and dad sits under the easy drop; the gem first, then the golden pegs,"
+              " which are the only way down that wakes nobody.",
+              theme="dusk")
+    L.node("n0", 1.6, 4.4, hand=True)
+    L.node("n1", 3.2, 4.4, hand=True)
+    L.node("n2", -1.6, 4.8)
+    L.finish("f0", -2.6, 1.4)
+    L.finish("f1", -0.8, 1.8)
+    L.pad(-1.7)
+    L.gem("gem", 0.15, 5.39)
+    i = L.trap("guard", "Security", 3.9, -7.5, "TrapSercurity", scale=[-1, 1])
+    j = L.trap("dad", "Father", 1.9, -7.5, "TrapFather", scale=[-1, 1])
+    L.start("n0", "n1")
+    L.hint("n0", "n2", -1.0)
+    L.hint("n1", "f1", -0.3)
+    L.hint("n2", "f0", 0.3)
+    L.wrong("let go at once", [("n1", (3.6, 2.2))], "trap", trap="Sercurity", index=i)
+    L.wrong("the gem, then a drop", [("n0", [(0.9, 5.1), (0.15, 5.39), (-0.7, 5.3)], "n2"), ("n2", (-2.2, 6.4))],
+            "trap", trap="Father", index=j)
+    L.wrong("straight to the golden pegs", [("n0", "n2"), ("n1", "f1"), ("n2", "f0")], "item-loss")
+    L.dress(figures=((-4.4, 1), (5.0, -1)), deco_x=(-4.9, -3.6, None, None, None), clouds=[(-3.2, 6.6), (3.4, 7.2)])
+    return L
+
+
+@level
+def L50():
+    L = Level(50, "Up the chimney",
+              "a climb: the peg straight above the start sits over an electric fence, so the way up goes round by"
+              " the right; a camp fire waits under the start and two pieces hang on the climb.",
+              theme="dusk")
+    L.node("n0", -3.4, -2.4, hand=True)
+    L.node("n1", -1.8, -2.4, hand=True)
+    L.node("u", -2.6, 2.3)
+    L.node("a", 0.4, -0.6)
+    L.node("b", 1.0, 2.6)
+    L.node("c", 3.0, 4.2)
+    L.finish("f0", 1.4, 5.8)
+    L.finish("f1", 3.2, 6.2)
+    L.pad(2.3)
+    i = L.trap("fence", "Fence", -2.6, 0.9, "TrapNormal2")
+    j = L.trap("fire", "Fire", -2.6, -7.5, "TrapFire")
+    L.trap("fire2", "Fire", -1.7, -7.5, "TrapFire")
+    L.pieces("pieces", [(1.4, -1.6), (3.9, 5.4)], icon=(-1.6, 7.2))
+    L.wall("wl", -5.0, -0.6, 0.35, 2.2)
+    L.wall("wr", 5.0, -0.6, 0.35, 2.2)
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3, via=[(1.4, -1.6)])
+    L.hint("n0", "b", -0.2)
+    L.hint("a", "c", 0.3)
+    L.hint("b", "f0", 0.3)
+    L.hint("c", "f1", 0.3, via=[(3.9, 5.4)])
+    L.wrong("straight up", [("n1", "u")], "trap", trap="Normal2", index=i)
+    L.wrong("let go at once", [("n0", (-4.2, -0.8))], "trap", trap="Fire")
+    L.wrong("the climb without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "item-loss")
+    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(-4.2, None, 0.8, None, None), clouds=[(-3.0, 7.2)])
+    return L
+
+
+@level
+def L51():
+    L = Level(51, "Low bridge",
+              "a rest: the low peg sits over an electric fence, and the arm hanging from it would touch; the"
+              " high peg keeps clear, and a coin rides up there.",
+              theme="dusk")
+    L.node("n0", -4.0, 4.6, hand=True)
+    L.node("n1", -2.4, 4.6, hand=True)
+    L.node("lo", 0.0, 2.0)
+    L.node("hi", 0.2, 5.4)
+    L.finish("f0", 2.4, 4.6)
+    L.finish("f1", 4.2, 5.0)
+    L.pad(3.3)
+    i = L.trap("fence", "Fence", 0.0, 1.2, "TrapNormal2")
+    L.coins("coins", [(-1.1, 5.9)])
+    L.start("n0", "n1")
+    L.hint("n1", "hi", 0.5)
+    L.hint("n0", "f0", 0.3)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low step", [("n1", "lo"), ("n0", "f0")], "trap", trap="Normal2", index=i)
+    L.wrong("straight over", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-1.8, 1), (4.8, -1)), deco_x=(-4.7, -3.2, 0.4, 1.6, None))
+    return L
+
+
+@level
+def L52():
+    L = Level(52, "Mind the gap",
+              "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
+              " reach over the top for the far peg runs into an electric fence.",
+              theme="dusk")
+    L.node("n0", -4.2, 3.0, hand=True)
+    L.node("n1", -2.8, 3.0, hand=True)
+    L.node("a", -1.0, 2.2)
+    L.node("b", 0.4, 3.4)
+    L.node("c", 2.0, 2.0)
+    L.finish("f0", 3.0, 3.4)
+    L.finish("f1", 4.4, 2.6)
+    L.pad(3.6)
+    L.pieces("pieces", [(-1.9, 4.2), (1.0, 4.2)], icon=(1.6, 6.8))
+    i = L.trap("fence", "Fence", 3.7, 5.1, "TrapNormal2")
+    j = L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.6, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 0.2, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.4, via=[(-1.9, 4.2)])
+    L.hint("n0", "b", 0.3)
+    L.hint("a", "c", 0.4, via=[(1.0, 4.2)])
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("stepping without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "item-loss")
+    L.wrong("over the top to the far peg", [("n1", "a"), ("n0", "b"), ("b", [(2.6, 5.2), (3.8, 5.2)], "f1")],
+            "trap", trap="Normal2", index=i)
+    L.wrong("let go for a piece", [("n1", "a"), ("n0", (-2.6, 0.6))], "trap", trap="Normal")
+    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    return L
+
+
+@level
+def L53():
+    L = Level(53, "Night shift",
+              "a long walk along the ceiling with stars above two gaps and a third down under the last peg;"
+              " a guard dozes by the pad and the lamp counts the stars.",
+              theme="dusk")
+    L.node("n0", -4.4, 3.6, hand=True)
+    L.node("n1", -2.8, 3.6, hand=True)
+    L.node("a", 0.0, 4.6)
+    L.node("b", -1.2, 2.4)
+    L.node("c", 2.6, 3.2)
+    L.node("d", 1.6, 0.6)
+    L.finish("f0", 3.2, 1.2)
+    L.finish("f1", 4.6, 1.8)
+    L.pad(3.6)
+    L.stars("stars", [(-1.66, 4.95), (1.76, 4.66), (1.1, 0.0)], slots_y=7.2)
+    L.lamp(-3.0, -6.8, shown=[(-3.4, -6.0), (-3.0, -5.8), (-2.6, -6.0)])
+    i = L.trap("guard", "Security", 1.0, -7.5, "TrapSercurity")
+    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 1.2)
+    L.hint("n0", "b", 0.3)
+    L.hint("a", "c", 1.2)
+    L.hint("b", "d", -0.3, via=[(1.1, 0.0)])
+    L.hint("c", "f1", 0.2)
+    L.hint("d", "f0", 0.3)
+    L.wrong("straight along the ceiling", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "d"), ("c", "f1"),
+                                           ("d", "f0")], "star-loss")
+    L.wrong("let go over the pad early", [("n1", [(-1.66, 4.95)], "a"), ("n0", "b"), ("a", [(1.76, 4.66)], "c"),
+                                          ("b", (0.2, 0.4))], "trap", trap="Sercurity", index=i)
+    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 6.4), (3.6, 7.6)])
+    return L
+
+
+@level
+def L54():
+    L = Level(54, "Keep moving, sir",
+              "a rest: the bat wakes at the first move again, four brisk steps beat it, and the officer in the"
+              " middle catches anyone who lets go early.",
+              theme="dusk")
+    L.node("n0", -4.4, 3.8, hand=True)
+    L.node("n1", -2.8, 3.8, hand=True)
+    L.node("a", -0.4, 4.4)
+    L.node("b", 1.0, 3.2)
+    L.finish("f0", 2.8, 3.6)
+    L.finish("f1", 4.4, 3.0)
+    L.pad(3.6)
+    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
+    j = L.trap("officer", "Police", -0.6, -7.5, "TrapPolice")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3)
+    L.hint("n0", "b", -0.3)
+    L.hint("a", "f0", 0.3)
+    L.hint("b", "f1", -0.3)
+    L.wrong("let go in the middle", [("n1", "a"), ("n0", "b"), ("a", (-0.4, 6.4))], "trap", trap="Police", index=j)
+    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), "wait", ("b", "f1")], "trap",
+            trap="Normal", index=i)
+    L.dress(figures=((-3.4, 1), (5.0, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(2.6, 6.8)])
+    return L
+
+
+@level
+def L55():
+    L = Level(55, "Snowed in",
+              "a lid of ice covers the pad under the golden pegs; the switch that melts it sits off the way,"
+              " past a gem. Touch it once: a second touch freezes the lid back.",
+              theme="snow")
+    L.node("n0", -4.4, 4.4, hand=True)
+    L.node("n1", -2.8, 4.4, hand=True)
+    L.node("a", -0.8, 3.4)
+    L.node("b", -2.2, 0.6)
+    L.node("c", 1.2, 1.6)
+    L.node("d", 1.4, 4.6)
+    L.finish("f0", 2.8, 3.4)
+    L.finish("f1", 4.4, 3.8)
+    L.pad(3.6)
+    L.prefab("lid", "Prefabs/Platform", 3.4, -2.4, scale=[2.2, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.4, -0.6, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
+    L.gem("gem", -3.0, 0.0)
+    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3)
+    L.hint("n0", "b", 0.3, via=[(-3.0, 0.0)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "d", 0.2, via=[(-0.4, -0.6)])
+    L.hint("c", "f0", 0.3)
+    L.hint("d", "f1", 0.3)
+    L.wrong("the golden pegs, lid and all", [("n1", "a"), ("n0", [(-3.0, 0.0)], "b"), ("a", "c"), ("b", "d"),
+                                             ("c", "f0"), ("d", "f1")], "drop-loss")
+    L.wrong("let go for the gem", [("n0", (-3.4, 1.0))], "trap", trap="Normal", index=i)
+    L.dress(figures=((-1.6, 1), (1.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(-3.2, 6.6), (0.4, 7.6)])
+    return L
+
+
+@level
+def L56():
+    L = Level(56, "Two for the price of one",
+              "a camera watches the drop and a guard keeps the far golden peg: the camera's switch and the lever"
+              " over the guard's rock both lie on the way, coins too.",
+              theme="snow")
+    L.node("n0", -4.4, 4.4, hand=True)
+    L.node("n1", -2.8, 4.4, hand=True)
+    L.node("a", -0.6, 5.0)
+    L.node("b", -1.0, 2.2)
+    L.node("c", 1.6, 4.6)
+    L.finish("f0", 2.2, 2.6)
+    L.finish("f1", 4.2, 3.0)
+    L.pad(3.2)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.9, -1.4, rotation=180, name="cam")
+    L.features.append("#cam/FeatureCamera")
+    L.ledge("perch", 4.2, 0.4, 0.6)
+    i = L.trap("native", "Native", 4.2, 0.65, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 7.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 6.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.2, 6.6)
+    L.point("shelf1", 6.2, 6.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 0.5, 5.6, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.coins("coins", [(-1.9, 5.3), (-1.6, 1.4)])
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.6, via=[(-1.9, 5.3)])
+    L.hint("n0", "b", -0.3, via=[(-1.6, 1.4)])
+    L.hint("a", "c", 0.5, via=[(0.5, 5.6)])
+    L.hint("b", "f0", -0.3)
+    L.hint("c", "f1", 0.1, via=[(4.9, 1.6), (4.9, -1.4)])
+    L.wrong("the lever but not the camera", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
+                                             ("a", [(0.5, 5.6)], "c"), ("b", "f0"), "wait", ("c", "f1")],
+            "trap", trap="View")
+    L.wrong("the camera but not the lever", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
+                                             ("a", "c"), ("b", "f0"), ("c", [(4.9, 1.6), (4.9, -1.4)], "f1")],
+            "trap", trap="Native", index=i)
+    L.dress(figures=((-1.6, 1), (-3.6, 1)), deco_x=(-4.7, None, 0.6, 1.8, None))
+    return L
+
+
+@level
+def L57():
+    L = Level(57, "Easy does it",
+              "a rest: four plain steps over springs, and one coin up high for the hand that crosses over.",
+              theme="snow")
+    L.node("n0", -4.2, 3.6, hand=True)
+    L.node("n1", -2.6, 3.6, hand=True)
+    L.node("a", -0.6, 2.6)
+    L.node("b", 1.2, 3.8)
+    L.finish("f0", 2.8, 3.0)
+    L.finish("f1", 4.4, 3.6)
+    L.pad(3.6)
+    L.coins("coins", [(-1.2, 5.4)])
+    i = L.trap("spr0", "Spring", -3.4, -7.0, "TrapSpring")
+    L.trap("spr1", "Spring", -1.8, -7.0, "TrapSpring")
+    L.trap("spr2", "Spring", -0.2, -7.0, "TrapSpring")
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.3)
+    L.hint("n0", "b", 0.3, via=[(-1.2, 5.4)])
+    L.hint("a", "f0", -0.3)
+    L.hint("b", "f1", 0.3)
+    L.wrong("straight over the top", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
+    L.wrong("let go at the first step", [("n1", "a"), ("n0", (-4.6, 1.8))], "trap", trap="Springs")
+    L.dress(figures=((1.8, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    return L
+
+
+@level
+def L58():
+    L = Level(58, "Wall of light",
+              "a laser stands up from the floor and splits the sky in two; the ray down on the left slides a bar"
+              " over its mouth. Three stars, one on each side and one down by the ray.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("a", -1.0, 3.0)
+    L.node("b", -3.2, 0.6)
+    L.node("c", 1.6, 3.8)
+    L.node("d", 1.8, 1.0)
+    L.finish("f0", 3.0, 2.2)
+    L.finish("f1", 4.6, 2.6)
+    L.pad(3.8)
+    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, -5.4)
+    L.point("rbar1", 0.2, -5.4)
+    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (3.4, 4.4)], slots_y=7.2)
+    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
+    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
+    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
+    L.hint("a", "c", 0.3)
+    L.hint("b", "d", -0.2)
+    L.hint("c", "f1", 0.3, via=[(3.4, 4.4)])
+    L.hint("d", "f0", 0.3)
+    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
+            trap="Lazer", index=i)
+    L.wrong("the ray but not the low star", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"), ("a", "c"),
+                                             ("b", "d"), ("c", [(3.4, 4.4)], "f1"), ("d", "f0")], "star-loss")
+    L.dress(figures=((-1.4, 1), (5.0, -1)), deco_x=(None, None, 1.4, 2.6, None), clouds=[(-3.0, 6.4)])
+    return L
+
+
+@level
+def L59():
+    L = Level(59, "Curtains, please",
+              "a rest before the last one: a lit window waits just where the body would hang from the low"
+              " step; keep high, and bring both pieces.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("lo", 0.0, 1.6)
+    L.node("a", -0.6, 5.4)
+    L.node("b", 1.4, 5.0)
+    L.finish("f0", 3.0, 3.8)
+    L.finish("f1", 4.6, 4.2)
+    L.pad(3.8)
+    i = L.trap("w1", "View", -2.5, 0.35, "TrapView")
+    L.pieces("pieces", [(0.4, 6.3), (4.0, 5.4)], icon=(1.6, 7.2))
+    L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3)
+    L.hint("n0", "b", 0.3, via=[(0.4, 6.3)])
+    L.hint("a", "f0", -0.4)
+    L.hint("b", "f1", 0.3, via=[(4.0, 5.4)])
+    L.wrong("the low step", [("n1", "lo"), ("n0", "a")], "trap", trap="View", index=i)
+    L.wrong("high, but no pieces", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
+    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.8, None), clouds=[(-3.4, 6.6)])
+    return L
+
+
+@level
+def L60():
+    L = Level(60, "The grand finale",
+              "everything at once: the laser wall needs the ray's bar, the guard by the far golden peg needs"
+              " the lever's rock, and three stars ask for the long way round. Spikes under the left.",
+              theme="snow")
+    L.node("n0", -4.4, 4.0, hand=True)
+    L.node("n1", -2.8, 4.0, hand=True)
+    L.node("a", -1.0, 3.0)
+    L.node("b", -3.2, 0.6)
+    L.node("c", 1.6, 3.8)
+    L.node("d", 1.8, 1.0)
+    L.node("e", 3.0, 5.4)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.8, 2.0)
+    L.pad(3.6)
+    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, -5.4)
+    L.point("rbar1", 0.2, -5.4)
+    L.ledge("perch", 4.95, -0.65, 0.3)
+    j = L.trap("native", "Native", 4.95, -0.4, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.95, 7.0]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.95, 6.6, rotation=90, name="shelf")
+    L.point("shelf0", 4.95, 6.6)
+    L.point("shelf1", 6.9, 6.6)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -0.5, 4.7, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (4.6, 4.1)], slots_y=7.2)
+    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
+    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.2, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
+    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
+    L.hint("a", "c", 0.3, via=[(-0.5, 4.7)])
+    L.hint("b", "d", -0.2)
+    L.hint("c", "e", 0.3)
+    L.hint("d", "f0", 0.3)
+    L.hint("e", "f1", -0.3, via=[(4.6, 4.1)])
+    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
+            trap="Lazer", index=i)
+    L.wrong("no rock for the guard", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2), (-2.4, -0.6)], "b"),
+                                      ("a", "c"), ("b", "d"), ("c", "e"), ("d", "f0"), ("e", [(4.6, 4.1)], "f1")],
+            "trap", trap="Native", index=j)
+    L.wrong("the short way to the ray", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"),
+                                         ("a", [(-0.5, 4.7)], "c"),
+                                         ("b", "d"), ("c", "e"), ("d", "f0"),
+                                         ("e", [(4.6, 4.1)], "f1")], "star-loss")
+    L.dress(figures=((-1.4, 1), (1.4, 1)), deco_x=(None, None, None, 2.4, None), clouds=[(-3.0, 6.4)])
+    return L
