@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/RunMode.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
@@ -147,6 +148,9 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     }
     if (auto d = cmd.Value("--data-dir")) eng::Platform::SetPersistentDataPath(*d);
     eng::Prefs::Open(eng::Platform::persistentDataPath());
+    // The picture keeps a phone's proportions, from 9:21 to 3:4, in a window of any
+    // shape: a wider window is pillarboxed, a taller one letterboxed.
+    eng::Screen::SetAspectRange(9.0f / 21.0f, 3.0f / 4.0f);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "sdk/BannerStrip.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,17 @@ bool BannerStrip::IsShowing(StripKind kind) {
     for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>())
         if ((kind == StripKind::MRec) == (s->kind == StripKind::MRec) && !s->collapsed) return true;
     return false;
+}
+
+float BannerStrip::TopEdgePixels(StripKind kind) {
+    eng::Scene* scene = eng::Scene::Current();
+    if (!scene) return 0;
+    float top = 0;
+    for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>()) {
+        if ((kind == StripKind::MRec) != (s->kind == StripKind::MRec) || s->collapsed) continue;
+        if (auto* rt = s->GetComponent<eng::RectTransform>()) top = std::max(top, rt->ScreenBounds().Max().y);
+    }
+    return top;
 }
 
 void BannerStrip::Hide(StripKind kind) {

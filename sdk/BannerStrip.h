@@ -20,6 +20,10 @@ public:
     // Any banner (either kind) or the medium rectangle on screen now.
     static bool IsShowing(StripKind kind);
     static const char* NodeName(StripKind kind);
+    // The top edge, in screen pixels from the bottom, of the banner (either kind) or
+    // the medium rectangle on screen now; 0 when none shows. Screens keep what must
+    // stay visible above it, as they would with a real banner view's height.
+    static float TopEdgePixels(StripKind kind);
 
     StripKind kind = StripKind::Banner;
     bool collapsed = false;

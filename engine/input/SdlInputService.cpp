@@ -12,13 +12,15 @@ namespace eng {
 
 namespace {
 
-// Window pixels (origin top-left) to screen pixels (origin bottom-left).
+// Window pixels (origin top-left) to screen pixels (origin bottom-left), with the
+// screen where it sits inside a boxed window; points in the margins fall outside it.
 Vec2 ToScreen(Uint32 windowId, float x, float y) {
     int winW = 1, winH = 1;
     if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &winW, &winH);
-    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, winW));
-    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, winH));
-    return Vec2{x * sx, static_cast<float>(Screen::height()) - y * sy};
+    float sx = static_cast<float>(Screen::windowWidth()) / static_cast<float>(std::max(1, winW));
+    float sy = static_cast<float>(Screen::windowHeight()) / static_cast<float>(std::max(1, winH));
+    return Vec2{x * sx - static_cast<float>(Screen::offsetX()),
+                static_cast<float>(Screen::height()) - (y * sy - static_cast<float>(Screen::offsetTop()))};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ bool RenderService::Init(Application& app) {
     if (app.Window()) {
         target_ = RenderTarget::CreateForWindow(app.Window());
     } else if (!app.Config().screenshot.empty()) {
-        target_ = RenderTarget::CreateOffscreen(Screen::width(), Screen::height());
+        target_ = RenderTarget::CreateOffscreen(Screen::windowWidth(), Screen::windowHeight());
     }
     if (!target_) target_ = RenderTarget::CreateNull();
     if (target_->Backend() == RenderBackend::Window) {
@@ -59,7 +59,7 @@ bool RenderService::PresentsWindow() const { return Backend() == RenderBackend::
 
 bool RenderService::EnsureOffscreen() {
     if (target_ && target_->Draws()) return true;
-    auto t = RenderTarget::CreateOffscreen(Screen::width(), Screen::height());
+    auto t = RenderTarget::CreateOffscreen(Screen::windowWidth(), Screen::windowHeight());
     if (!t) return false;
     target_ = std::move(t);
     return true;
@@ -87,7 +87,7 @@ void RenderService::Render(Application&, Scene& scene) {
         DebugDraw::Clear();
         return;
     }
-    if (target_->Backend() == RenderBackend::Offscreen) target_->Resize(Screen::width(), Screen::height());
+    if (target_->Backend() == RenderBackend::Offscreen) target_->Resize(Screen::windowWidth(), Screen::windowHeight());
     target_->BeginFrame();
     float pulse = target_->Backend() == RenderBackend::Window ? PulseStrength() : 0.0f;
     Vec2 shake{};
@@ -129,15 +129,15 @@ bool RenderService::Capture(Scene& scene, const std::string& path, std::string* 
     if (Backend() == RenderBackend::Window) {
         // The window's back buffer is gone once presented; draw the frame again in
         // software at the screen's size, which is also what headless runs save.
-        if (!shots_) shots_ = RenderTarget::CreateOffscreen(Screen::width(), Screen::height());
-        if (shots_) shots_->Resize(Screen::width(), Screen::height());
+        if (!shots_) shots_ = RenderTarget::CreateOffscreen(Screen::windowWidth(), Screen::windowHeight());
+        if (shots_) shots_->Resize(Screen::windowWidth(), Screen::windowHeight());
         t = shots_.get();
     } else {
         if (!EnsureOffscreen()) {
             if (error) *error = "no offscreen renderer";
             return false;
         }
-        target_->Resize(Screen::width(), Screen::height());
+        target_->Resize(Screen::windowWidth(), Screen::windowHeight());
         t = target_.get();
     }
     if (!t) {
@@ -157,7 +157,7 @@ bool RenderService::Capture(Scene& scene, const std::string& path, std::string* 
 bool RenderService::SaveScreenshot(Scene& scene, const std::string& path, std::string* error) {
     if (RenderService* s = Instance()) return s->Capture(scene, path, error);
     if (!EnsureFolderFor(path, error)) return false;
-    auto t = RenderTarget::CreateOffscreen(Screen::width(), Screen::height());
+    auto t = RenderTarget::CreateOffscreen(Screen::windowWidth(), Screen::windowHeight());
     if (!t) {
         if (error) *error = "no offscreen renderer";
         return false;

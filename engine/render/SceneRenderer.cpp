@@ -1,16 +1,20 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftRasterizer.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -22,11 +26,25 @@ std::vector<std::pair<int, SceneRenderer::CameraPass>>& Passes() {
 }
 int nextPassId = 1;
 
+// Fills the viewport (a clear would wipe the whole target, margins included).
 void Clear(SDL_Renderer* r, Color c) {
     SDL_Color s = RenderContext::ToSdl(c);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
-    SDL_RenderClear(r);
+    SDL_RenderFillRect(r, nullptr);
+}
+
+// The screen's rectangle inside the target, in target pixels: the whole target unless
+// the screen keeps a shape the window does not have.
+SDL_Rect ScreenViewport(const RenderTarget& target) {
+    int tw = target.Width(), th = target.Height();
+    if (!Screen::Boxed()) return {0, 0, tw, th};
+    float sx = static_cast<float>(tw) / static_cast<float>(Screen::windowWidth());
+    float sy = static_cast<float>(th) / static_cast<float>(Screen::windowHeight());
+    SDL_Rect v{static_cast<int>(std::lround(Screen::offsetX() * sx)), static_cast<int>(std::lround(Screen::offsetTop() * sy)),
+               std::max(1, static_cast<int>(std::lround(Screen::width() * sx))),
+               std::max(1, static_cast<int>(std::lround(Screen::height() * sy)))};
+    return v;
 }
 
 void DrawDebugOverlay(RenderContext& ctx) {
@@ -56,7 +74,9 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         DebugDraw::Clear();
         return stats;
     }
-    int w = target.Width(), h = target.Height();
+    SDL_RenderSetViewport(r, nullptr);
+    const SDL_Rect view = ScreenViewport(target);
+    const int w = view.w, h = view.h;
 
     std::vector<Camera*> cameras;
     for (Camera* c : scene.FindObjectsOfType<Camera>())
@@ -84,6 +104,13 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         return a.creation < b.creation;
     });
 
+    if (Screen::Boxed()) {
+        // Beyond the screen the window shows the backdrop of the scene's main picture.
+        Camera* main = Camera::main();
+        Clear(r, main ? main->backgroundColor : cameras.front()->backgroundColor);
+        SDL_RenderSetViewport(r, &view);
+        if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(&view);
+    }
     Camera* overlayCamera = nullptr;
     bool firstClear = true;
     for (Camera* cam : cameras) {
@@ -112,6 +139,8 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         stats.drawCalls += ctx.DrawCalls();
     }
     DebugDraw::Clear();
+    SDL_RenderSetViewport(r, nullptr);
+    if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(nullptr);
     target.Textures()->EndFrame();
     return stats;
 }

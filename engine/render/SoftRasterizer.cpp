@@ -218,6 +218,26 @@ SoftTexture SoftTexture::FromImage(const RgbaImage& img) {
     return t;
 }
 
+SoftRasterizer::~SoftRasterizer() {
+    if (view_) SDL_FreeSurface(view_);
+}
+
+void SoftRasterizer::SetViewport(const SDL_Rect* rect) {
+    if (view_) SDL_FreeSurface(view_);
+    view_ = nullptr;
+    target_ = base_;
+    if (!rect || !base_) return;
+    SDL_Rect r = *rect;
+    int x1 = std::min(base_->w, r.x + r.w), y1 = std::min(base_->h, r.y + r.h);
+    r.x = std::max(0, r.x);
+    r.y = std::max(0, r.y);
+    if (x1 <= r.x || y1 <= r.y) return;
+    if (r.x == 0 && r.y == 0 && x1 == base_->w && y1 == base_->h) return;
+    auto* pixels = static_cast<uint8_t*>(base_->pixels) + static_cast<size_t>(r.y) * base_->pitch + static_cast<size_t>(r.x) * 4;
+    view_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, x1 - r.x, y1 - r.y, 32, base_->pitch, base_->format->format);
+    if (view_) target_ = view_;
+}
+
 void SoftRasterizer::DrawTriangles(const SoftTexture* texture, const SDL_Vertex* v, int n, const int* idx, int ni) {
     if (!target_ || !v || !idx) return;
     if (texture && (texture->width <= 0 || texture->height <= 0 || texture->argb.empty())) return;

@@ -28,7 +28,14 @@ struct SoftTexture {
 class SoftRasterizer {
 public:
     // `target` must be 32-bit ARGB (the offscreen surface); it is not owned.
-    explicit SoftRasterizer(SDL_Surface* target) : target_(target) {}
+    explicit SoftRasterizer(SDL_Surface* target) : target_(target), base_(target) {}
+    ~SoftRasterizer();
+    SoftRasterizer(const SoftRasterizer&) = delete;
+    SoftRasterizer& operator=(const SoftRasterizer&) = delete;
+
+    // Draws from now on land in `rect` of the target (clipped to it, with (0, 0) at its
+    // top-left), as SDL's viewport does for its own drawing; nullptr: the whole target.
+    void SetViewport(const SDL_Rect* rect);
 
     // Triangles in pixel space with vertex colours and texture coordinates, blended
     // over the target. `texture` nullptr fills with the vertex colours alone.
@@ -44,6 +51,8 @@ public:
 private:
     void Triangle(const SoftTexture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     SDL_Surface* target_;
+    SDL_Surface* base_;
+    SDL_Surface* view_ = nullptr;  // a surface over part of base_'s pixels, owned
 };
 
 }  // namespace eng

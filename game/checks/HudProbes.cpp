@@ -10,6 +10,7 @@
 #include "engine/scenario/Probes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/puzzle/GameController.h"
 #include "game/ui/GamePlay.h"
 
@@ -36,6 +37,11 @@ void RegisterHudProbes() {
     Hud("title", [](GamePlay& g) { return ProbeValue(g.TitleText()); });
     // The HUD is open and its two bars show.
     Hud("barsShown", [](GamePlay& g) { return ProbeValue(g.node()->ActiveInHierarchy() && !g.isHiddenUIGamePlay); });
+    // How far the bottom bar stands above the screen's bottom (canvas units): 0 unless a banner shows.
+    Hud("bottomLift", [](GamePlay& g) {
+        auto* rt = g.bottom ? g.bottom->GetComponent<eng::RectTransform>() : nullptr;
+        return ProbeValue(double(rt ? rt->anchoredPosition.y : 0.0f));
+    });
     Hud("replayEnabled", [](GamePlay& g) { return Enabled(g.replayButton); });
     Hud("hintEnabled", [](GamePlay& g) { return Enabled(g.hintButton); });
     Hud("lightningEnabled", [](GamePlay& g) { return Enabled(g.powerButton); });

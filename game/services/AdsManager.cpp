@@ -10,6 +10,7 @@
 #include "game/services/IAPManager.h"
 #include "game/services/Product_ID.h"
 #include "game/services/ServicesManager.h"
+#include "sdk/BannerStrip.h"
 #include "sdk/TestAdNetwork.h"
 
 namespace TALMIRO {
@@ -135,6 +136,8 @@ void AdsManager::InitializeAllAds() {
     LoadWithRetry(AdFormat::Interstitial);
     ApplyBanner();
 }
+
+float AdsManager::BannerTopPixels() const { return sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); }
 
 void AdsManager::LoadWithRetry(AdFormat format) {
     if (network_ && networkReady_) network_->Load(format);

@@ -70,6 +70,8 @@ public:
     void ShowAppOpenAd(bool ignoreAdDuration);
     void ShowCollabsibleBannerAd();
     void ShowNormalBannerAd();
+    // How far up from the screen's bottom the banner on show reaches, in pixels (0: none).
+    float BannerTopPixels() const;
     void ShowMRecAd();
     void HideMRecAd();
     void SetNoAds();

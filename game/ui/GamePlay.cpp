@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
@@ -52,11 +53,26 @@ void GamePlay::OnDestroy() {
 }
 
 void GamePlay::Update() {
+    KeepBottomAboveBanner();
     // A latch lasts while its advert is out; an advert closed early frees it again.
     if (!latched_[0] && !latched_[1] && !latched_[2]) return;
     TALMIRO::AdsManager* ads = TALMIRO::AdsManager::Existing();
     if (ads && ads->IsShowingFullScreenAd()) return;
     for (bool& l : latched_) l = false;
+}
+
+void GamePlay::KeepBottomAboveBanner() {
+    // While a banner shows, the bottom bar stands on it rather than under it.
+    eng::Node* bar = bottom.Get();
+    eng::Node* parent = bar ? bar->Parent() : nullptr;
+    auto* rt = bar ? bar->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rt || !parent) return;
+    TALMIRO::AdsManager* ads = TALMIRO::AdsManager::Existing();
+    float px = ads ? ads->BannerTopPixels() : 0.0f;
+    float lift = 0;
+    if (px > 0) lift = parent->InverseTransformPoint(eng::Vec2{0, px}).y - parent->InverseTransformPoint(eng::Vec2{}).y;
+    if (!(lift > 0)) lift = 0;
+    if (rt->anchoredPosition.y != lift) rt->anchoredPosition.y = lift;
 }
 
 void GamePlay::SetLabel(eng::Node* label, const std::string& text) { UILabel::Set(label, text); }

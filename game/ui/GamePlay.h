@@ -47,6 +47,7 @@ public:
     void ShowGamePlay();
     void HideUiGamePlay();
     void UpdateUIButtonHint();
+    void KeepBottomAboveBanner();
     void UpdateUIButtonPowerUp();
     bool BlockClick() const;
     void OnClickHint();
