@@ -1,0 +1,96 @@
+"""Levels 14 to 36 (part D of the set): one new trap, collectible or mechanism each.
+Run from anywhere: writes each named level (or all of them) and its wrong paths."""
+import sys
+
+from levelkit import Level, arc, child
+
+
+def meadow(lv):
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.4, 6.8, 0.7).deco("Tree", 4.6, -7.5).deco("Bush", 3.0, -7.5, 0.8)
+    lv.deco("Grass", -4.4, -7.5).deco("Flower", -3.0, -7.5)
+    return lv
+
+
+def step(lv, x, width=1.6):
+    """The small step that holds the pad, its top 4.9 units above the grass."""
+    lv.add(child("step", "Prefabs/Platform", (x, -2.65), (width / 3.0, 1.0)))
+    return lv.pad(x, -2.4)
+
+
+def spikes(lv, id_, x, y, width=2.0):
+    lv.add(child(id_, "Prefabs/Traps/Spikes", (x, y), (width / 2.0, 1.0)))
+    lv.fields.setdefault("traps", []).append("#%s/TrapNormal" % id_)
+    return lv
+
+
+def level14():
+    # The first trap: a row of spikes right where the body swings on the short way down.
+    lv = Level(14, "Look, don't touch", "the first trap: spikes under the straight reach to the golden pegs; "
+               "the high peg keeps the body above them.")
+    meadow(lv)
+    lv.figure("Girl", -3.4, -7.5).figure("Npc", 1.0, -7.5, -0.9)
+    lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
+    lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
+    step(lv, 2.2)
+    spikes(lv, "spikes", -1.4, 1.2, 2.4)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "trap", "Normal")
+    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
+    return lv.write()
+
+
+def coins(lv, points):
+    """A coin group: every coin must be picked up before the finish counts."""
+    kids = [child("coin%d" % i, "Prefabs/Objects/Coin", (x, y), name="coin%d" % i) for i, (x, y) in enumerate(points)]
+    lv.add(child("coins", None, (0, 0), name="coins", components=[{"type": "ItemCoinGroup", "fields": {
+        "listCoins": ["#coin%d/CoinHandler" % i for i in range(len(points))]}}], children=kids))
+    lv.fields.setdefault("items", []).append("#coins/ItemCoinGroup")
+    return lv
+
+
+def level15():
+    # A breather after the spikes: two moves, and the coins sit on the high arc of the first.
+    lv = Level(15, "Pocket money", "the first coins: a trail of them on the high swing to the golden peg; the "
+               "straight reach leaves them hanging.")
+    meadow(lv)
+    lv.figure("Npc", -3.8, -7.5).figure("Girl", -0.6, -7.5, -0.9)
+    lv.peg("n0", -3.4, 5.0).peg("n1", -1.6, 5.2)
+    lv.gold("f0", 1.2, 1.8).gold("f1", 3.0, 1.8).hands("n0", "n1")
+    step(lv, 2.1)
+    path = arc(lv.at("n1"), lv.at("f0"), 0.4)
+    coins(lv, [tuple(path[k][:2]) for k in (10, 17, 24)])
+    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (0, 6), name="icon"))
+    lv.set(spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
+    lv.hint("n1", "f0", 0.4).hint("n0", "f1", -0.15)
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
+    return lv.write()
+
+
+def trap(lv, id_, kind, x, y, s=1.0, component=None):
+    """A trap from Prefabs/Traps, listed in the level's traps so a win disarms it."""
+    lv.add(child(id_, "Prefabs/Traps/" + kind, (x, y), (s, abs(s))))
+    lv.fields.setdefault("traps", []).append("#%s/%s" % (id_, component or "Trap" + kind))
+    return lv
+
+
+def level16():
+    # The teacher stands where the early drop lands; only the golden pegs past her win.
+    lv = Level(16, "No running in the halls", "the teacher: she stands right under the middle peg, so letting go "
+               "there lands in trouble; the golden pegs take the body over her head.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
+    lv.figure("Girl", -3.0, -7.5)
+    lv.peg("n0", -4.6, 5.0).peg("n1", -2.8, 5.2).peg("mid", -0.4, 3.8)
+    lv.gold("f0", 2.8, 1.0).gold("f1", 4.6, 1.0).hands("n0", "n1")
+    step(lv, 3.7)
+    trap(lv, "teacher", "Teacher", -0.8, -7.5, -1.0)
+    lv.hint("n1", "mid", -0.2).hint("n0", "f0", 0.2).hint("mid", "f1", -0.2)
+    lv.wrong_path("let go past the middle peg", [("n1", "mid"), ("n0", (-4.6, 2.4))], "trap", "Teacher")
+    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", "Teacher")
+    return lv.write()
+
+
+for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
+    globals()[name]()
