@@ -92,5 +92,55 @@ def level16():
     return lv.write()
 
 
+def level17():
+    # The spider hangs on the peg that looks like the way up; the low peg is the safe one.
+    lv = Level(17, "Itsy bitsy, not today", "the spider: she dangles right over the peg on the straight climb to the "
+               "golden pegs; the low peg under her reach is the safe hold.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 2.8, 6.6, 0.8).deco("Tree", 4.4, -7.5).deco("Grass", -1.0, -7.5).deco("Bush", 1.4, -7.5, 0.7)
+    lv.figure("Npc", 3.0, -7.5, -0.9)
+    lv.peg("n0", 4.6, 0.6).peg("n1", 2.8, 0.8).peg("near", 0.4, 3.4).peg("low", 0.0, 0.0)
+    lv.gold("f0", -2.8, 4.8).gold("f1", -4.6, 4.8).hands("n1", "n0")
+    step(lv, -3.7)
+    trap(lv, "spider", "Spider", 0.4, 4.5)
+    lv.hint("n1", "low", 0.2).hint("n0", "f0", 0.25).hint("low", "f1", -0.2)
+    lv.wrong_path("up by the near peg", [("n1", "near"), ("n0", "f0")], "trap", "Spider")
+    lv.wrong_path("let go from the low peg", [("n1", "low"), ("n0", (4.6, -2.0))], "drop-loss")
+    return lv.write()
+
+
+def stars(lv, points):
+    """A star group with one slot per star across the top; a missing star loses at the finish."""
+    n = len(points)
+    kids = [child("star%d" % i, "Prefabs/Objects/Star", (x, y), name="star%d" % i) for i, (x, y) in enumerate(points)]
+    kids += [child("slot%d" % i, "Prefabs/Objects/StarSlot", (round((i - (n - 1) / 2) * 1.2, 2), 6.8), name="slot%d" % i)
+             for i in range(n)]
+    lv.add(child("stars", None, (0, 0), name="stars", components=[{"type": "ItemStarGroup", "fields": {
+        "liststars": ["#star%d/StartHander" % i for i in range(n)],
+        "listItems": ["#slot%d/SpriteRenderer" % i for i in range(n)],
+        "listSpActive": ["Sprites/Objects/star_slot_full"] * n}}], children=kids))
+    lv.fields.setdefault("items", []).append("#stars/ItemStarGroup")
+    return lv
+
+
+def level18():
+    # A breather: two moves; the stars hang in an arch, so the reach has to go up and over.
+    lv = Level(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
+               "golden pegs; a level reach passes under them.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.2, 6.4, 0.7).deco("Cloud", 3.4, 5.6, 0.5).deco("Flower", -4.2, -7.5).deco("Grass", 0.4, -7.5)
+    lv.deco("Tree", 4.5, -7.5)
+    lv.figure("Girl", -2.2, -7.5).figure("Npc", 0.0, -7.5, -0.9)
+    lv.peg("n0", -3.8, 4.2).peg("n1", -2.0, 4.4)
+    lv.gold("f0", 1.6, 4.4).gold("f1", 3.4, 4.2).hands("n0", "n1")
+    step(lv, 2.5)
+    path = arc(lv.at("n1"), lv.at("f0"), 0.8)
+    stars(lv, [tuple(path[k][:2]) for k in (10, 18, 26)])
+    lv.hint("n1", "f0", 0.8).hint("n0", "f1", 0.15)
+    lv.wrong_path("a level reach", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.8, 1.6))], "drop-loss")
+    return lv.write()
+
+
 for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
     globals()[name]()
