@@ -142,5 +142,46 @@ def level18():
     return lv.write()
 
 
+DAD_TOP = -2.0
+
+
+def level19():
+    # Dad reads the paper on top of the garden wall; the low way over him brushes his paper.
+    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall between the start and the "
+               "golden pegs; a low swing over him brushes his newspaper, the high peg clears it.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", -3.4, -7.5).deco("Grass", 4.6, -7.5)
+    lv.figure("Girl", -2.2, -7.5)
+    height = DAD_TOP + 7.5
+    lv.wall(0.0, -7.5 + height / 2, height, 1.4, id_="gardenwall")
+    trap(lv, "dad", "Father", 0.0, DAD_TOP)
+    lv.peg("n0", -4.4, 3.0).peg("n1", -2.6, 3.2).peg("high", -0.2, 5.8)
+    lv.gold("f0", 2.6, 2.4).gold("f1", 4.4, 2.4).hands("n0", "n1")
+    step(lv, 3.5)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.3).hint("high", "f1", -0.2)
+    lv.wrong_path("straight over the wall", [("n1", "f0"), ("n0", "f1")], "trap", "Father")
+    lv.wrong_path("let go by the wall", [("n1", "high"), ("n0", (-4.4, 0.4))], "drop-loss")
+    return lv.write()
+
+
+SPRING_X = -0.3
+
+
+def level20():
+    # A spring waits on the grass under the middle peg: letting go there bounces into trouble.
+    lv = Level(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
+               "the far peg over the step is where to let go.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -2.6, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Bush", 4.4, -7.5, 0.8).deco("Grass", 1.0, -7.5)
+    lv.figure("Npc", -3.0, -7.5).figure("Girl", 4.4, -7.5, -0.9)
+    trap(lv, "spring", "Spring", SPRING_X, -7.5, 1.2)
+    lv.peg("n0", -4.0, 4.6).peg("n1", -2.2, 4.8).peg("mid", 0.0, 5.4).peg("far", 3.2, 4.4).hands("n0", "n1")
+    step(lv, 2.6)
+    lv.hint("n1", "mid", 0.2).hint("n0", "far", 0.25).hint("mid", (0.4, 2.6), -0.1)
+    lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
+    lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
+    return lv.write()
+
+
 for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
     globals()[name]()
