@@ -68,6 +68,14 @@ def level15():
     return lv.write()
 
 
+def swept(lv, a, b, bulge):
+    """Wrong-path steps for a reach drawn along an arc, as a player following a curve would drag."""
+    pts = arc(lv.at(a), lv.at(b), bulge, 12)
+    steps = [{"press": pts[0][:2]}]
+    steps += [{"move": p[:2], "seconds": 0.05} for p in pts[1:]]
+    return steps + [{"release": True}, {"wait": 0.7}]
+
+
 def trap(lv, id_, kind, x, y, s=1.0, component=None):
     """A trap from Prefabs/Traps, listed in the level's traps so a win disarms it."""
     lv.add(child(id_, "Prefabs/Traps/" + kind, (x, y), (s, abs(s))))
@@ -180,6 +188,49 @@ def level20():
     lv.hint("n1", "mid", 0.2).hint("n0", "far", 0.25).hint("mid", (0.4, 2.6), -0.1)
     lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
     lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
+    return lv.write()
+
+
+def saw(lv, id_, a, b):
+    """A saw blade on a rail from a to b (the prefab's rail is 3 units long; it is turned and stretched to fit)."""
+    import math
+    (ax, ay), (bx, by) = a, b
+    length = math.dist(a, b)
+    angle = math.degrees(math.atan2(by - ay, bx - ax))
+    c = child(id_, "Prefabs/Traps/SawBlade", ((ax + bx) / 2, (ay + by) / 2), (length / 3.0, 1.0))
+    c["rotation"] = round(angle, 2)
+    lv.add(c)
+    lv.fields.setdefault("traps", []).append("#%s:blade/TrapSawBlade" % id_)
+    return lv
+
+
+def pieces(lv, points, icon=(1.4, 6.0)):
+    """An item group: its pieces fly to the group's own icon, and all of them must be picked up."""
+    kids = [child("piece%d" % i, "Prefabs/Objects/Piece", (x, y), name="piece%d" % i) for i, (x, y) in enumerate(points)]
+    kids.append(child("gicon", "Prefabs/Objects/GroupIcon", icon, name="gicon"))
+    lv.add(child("pieces", None, (0, 0), name="pieces", components=[{"type": "ItemGroup", "fields": {
+        "listItems": ["#piece%d/GroupHander" % i for i in range(len(points))],
+        "item": "#gicon/SpriteRenderer", "spActive": "Sprites/Objects/icon_group_active"}}], children=kids))
+    lv.fields.setdefault("items", []).append("#pieces/ItemGroup")
+    return lv
+
+
+def level21():
+    # A breather: two moves; one piece sits high over the first reach, the other on the way of the second.
+    lv = Level(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
+               "to loop up for it; the other lies on the second reach's way.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.6, 6.4, 0.6).deco("Flower", -4.4, -7.5).deco("Bush", -1.2, -7.5, 0.8).deco("Grass", 4.2, -7.5)
+    lv.figure("Girl", -3.0, -7.5).figure("Npc", 4.2, -7.5, -0.9)
+    lv.peg("n0", -3.6, 3.6).peg("n1", -1.8, 3.8)
+    lv.gold("f0", 1.4, 4.8).gold("f1", 3.2, 4.2).hands("n0", "n1")
+    step(lv, 2.3)
+    up = arc(lv.at("n1"), lv.at("f0"), 0.5)
+    down = arc(lv.at("n0"), lv.at("f1"), -0.3)
+    pieces(lv, [tuple(up[18][:2]), tuple(down[20][:2])], icon=(0.0, 6.8))
+    lv.hint("n1", "f0", 0.5).hint("n0", "f1", -0.3)
+    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.6, 1.0))], "drop-loss")
     return lv.write()
 
 
