@@ -1,0 +1,238 @@
+"""Levels 14 to 36 (part D of the set): one new trap, collectible or mechanism each.
+Run from anywhere: writes each named level (or all of them) and its wrong paths."""
+import sys
+
+from levelkit import Level, arc, child
+
+
+def meadow(lv):
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.4, 6.8, 0.7).deco("Tree", 4.6, -7.5).deco("Bush", 3.0, -7.5, 0.8)
+    lv.deco("Grass", -4.4, -7.5).deco("Flower", -3.0, -7.5)
+    return lv
+
+
+def step(lv, x, width=1.6):
+    """The small step that holds the pad, its top 4.9 units above the grass."""
+    lv.add(child("step", "Prefabs/Platform", (x, -2.65), (width / 3.0, 1.0)))
+    return lv.pad(x, -2.4)
+
+
+def spikes(lv, id_, x, y, width=2.0):
+    lv.add(child(id_, "Prefabs/Traps/Spikes", (x, y), (width / 2.0, 1.0)))
+    lv.fields.setdefault("traps", []).append("#%s/TrapNormal" % id_)
+    return lv
+
+
+def level14():
+    # The first trap: a row of spikes right where the body swings on the short way down.
+    lv = Level(14, "Look, don't touch", "the first trap: spikes under the straight reach to the golden pegs; "
+               "the high peg keeps the body above them.")
+    meadow(lv)
+    lv.figure("Girl", -3.4, -7.5).figure("Npc", 1.0, -7.5, -0.9)
+    lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
+    lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
+    step(lv, 2.2)
+    spikes(lv, "spikes", -1.4, 1.2, 2.4)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "trap", "Normal")
+    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
+    return lv.write()
+
+
+def coins(lv, points):
+    """A coin group: every coin must be picked up before the finish counts."""
+    kids = [child("coin%d" % i, "Prefabs/Objects/Coin", (x, y), name="coin%d" % i) for i, (x, y) in enumerate(points)]
+    lv.add(child("coins", None, (0, 0), name="coins", components=[{"type": "ItemCoinGroup", "fields": {
+        "listCoins": ["#coin%d/CoinHandler" % i for i in range(len(points))]}}], children=kids))
+    lv.fields.setdefault("items", []).append("#coins/ItemCoinGroup")
+    return lv
+
+
+def level15():
+    # A breather after the spikes: two moves, and the coins sit on the high arc of the first.
+    lv = Level(15, "Pocket money", "the first coins: a trail of them on the high swing to the golden peg; the "
+               "straight reach leaves them hanging.")
+    meadow(lv)
+    lv.figure("Npc", -3.8, -7.5).figure("Girl", -0.6, -7.5, -0.9)
+    lv.peg("n0", -3.4, 5.0).peg("n1", -1.6, 5.2)
+    lv.gold("f0", 1.2, 1.8).gold("f1", 3.0, 1.8).hands("n0", "n1")
+    step(lv, 2.1)
+    path = arc(lv.at("n1"), lv.at("f0"), 0.4)
+    coins(lv, [tuple(path[k][:2]) for k in (10, 17, 24)])
+    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (0, 6), name="icon"))
+    lv.set(spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
+    lv.hint("n1", "f0", 0.4).hint("n0", "f1", -0.15)
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
+    return lv.write()
+
+
+def swept(lv, a, b, bulge):
+    """Wrong-path steps for a reach drawn along an arc, as a player following a curve would drag."""
+    pts = arc(lv.at(a), lv.at(b), bulge, 12)
+    steps = [{"press": pts[0][:2]}]
+    steps += [{"move": p[:2], "seconds": 0.05} for p in pts[1:]]
+    return steps + [{"release": True}, {"wait": 0.7}]
+
+
+def trap(lv, id_, kind, x, y, s=1.0, component=None):
+    """A trap from Prefabs/Traps, listed in the level's traps so a win disarms it."""
+    lv.add(child(id_, "Prefabs/Traps/" + kind, (x, y), (s, abs(s))))
+    lv.fields.setdefault("traps", []).append("#%s/%s" % (id_, component or "Trap" + kind))
+    return lv
+
+
+def level16():
+    # The teacher stands where the early drop lands; only the golden pegs past her win.
+    lv = Level(16, "No running in the halls", "the teacher: she stands right under the middle peg, so letting go "
+               "there lands in trouble; the golden pegs take the body over her head.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
+    lv.figure("Girl", -3.0, -7.5)
+    lv.peg("n0", -4.6, 5.0).peg("n1", -2.8, 5.2).peg("mid", -0.4, 3.8)
+    lv.gold("f0", 2.8, 1.0).gold("f1", 4.6, 1.0).hands("n0", "n1")
+    step(lv, 3.7)
+    trap(lv, "teacher", "Teacher", -0.8, -7.5, -1.0)
+    lv.hint("n1", "mid", -0.2).hint("n0", "f0", 0.2).hint("mid", "f1", -0.2)
+    lv.wrong_path("let go past the middle peg", [("n1", "mid"), ("n0", (-4.6, 2.4))], "trap", "Teacher")
+    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", "Teacher")
+    return lv.write()
+
+
+def level17():
+    # The spider hangs on the peg that looks like the way up; the low peg is the safe one.
+    lv = Level(17, "Itsy bitsy, not today", "the spider: she dangles right over the peg on the straight climb to the "
+               "golden pegs; the low peg under her reach is the safe hold.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 2.8, 6.6, 0.8).deco("Tree", 4.4, -7.5).deco("Grass", -1.0, -7.5).deco("Bush", 1.4, -7.5, 0.7)
+    lv.figure("Npc", 3.0, -7.5, -0.9)
+    lv.peg("n0", 4.6, 0.6).peg("n1", 2.8, 0.8).peg("near", 0.4, 3.4).peg("low", 0.0, 0.0)
+    lv.gold("f0", -2.8, 4.8).gold("f1", -4.6, 4.8).hands("n1", "n0")
+    step(lv, -3.7)
+    trap(lv, "spider", "Spider", 0.4, 4.5)
+    lv.hint("n1", "low", 0.2).hint("n0", "f0", 0.25).hint("low", "f1", -0.2)
+    lv.wrong_path("up by the near peg", [("n1", "near"), ("n0", "f0")], "trap", "Spider")
+    lv.wrong_path("let go from the low peg", [("n1", "low"), ("n0", (4.6, -2.0))], "drop-loss")
+    return lv.write()
+
+
+def stars(lv, points):
+    """A star group with one slot per star across the top; a missing star loses at the finish."""
+    n = len(points)
+    kids = [child("star%d" % i, "Prefabs/Objects/Star", (x, y), name="star%d" % i) for i, (x, y) in enumerate(points)]
+    kids += [child("slot%d" % i, "Prefabs/Objects/StarSlot", (round((i - (n - 1) / 2) * 1.2, 2), 6.8), name="slot%d" % i)
+             for i in range(n)]
+    lv.add(child("stars", None, (0, 0), name="stars", components=[{"type": "ItemStarGroup", "fields": {
+        "liststars": ["#star%d/StartHander" % i for i in range(n)],
+        "listItems": ["#slot%d/SpriteRenderer" % i for i in range(n)],
+        "listSpActive": ["Sprites/Objects/star_slot_full"] * n}}], children=kids))
+    lv.fields.setdefault("items", []).append("#stars/ItemStarGroup")
+    return lv
+
+
+def level18():
+    # A breather: two moves; the stars hang in an arch, so the reach has to go up and over.
+    lv = Level(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
+               "golden pegs; a level reach passes under them.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.2, 6.4, 0.7).deco("Cloud", 3.4, 5.6, 0.5).deco("Flower", -4.2, -7.5).deco("Grass", 0.4, -7.5)
+    lv.deco("Tree", 4.5, -7.5)
+    lv.figure("Girl", -2.2, -7.5).figure("Npc", 0.0, -7.5, -0.9)
+    lv.peg("n0", -3.8, 4.2).peg("n1", -2.0, 4.4)
+    lv.gold("f0", 1.6, 4.4).gold("f1", 3.4, 4.2).hands("n0", "n1")
+    step(lv, 2.5)
+    path = arc(lv.at("n1"), lv.at("f0"), 0.8)
+    stars(lv, [tuple(path[k][:2]) for k in (10, 18, 26)])
+    lv.hint("n1", "f0", 0.8).hint("n0", "f1", 0.15)
+    lv.wrong_path("a level reach", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.8, 1.6))], "drop-loss")
+    return lv.write()
+
+
+DAD_TOP = -2.0
+
+
+def level19():
+    # Dad reads the paper on top of the garden wall; the low way over him brushes his paper.
+    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall between the start and the "
+               "golden pegs; a low swing over him brushes his newspaper, the high peg clears it.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", -3.4, -7.5).deco("Grass", 4.6, -7.5)
+    lv.figure("Girl", -2.2, -7.5)
+    height = DAD_TOP + 7.5
+    lv.wall(0.0, -7.5 + height / 2, height, 1.4, id_="gardenwall")
+    trap(lv, "dad", "Father", 0.0, DAD_TOP)
+    lv.peg("n0", -4.4, 3.0).peg("n1", -2.6, 3.2).peg("high", -0.2, 5.8)
+    lv.gold("f0", 2.6, 2.4).gold("f1", 4.4, 2.4).hands("n0", "n1")
+    step(lv, 3.5)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.3).hint("high", "f1", -0.2)
+    lv.wrong_path("straight over the wall", [("n1", "f0"), ("n0", "f1")], "trap", "Father")
+    lv.wrong_path("let go by the wall", [("n1", "high"), ("n0", (-4.4, 0.4))], "drop-loss")
+    return lv.write()
+
+
+SPRING_X = -0.3
+
+
+def level20():
+    # A spring waits on the grass under the middle peg: letting go there bounces into trouble.
+    lv = Level(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
+               "the far peg over the step is where to let go.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -2.6, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Bush", 4.4, -7.5, 0.8).deco("Grass", 1.0, -7.5)
+    lv.figure("Npc", -3.0, -7.5).figure("Girl", 4.4, -7.5, -0.9)
+    trap(lv, "spring", "Spring", SPRING_X, -7.5, 1.2)
+    lv.peg("n0", -4.0, 4.6).peg("n1", -2.2, 4.8).peg("mid", 0.0, 5.4).peg("far", 3.2, 4.4).hands("n0", "n1")
+    step(lv, 2.6)
+    lv.hint("n1", "mid", 0.2).hint("n0", "far", 0.25).hint("mid", (0.4, 2.6), -0.1)
+    lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
+    lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
+    return lv.write()
+
+
+def saw(lv, id_, a, b):
+    """A saw blade on a rail from a to b (the prefab's rail is 3 units long; it is turned and stretched to fit)."""
+    import math
+    (ax, ay), (bx, by) = a, b
+    length = math.dist(a, b)
+    angle = math.degrees(math.atan2(by - ay, bx - ax))
+    c = child(id_, "Prefabs/Traps/SawBlade", ((ax + bx) / 2, (ay + by) / 2), (length / 3.0, 1.0))
+    c["rotation"] = round(angle, 2)
+    lv.add(c)
+    lv.fields.setdefault("traps", []).append("#%s:blade/TrapSawBlade" % id_)
+    return lv
+
+
+def pieces(lv, points, icon=(1.4, 6.0)):
+    """An item group: its pieces fly to the group's own icon, and all of them must be picked up."""
+    kids = [child("piece%d" % i, "Prefabs/Objects/Piece", (x, y), name="piece%d" % i) for i, (x, y) in enumerate(points)]
+    kids.append(child("gicon", "Prefabs/Objects/GroupIcon", icon, name="gicon"))
+    lv.add(child("pieces", None, (0, 0), name="pieces", components=[{"type": "ItemGroup", "fields": {
+        "listItems": ["#piece%d/GroupHander" % i for i in range(len(points))],
+        "item": "#gicon/SpriteRenderer", "spActive": "Sprites/Objects/icon_group_active"}}], children=kids))
+    lv.fields.setdefault("items", []).append("#pieces/ItemGroup")
+    return lv
+
+
+def level21():
+    # A breather: two moves; one piece sits high over the first reach, the other on the way of the second.
+    lv = Level(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
+               "to loop up for it; the other lies on the second reach's way.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.6, 6.4, 0.6).deco("Flower", -4.4, -7.5).deco("Bush", -1.2, -7.5, 0.8).deco("Grass", 4.2, -7.5)
+    lv.figure("Girl", -3.0, -7.5).figure("Npc", 4.2, -7.5, -0.9)
+    lv.peg("n0", -3.6, 3.6).peg("n1", -1.8, 3.8)
+    lv.gold("f0", 1.4, 4.8).gold("f1", 3.2, 4.2).hands("n0", "n1")
+    step(lv, 2.3)
+    up = arc(lv.at("n1"), lv.at("f0"), 0.5)
+    down = arc(lv.at("n0"), lv.at("f1"), -0.3)
+    pieces(lv, [tuple(up[18][:2]), tuple(down[20][:2])], icon=(0.0, 6.8))
+    lv.hint("n1", "f0", 0.5).hint("n0", "f1", -0.3)
+    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    lv.wrong_path("let go at once", [("n0", (-3.6, 1.0))], "drop-loss")
+    return lv.write()
+
+
+for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
+    globals()[name]()
