@@ -234,5 +234,27 @@ def level21():
     return lv.write()
 
 
+FIRE = (-1.4, 1.4)
+
+
+def level22():
+    # A camp fire burns on a post right where the body comes to hang from the near peg.
+    lv = Level(22, "Too hot to handle", "the fire: it burns on a post beside the start, where the body hangs once a "
+               "hand takes the near peg; the high peg lifts the body over the flames.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 3.2, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Grass", 1.2, -7.5).deco("Flower", 4.6, -7.5)
+    lv.figure("Girl", -3.2, -7.5).figure("Npc", 4.4, -7.5, -0.9)
+    fx, top = FIRE
+    lv.wall(fx, -7.5 + (top + 7.5) / 2, top + 7.5, 0.8, id_="post")
+    trap(lv, "fire", "Fire", fx, top)
+    lv.peg("n0", -4.2, 4.8).peg("n1", -2.4, 5.0).peg("near", 0.6, 4.0).peg("high", -0.4, 6.6)
+    lv.gold("f0", 2.0, 1.4).gold("f1", 3.8, 1.4).hands("n0", "n1")
+    step(lv, 2.9)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
+    lv.wrong_path("the near peg", [("n1", "near"), 2.0], "trap", "Fire")
+    lv.wrong_path("let go at once", [("n0", (-4.2, 2.2))], "drop-loss")
+    return lv.write()
+
+
 for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
     globals()[name]()
