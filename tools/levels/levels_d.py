@@ -256,5 +256,26 @@ def level22():
     return lv.write()
 
 
+def level23():
+    # A switch puts the fire out: the fire burns on the pad's own step, and the switch hangs off the way up.
+    lv = Level(23, "Who left the stove on?", "the on/off switch: the fire burns on the step by the pad; a hand "
+               "that swings up through the switch puts it out, and the drop from the far peg lands safely.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.6, 6.8, 0.6).deco("Bush", -4.4, -7.5, 0.8).deco("Grass", -0.6, -7.5).deco("Tree", 4.6, -7.5)
+    lv.figure("Npc", -2.6, -7.5).figure("Girl", 0.4, -7.5, -0.9)
+    lv.peg("n0", -4.2, 4.0).peg("n1", -2.4, 4.2).peg("up", -0.2, 6.0).peg("far", 2.8, 3.8).hands("n0", "n1")
+    step(lv, 2.8)
+    lv.add(child("fire", "Prefabs/Traps/Fire", (2.8, -2.4)))
+    lv.fields.setdefault("traps", []).append("#fire/TrapFire")
+    path = arc(lv.at("n1"), lv.at("up"), 0.9)
+    sx, sy = path[18][:2]
+    lv.add(child("switch", "Prefabs/Objects/ToggleSwitch", (sx, sy),
+                 overrides={"#root/FeatureOnOff": {"blocker": "#fire"}}))
+    lv.hint("n1", "up", 0.9).hint("n0", "far", 0.2).hint("up", (0.6, 4.2), -0.1)
+    lv.wrong_path("straight up, then the drop", [("n1", "up"), ("n0", "far"), ("up", (0.6, 4.2))], "trap", "Fire")
+    lv.wrong_path("let go at once", [("n0", (-4.2, 1.6))], "drop-loss")
+    return lv.write()
+
+
 for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
     globals()[name]()
