@@ -33,9 +33,9 @@ def level14():
     lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
     lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
     step(lv, 2.2)
-    spikes(lv, "spikes", -1.4, 1.2, 2.4)
+    spikes(lv, "spikes", -1.4, 1.5, 2.4)
     lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
-    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "trap", "Normal")
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), 1.5], "trap", "Normal")
     lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
     return lv.write()
 
