@@ -68,14 +68,6 @@ def level15():
     return lv.write()
 
 
-def swept(lv, a, b, bulge):
-    """Wrong-path steps for a reach drawn along an arc, as a player following a curve would drag."""
-    pts = arc(lv.at(a), lv.at(b), bulge, 12)
-    steps = [{"press": pts[0][:2]}]
-    steps += [{"move": p[:2], "seconds": 0.05} for p in pts[1:]]
-    return steps + [{"release": True}, {"wait": 0.7}]
-
-
 def trap(lv, id_, kind, x, y, s=1.0, component=None):
     """A trap from Prefabs/Traps, listed in the level's traps so a win disarms it."""
     lv.add(child(id_, "Prefabs/Traps/" + kind, (x, y), (s, abs(s))))
