@@ -33,9 +33,9 @@ def level14():
     lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
     lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
     step(lv, 2.2)
-    spikes(lv, "spikes", -1.4, 1.2, 2.4)
+    spikes(lv, "spikes", -1.4, 1.5, 2.4)
     lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
-    lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "trap", "Normal")
+    lv.wrong_path("straight for the golden peg", [("n1", "f0"), 1.5], "trap", "Normal")
     lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
     return lv.write()
 
@@ -66,14 +66,6 @@ def level15():
     lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
     return lv.write()
-
-
-def swept(lv, a, b, bulge):
-    """Wrong-path steps for a reach drawn along an arc, as a player following a curve would drag."""
-    pts = arc(lv.at(a), lv.at(b), bulge, 12)
-    steps = [{"press": pts[0][:2]}]
-    steps += [{"move": p[:2], "seconds": 0.05} for p in pts[1:]]
-    return steps + [{"release": True}, {"wait": 0.7}]
 
 
 def trap(lv, id_, kind, x, y, s=1.0, component=None):
@@ -231,6 +223,67 @@ def level21():
     lv.hint("n1", "f0", 0.5).hint("n0", "f1", -0.3)
     lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.6, 1.0))], "drop-loss")
+    return lv.write()
+
+
+FIRE = (-1.4, 1.4)
+
+
+def level22():
+    # A camp fire burns on a post right where the body comes to hang from the near peg.
+    lv = Level(22, "Too hot to handle", "the fire: it burns on a post beside the start, where the body hangs once a "
+               "hand takes the near peg; the high peg lifts the body over the flames.")
+    lv.ground(0.0)
+    lv.deco("Cloud", 3.2, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Grass", 1.2, -7.5).deco("Flower", 4.6, -7.5)
+    lv.figure("Girl", -3.2, -7.5).figure("Npc", 4.4, -7.5, -0.9)
+    fx, top = FIRE
+    lv.wall(fx, -7.5 + (top + 7.5) / 2, top + 7.5, 0.8, id_="post")
+    trap(lv, "fire", "Fire", fx, top)
+    lv.peg("n0", -4.2, 4.8).peg("n1", -2.4, 5.0).peg("near", 0.6, 4.0).peg("high", -0.4, 6.6)
+    lv.gold("f0", 2.0, 1.4).gold("f1", 3.8, 1.4).hands("n0", "n1")
+    step(lv, 2.9)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
+    lv.wrong_path("the near peg", [("n1", "near"), 2.0], "trap", "Fire")
+    lv.wrong_path("let go at once", [("n0", (-4.2, 2.2))], "drop-loss")
+    return lv.write()
+
+
+def level23():
+    # A switch puts the fire out: the fire burns on the pad's own step, and the switch hangs off the way up.
+    lv = Level(23, "Who left the stove on?", "the on/off switch: the fire burns on the step by the pad; a hand "
+               "that swings up through the switch puts it out, and the drop from the far peg lands safely.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.6, 6.8, 0.6).deco("Bush", -4.4, -7.5, 0.8).deco("Grass", -0.6, -7.5).deco("Tree", 4.6, -7.5)
+    lv.figure("Npc", -2.6, -7.5).figure("Girl", 0.4, -7.5, -0.9)
+    lv.peg("n0", -4.2, 4.0).peg("n1", -2.4, 4.2).peg("up", -0.2, 6.0).peg("far", 2.8, 3.8).hands("n0", "n1")
+    step(lv, 2.8)
+    lv.add(child("fire", "Prefabs/Traps/Fire", (2.8, -2.4)))
+    lv.fields.setdefault("traps", []).append("#fire/TrapFire")
+    path = arc(lv.at("n1"), lv.at("up"), 0.9)
+    sx, sy = path[18][:2]
+    lv.add(child("switch", "Prefabs/Objects/ToggleSwitch", (sx, sy),
+                 overrides={"#root/FeatureOnOff": {"blocker": "#fire"}}))
+    lv.hint("n1", "up", 0.9).hint("n0", "far", 0.2).hint("up", (0.6, 4.2), -0.1)
+    lv.wrong_path("straight up, then the drop", [("n1", "up"), ("n0", "far"), ("up", (0.6, 4.2))], "trap", "Fire")
+    lv.wrong_path("let go at once", [("n0", (-4.2, 1.6))], "drop-loss")
+    return lv.write()
+
+
+def level24():
+    # A breather: two level reaches win; the high peg that has been the answer so often hangs behind a hive.
+    lv = Level(24, "Bee polite", "the hive: it hangs on the way up to the high peg, the move that won three "
+               "levels before; this time the two level reaches to the golden pegs are all it takes.")
+    lv.ground(0.0)
+    lv.deco("Tree", -4.5, -7.5).deco("Flower", -2.8, -7.5).deco("Flower", 1.0, -7.5).deco("Bush", 4.4, -7.5, 0.8)
+    lv.deco("Cloud", 3.2, 6.6, 0.6)
+    lv.figure("Girl", -1.4, -7.5, -0.9)
+    lv.peg("n0", -3.8, 4.4).peg("n1", -2.0, 4.6).peg("top", 0.4, 6.5)
+    lv.gold("f0", 1.6, 4.6).gold("f1", 3.4, 4.4).hands("n0", "n1")
+    step(lv, 2.5)
+    trap(lv, "hive", "Hive", -0.8, 5.7)
+    lv.hint("n1", "f0", -0.2).hint("n0", "f1", -0.2)
+    lv.wrong_path("up to the high peg", [("n1", "top")], "trap", "Hive")
+    lv.wrong_path("let go at once", [("n0", (-3.8, 1.6))], "drop-loss")
     return lv.write()
 
 
