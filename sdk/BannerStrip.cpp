@@ -28,11 +28,24 @@ bool BannerStrip::IsShowing(StripKind kind) {
     return false;
 }
 
+std::vector<BannerStrip*>& BannerStrip::Live() {
+    static std::vector<BannerStrip*> live;
+    return live;
+}
+
+BannerStrip::~BannerStrip() {
+    auto& l = Live();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
 float BannerStrip::TopEdgePixels(StripKind kind) {
     eng::Scene* scene = eng::Scene::Current();
     if (!scene) return 0;
     float top = 0;
-    for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>()) {
+    // The strips a search of the current scene's active nodes would find.
+    for (BannerStrip* s : Live()) {
+        const eng::Node* n = s->node();
+        if (!n || s->scene() != scene || !n->ActiveInHierarchy() || s->IsDestroyPending()) continue;
         if ((kind == StripKind::MRec) != (s->kind == StripKind::MRec) || s->collapsed) continue;
         if (auto* rt = s->GetComponent<eng::RectTransform>()) top = std::max(top, rt->ScreenBounds().Max().y);
     }

@@ -4,6 +4,7 @@
 // the medium rectangle is a 300 x 250 box in the lower half, where the loading
 // screen leaves room for it. Neither takes taps meant for the game beyond its own area.
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 
@@ -14,6 +15,11 @@ enum class StripKind { Banner, CollapsibleBanner, MRec };
 class BannerStrip : public eng::Component {
     GLOAM_COMPONENT(BannerStrip)
 public:
+    BannerStrip() { Live().push_back(this); }
+    BannerStrip(const BannerStrip& o) : eng::Component(o), kind(o.kind), collapsed(o.collapsed) { Live().push_back(this); }
+    BannerStrip& operator=(const BannerStrip&) = default;
+    ~BannerStrip() override;
+
     // Shows the strip of that kind (a banner replaces the other banner kind).
     static BannerStrip* Show(StripKind kind);
     static void Hide(StripKind kind);
@@ -28,6 +34,11 @@ public:
     StripKind kind = StripKind::Banner;
     bool collapsed = false;
     void Collapse();
+
+private:
+    // Every strip that exists, in any scene: the screens ask for the banner's top edge
+    // every frame, which must not cost a search of the whole scene.
+    static std::vector<BannerStrip*>& Live();
 };
 
 }  // namespace sdk

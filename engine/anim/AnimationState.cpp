@@ -225,6 +225,20 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     skeleton.UpdateWorldTransform();
 }
 
+void AnimationState::TakePose(std::vector<PoseInput>& out) const {
+    out.clear();
+    for (const TrackEntryPtr& e : tracks_) {
+        if (!e || e->trackTime_ < 0) continue;
+        out.push_back({e->animation_, e->AnimationTime()});
+    }
+}
+
+void AnimationState::ApplyPose(Skeleton& skeleton, const std::vector<PoseInput>& pose) {
+    skeleton.SetToSetupPose();
+    for (const PoseInput& p : pose) p.animation->Apply(skeleton, p.time);
+    skeleton.UpdateWorldTransform();
+}
+
 int AnimationState::AddCompleteListener(CompleteFn fn) {
     int id = nextListener_++;
     listeners_.push_back({id, {}, std::move(fn), {}});

@@ -34,6 +34,14 @@ public:
 
     void Update(float deltaSeconds);
     void Apply(Skeleton& skeleton) const;
+    // What Apply poses from, taken now and applied later: each track's animation and
+    // time (no animation for a track that shows nothing).
+    struct PoseInput {
+        const AnimationData* animation = nullptr;
+        float time = 0;
+    };
+    void TakePose(std::vector<PoseInput>& out) const;
+    static void ApplyPose(Skeleton& skeleton, const std::vector<PoseInput>& pose);
 
     // Swaps the data; every track is cleared, since old entries point into the old data.
     void SetData(std::shared_ptr<const SkeletonData> data);

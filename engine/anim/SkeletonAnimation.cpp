@@ -48,6 +48,20 @@ SkeletonAnimation::Runtime* SkeletonAnimation::Ensure() const {
     return rt;
 }
 
+SkeletonAnimation::Runtime* SkeletonAnimation::Posed() const {
+    Runtime* rt = Ensure();
+    if (rt && rt->posePending) {
+        AnimationState::ApplyPose(*rt->skeleton, rt->pose);
+        rt->posePending = false;
+    }
+    return rt;
+}
+
+void SkeletonAnimation::PoseNow(Runtime& rt) {
+    rt.state->Apply(*rt.skeleton);
+    rt.posePending = false;
+}
+
 void SkeletonAnimation::Forward(TrackEntry& entry, const AnimEvent* event) {
     std::vector<Listener> snapshot = *listeners_;
     for (const Listener& l : snapshot) {
@@ -59,14 +73,14 @@ void SkeletonAnimation::Forward(TrackEntry& entry, const AnimEvent* event) {
 }
 
 void SkeletonAnimation::Repose() {
-    if (Runtime* rt = Ensure()) rt->state->Apply(*rt->skeleton);
+    if (Runtime* rt = Ensure()) PoseNow(*rt);
 }
 
 TrackEntryPtr SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loopIt) {
     Runtime* rt = Ensure();
     if (!rt) return nullptr;
     TrackEntryPtr e = rt->state->SetAnimation(track, name, loopIt);
-    rt->state->Apply(*rt->skeleton);
+    PoseNow(*rt);
     return e;
 }
 
@@ -79,14 +93,14 @@ TrackEntryPtr SkeletonAnimation::AddAnimation(int track, std::string_view name, 
 void SkeletonAnimation::ClearTrack(int track) {
     if (Runtime* rt = Ensure()) {
         rt->state->ClearTrack(track);
-        rt->state->Apply(*rt->skeleton);
+        PoseNow(*rt);
     }
 }
 
 void SkeletonAnimation::ClearTracks() {
     if (Runtime* rt = Ensure()) {
         rt->state->ClearTracks();
-        rt->state->Apply(*rt->skeleton);
+        PoseNow(*rt);
     }
 }
 
@@ -115,7 +129,7 @@ void SkeletonAnimation::SetTrackTime(int track, float seconds) {
     if (!rt) return;
     if (TrackEntryPtr e = rt->state->GetCurrent(track)) {
         e->SetTrackTime(seconds);
-        rt->state->Apply(*rt->skeleton);
+        PoseNow(*rt);
     }
 }
 
@@ -139,7 +153,7 @@ void SkeletonAnimation::SetToSetupPose() {
     Runtime* rt = Ensure();
     if (!rt) return;
     rt->skeleton->SetToSetupPose();
-    rt->state->Apply(*rt->skeleton);
+    PoseNow(*rt);
 }
 
 int SkeletonAnimation::AddCompleteListener(AnimationState::CompleteFn fn) {
@@ -167,7 +181,7 @@ bool SkeletonAnimation::SetSkeletonData(const std::string& resourcePath) {
 bool SkeletonAnimation::IsValid() const { return Ensure() != nullptr; }
 
 Skeleton* SkeletonAnimation::GetSkeleton() {
-    Runtime* rt = Ensure();
+    Runtime* rt = Posed();
     return rt ? rt->skeleton.get() : nullptr;
 }
 
@@ -181,8 +195,12 @@ void SkeletonAnimation::Advance(float seconds) {
     if (!rt) return;
     float ts = std::isfinite(timeScale) ? std::max(0.0f, timeScale) : 0.0f;
     rt->state->Update(seconds * ts);
-    // A callback may have swapped the data or cleared us; pose whatever is there now.
-    if ((rt = Ensure())) rt->state->Apply(*rt->skeleton);
+    // A callback may have swapped the data or cleared us; pose whatever is there now
+    // (sampled when the skeleton is next read).
+    if ((rt = Ensure())) {
+        rt->state->TakePose(rt->pose);
+        rt->posePending = true;
+    }
 }
 
 void SkeletonAnimation::Start() { Ensure(); }
@@ -197,7 +215,7 @@ void SkeletonAnimation::OnDisable() {
 }
 
 Rect SkeletonAnimation::Bounds() const {
-    Runtime* rt = Ensure();
+    Runtime* rt = Posed();
     if (!rt || !node()) return {};
     const Affine2& nodeM = node()->WorldMatrix();
     bool any = false;
@@ -223,7 +241,7 @@ Rect SkeletonAnimation::Bounds() const {
 }
 
 void SkeletonAnimation::Draw(RenderContext& ctx) {
-    Runtime* rt = Ensure();
+    Runtime* rt = Posed();
     if (!rt || color.a <= 0.0f) return;
     Skeleton& sk = *rt->skeleton;
     sk.color = color;

@@ -96,9 +96,16 @@ private:
         std::shared_ptr<const SkeletonData> data;
         std::unique_ptr<Skeleton> skeleton;
         std::unique_ptr<AnimationState> state;
+        // The frame's pose, taken by Advance and sampled only when something reads the
+        // skeleton (drawing, bounds, game code): a headless frame never pays for it.
+        std::vector<AnimationState::PoseInput> pose;
+        bool posePending = false;
     };
     // Loads (or reloads, when the path changed) and applies the initial look.
     Runtime* Ensure() const;
+    // Ensure, with the pose of the last Advance applied: for whatever reads the skeleton.
+    Runtime* Posed() const;
+    static void PoseNow(Runtime& rt);
     void Repose();
 
     void Forward(TrackEntry& entry, const AnimEvent* event);

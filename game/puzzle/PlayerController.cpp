@@ -86,8 +86,8 @@ void PlayerController::DrawArm(eng::Node* attach, HandController* hand, eng::Lin
     }
     if (edge) {
         eng::Node* en = edge->node();
-        std::vector<Vec2> pts{en->InverseTransformPoint(a), en->InverseTransformPoint(bp)};
-        edge->SetPoints(pts);
+        const Vec2 pts[2] = {en->InverseTransformPoint(a), en->InverseTransformPoint(bp)};
+        edge->SetPoints(pts, 2);
     }
 }
 

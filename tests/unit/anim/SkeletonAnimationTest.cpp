@@ -59,6 +59,25 @@ TEST_F(SkeletonAnimationTest, AdvancesInTheAnimationPhaseByGameTimeWithItsOwnSca
     EXPECT_NEAR(rig->TrackTime(0), 0.75f, 1e-4) << "an inactive skeleton does not advance";
 }
 
+TEST_F(SkeletonAnimationTest, TheFramesPoseIsWhatAReaderSeesHoweverLateItReads) {
+    // The pose is sampled when first read; it must be the one of the frame's own time.
+    eng::TrackEntryPtr walk = rig->SetAnimation(0, "walk", true);
+    Frame(30);
+    walk->SetTrackTime(0.25);  // for the next frame; this one stays at 0.5
+    walk->loop = false;
+    EXPECT_NEAR(HeadRotation(), 10 + 20, 1e-3);
+    Frame(1);
+    EXPECT_NEAR(HeadRotation(), 10 + 10, 1e-3) << "the next frame shows the time that was set";
+
+    // A pose changed by hand lasts until the next frame, which poses afresh.
+    eng::Skeleton* sk = rig->GetSkeleton();
+    sk->Bone(sk->Data().FindBone("head")).rotation = 99;
+    rig->Bounds();  // a reader between the edit and the next frame
+    EXPECT_NEAR(HeadRotation(), 99, 1e-3);
+    Frame(1);
+    EXPECT_NE(HeadRotation(), 99);
+}
+
 TEST_F(SkeletonAnimationTest, SkinSwapShowsAtOnceAndKeepsTheAnimationTime) {
     rig->SetAnimation(0, "walk", true);
     Frame(12);
