@@ -82,13 +82,18 @@ void Canvas::UpdateLayout() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> out;
+    out.reserve(Enabled().size());
     for (Canvas* c : Enabled())
         if (c->scene() == &scene && !c->IsDestroyPending() && c->IsActiveAndEnabled() && c->IsRootCanvas())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // A handful of canvases, asked for several times a frame: an insertion sort keeps
+    // equal keys in order without the buffer a stable sort allocates.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->EnableOrder() < b->EnableOrder();
-    });
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
