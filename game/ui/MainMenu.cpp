@@ -158,27 +158,15 @@ void MainMenu::OnSetting() {
         .SetTarget(node());
 }
 
-void MainMenu::Unfold() {
-    isPlaySettingAnim = true;
-    settingGroupShowing = true;
-    eng::Ref<MainMenu> self(this);
-    const size_t n = listSettingButton.size();
-    if (n == 0) isPlaySettingAnim = false;
-    for (size_t i = 0; i < n; ++i) {
-        BaseButton* b = listSettingButton[i].Get();
-        ScaleObject* s = b ? b->GetComponent<ScaleObject>() : nullptr;
-        std::function<void()> done;
-        if (i + 1 == n) done = [self] {
-                if (MainMenu* m = self.Get()) m->isPlaySettingAnim = false;
-            };
-        if (s) s->DoScale(kStagger * static_cast<float>(i), kScaleSeconds, 1, done);
-        else if (done) done();
-    }
-}
+void MainMenu::Unfold() { ScaleSettingGroup(true); }
 
-void MainMenu::Fold() {
+void MainMenu::Fold() { ScaleSettingGroup(false); }
+
+// Unfolding grows the buttons first to last, folding shrinks them last to first; the
+// animation ends when the last one to move is done.
+void MainMenu::ScaleSettingGroup(bool show) {
     isPlaySettingAnim = true;
-    settingGroupShowing = false;
+    settingGroupShowing = show;
     eng::Ref<MainMenu> self(this);
     const size_t n = listSettingButton.size();
     if (n == 0) isPlaySettingAnim = false;
@@ -186,10 +174,11 @@ void MainMenu::Fold() {
         BaseButton* b = listSettingButton[i].Get();
         ScaleObject* s = b ? b->GetComponent<ScaleObject>() : nullptr;
         std::function<void()> done;
-        if (i == 0) done = [self] {
+        if (i == (show ? n - 1 : 0)) done = [self] {
                 if (MainMenu* m = self.Get()) m->isPlaySettingAnim = false;
             };
-        if (s) s->DoScale(kStagger * static_cast<float>(n - i), kScaleSeconds, 0, done);
+        const float delay = kStagger * static_cast<float>(show ? i : n - i);
+        if (s) s->DoScale(delay, kScaleSeconds, show ? 1 : 0, done);
         else if (done) done();
     }
 }

@@ -59,6 +59,7 @@ private:
     void EnsureWired();
     void Unfold();
     void Fold();
+    void ScaleSettingGroup(bool show);
     eng::RuntimeOnly<bool> wired_;
     eng::RuntimeOnly<float> spinHomeY_;
 };
