@@ -94,7 +94,10 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/ButtonEffect.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/FlyViewManager.h"
+#include "game/ui/ObjFly.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -220,6 +223,10 @@ void RegisterGame() {
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
     eng::TypeRegistry::Add<MainMenu>();
+    // coins
+    eng::TypeRegistry::Add<CoinContainer>();
+    eng::TypeRegistry::Add<FlyViewManager>();
+    eng::TypeRegistry::Add<ObjFly>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();
