@@ -1,0 +1,100 @@
+"""Levels 31 to 36: the last new things before the combinations of 37 on, one a level,
+each hard one followed by a rest: the ending lamp, the security camera, the bat, the
+bomb on its conveyor, the girl, and the bird that lays eggs.
+
+    python3 tools/levels/levels_31_36.py                 write every level and its wrong paths
+    python3 tools/levels/levels_31_36.py 31 33 --check   write and check some of them
+
+Built on levelkit_b (its via-point hints, lamp and checks suit these levels).
+"""
+import sys
+
+from levelkit_b import Level, verify
+
+# The look of 31-36: a meadow at the end of the day, between the green of 13-24 and the orchard of 37.
+MEADOW_EVENING = {"ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,
+                  "tint": [0.96, 0.9, 0.82, 1]}
+
+LEVELS = {}
+
+
+def level(fn):
+    LEVELS[int(fn.__name__[1:])] = fn
+    return fn
+
+
+def new(n, title, comment):
+    L = Level(n, title, comment, theme="orchard")
+    L.theme = MEADOW_EVENING
+    return L
+
+
+@level
+def L31():
+    L = new(31, "Leave the light on",
+            "the ending lamp: it stands by the pad and, on a loss, shows which of the two stars came along. The"
+            " straight reach takes the low star only; the high peg first takes the other.")
+    L.node("n0", -4.2, 3.8, hand=True)
+    L.node("n1", -2.6, 3.8, hand=True)
+    L.node("up", -0.4, 6.2)
+    L.finish("f0", 1.6, 2.6)
+    L.finish("f1", 3.4, 2.6)
+    L.pad(2.5)
+    L.stars("stars", [(-1.75, 6.0), (-0.5, 3.15)], slots_y=7.3)
+    L.lamp(4.4, -6.8, shown=[(4.1, -6.0), (4.7, -6.0)])
+    L.start("n0", "n1")
+    L.hint("n1", "up", 0.5)
+    L.hint("n0", "f0", 0.0, via=[(-0.5, 3.15)])
+    L.hint("up", "f1", -0.2)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-1.4, 1), (1.0, -1)), deco_x=(-4.6, -3.2, None, None, None))
+    return L
+
+
+@level
+def L32():
+    L = new(32, "Smile for the camera",
+            "the security camera: it watches the fall from the golden pegs to the pad. Its switch hangs by the"
+            " start, so the first move is back, not forward: touch it, then cross.")
+    L.node("n0", -3.8, 4.6, hand=True)
+    L.node("n1", -2.2, 4.6, hand=True)
+    L.finish("f0", 1.2, 2.8)
+    L.finish("f1", 3.0, 2.8)
+    L.pad(2.1)
+    # The switch (the camera's own root) is a lever by the start; the camera itself is on the far side,
+    # looking left across the fall. The root is turned round, so its children sit at minus their offsets.
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
+             overrides={"#view": {"position": [-9.2, 4.2]}, "#lose": {"position": [-7.6, 3.8]}})
+    L.features.append("#cam/FeatureCamera")
+    L.start("n0", "n1")
+    L.hint("n0", "n0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)])
+    L.hint("n1", "f0", 0.3)
+    L.hint("n0", "f1", 0.3)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="View")
+    L.wrong("the switch, then let go", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)], "n0"),
+                                        ("n1", (-2.0, 1.4))], "drop-loss")
+    L.dress(figures=((-2.8, 1), (0.2, -1)), deco_x=(-4.6, None, None, 3.6, None))
+    return L
+
+
+def main(argv):
+    check = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()]
+    if len(nums) == 2:
+        nums = list(range(nums[0], nums[1] + 1))
+    nums = nums or sorted(LEVELS)
+    bad = []
+    for n in nums:
+        L = LEVELS[n]().write()
+        print("level %d: %s (%d moves, %d wrong paths)" % (n, L.title, L.moves, len(L.wrongs)))
+        if check and not verify(L):
+            bad.append(n)
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
