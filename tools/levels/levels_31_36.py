@@ -57,24 +57,53 @@ def L32():
     L = new(32, "Smile for the camera",
             "the security camera: it watches the fall from the golden pegs to the pad. Its switch hangs by the"
             " start, so the first move is back, not forward: touch it, then cross.")
-    L.node("n0", -3.8, 4.6, hand=True)
-    L.node("n1", -2.2, 4.6, hand=True)
-    L.finish("f0", 1.2, 2.8)
-    L.finish("f1", 3.0, 2.8)
-    L.pad(2.1)
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.finish("f0", 2.6, 2.8)
+    L.finish("f1", 4.4, 2.8)
+    L.pad(3.6)
     # The switch (the camera's own root) is a lever by the start; the camera itself is on the far side,
     # looking left across the fall. The root is turned round, so its children sit at minus their offsets.
     L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
-             overrides={"#view": {"position": [-9.2, 4.2]}, "#lose": {"position": [-7.6, 3.8]}})
+             overrides={"#view": {"position": [-9.8, 4.2]}, "#lose": {"position": [-8.4, 3.8]}})
     L.features.append("#cam/FeatureCamera")
     L.start("n0", "n1")
-    L.hint("n0", "n0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)])
+    L.hint("n0", "n0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-4.4, 2.8)])
     L.hint("n1", "f0", 0.3)
     L.hint("n0", "f1", 0.3)
     L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="View")
     L.wrong("the switch, then let go", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)], "n0"),
-                                        ("n1", (-2.0, 1.4))], "drop-loss")
+                                        ("n1", (-2.4, 1.4))], "drop-loss")
     L.dress(figures=((-2.8, 1), (0.2, -1)), deco_x=(-4.6, None, None, 3.6, None))
+    return L
+
+
+BAT = (4.8, -3.0, 1.5)  # it roosts under the golden pegs
+
+
+@level
+def L33():
+    L = new(33, "Bats don't wait",
+            "a rest, and the bat: it roosts under the golden pegs, wakes at the first move and comes for the body."
+            " The golden pegs are four reaches away, right by its roost; the quick way is one reach to the peg over"
+            " the pad and letting go.")
+    L.node("n0", -4.2, 3.6, hand=True)
+    L.node("n1", -2.6, 3.6, hand=True)
+    L.node("over", 2.2, 4.8)
+    L.node("s0", -0.2, 1.4)
+    L.node("s1", 1.6, 0.2)
+    L.finish("f0", 3.4, -0.6)
+    L.finish("f1", 4.8, -0.2)
+    L.pad(3.4)
+    bx, by, speed = BAT
+    i = L.trap("bat", "Bat", bx, by, "TrapNormal", overrides={"#root/TrapDracula": {"speed": speed}})
+    L.start("n0", "n1")
+    L.hint("n1", "over", 0.3)
+    L.hint("n0", (-4.0, 1.2), 0.0)
+    L.wrong("the golden pegs the long way", [("n1", "s0"), ("n0", "s1"), ("s0", "f0"), ("s1", "f1")],
+            "trap", trap="Normal", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, -3.0, None, None, None))
     return L
 
 
