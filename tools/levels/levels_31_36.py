@@ -18,6 +18,12 @@ MEADOW_EVENING = {"ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flow
 LEVELS = {}
 
 
+def step(L, x, width=1.6):
+    """The small step that holds the pad, its top 4.9 units above the grass: only a body that lands on it wins."""
+    L.ledge("step", x, -2.65, round(width / 3.0, 3))
+    L.pad(x, -2.4)
+
+
 def level(fn):
     LEVELS[int(fn.__name__[1:])] = fn
     return fn
@@ -104,6 +110,40 @@ def L33():
             "trap", trap="Normal", index=i)
     L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
     L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, -3.0, None, None, None))
+    return L
+
+
+@level
+def L34():
+    L = new(34, "Handle with care",
+            "the bomb on its conveyor: a belt carries bombs across the straight way to the golden pegs and drops"
+            " them off its end. Over the belt the body hangs right among them; the way is underneath.")
+    L.node("n0", -4.2, 4.0, hand=True)
+    L.node("n1", -2.6, 4.0, hand=True)
+    L.node("top", -0.4, 6.8)
+    L.node("top2", 2.0, 6.8)
+    L.node("low", -1.8, 0.6)
+    L.node("low2", -0.2, -0.2)
+    L.finish("f0", 3.6, 3.4)
+    L.finish("f1", 5.0, 3.8)
+    # The pad stands on a high shelf: a body flung from under the belt passes below it.
+    L.ledge("shelf", 4.4, -0.65, 0.6)
+    L.pad(4.4, -0.4)
+    # The front bomb starts further back than the prefab has it: the first one drops off the end only
+    # after the way underneath has passed the end's column.
+    L.prefab("belt", "Prefabs/Traps/BombConveyor", 0.4, 3.4, name="belt",
+             overrides={"#b1": {"position": [-1.6, 0.6]}, "#b2": {"position": [0.4, 0.6]}})
+    i = len(L.traps)
+    L.traps += ["#belt:b1/TrapBoom", "#belt:b2/TrapBoom"]
+    L.start("n0", "n1")
+    L.hint("n1", "low", -0.2)
+    L.hint("n0", "low2", -0.3)
+    L.hint("low", "f0", -0.2)
+    L.hint("low2", "f1", -0.2)
+    L.wrong("straight across", [("n1", "f0")], "trap", trap="Boom", index=i)
+    L.wrong("over the top", [("n1", "top"), ("n0", "top2")], "trap", trap="Boom", index=i)
+    L.wrong("let go under the belt", [("n1", "low"), ("n0", (-4.0, 1.4))], "drop-loss")
+    L.dress(figures=((-1.8, 1), (2.2, -1)), deco_x=(-4.6, -3.2, None, None, None))
     return L
 
 
