@@ -147,6 +147,30 @@ def L34():
     return L
 
 
+@level
+def L35():
+    L = new(35, "This seat is taken",
+            "a rest, and the girl: she stands on the wide step by the pad and wants to be left alone. Letting go"
+            " before both golden pegs are held drops the body right on her; the golden pegs land it beside her.")
+    L.node("n0", -4.2, 3.8, hand=True)
+    L.node("n1", -2.6, 3.8, hand=True)
+    L.node("over", 0.6, 4.6)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.6, 2.6)
+    L.ledge("step", 2.2, -2.65, round(4.0 / 3.0, 3))
+    L.pad(3.7, -2.4)
+    i = L.trap("girl", "Girl", 1.5, -2.4, "TrapGirl", scale=[0.9, 0.9])
+    L.start("n0", "n1")
+    L.hint("n1", "over", 0.3)
+    L.hint("n0", "f0", -0.2)
+    L.hint("over", "f1", 0.2)
+    L.wrong("let go before the golden pegs", [("n1", "over"), ("n0", "f0"), ("over", (0.4, 2.0))],
+            "trap", trap="Girl", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-3.0, 1),), deco_x=(-4.6, None, -1.4, None, None))
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
