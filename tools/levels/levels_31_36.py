@@ -171,6 +171,39 @@ def L35():
     return L
 
 
+GLOVES = [(1.8, 0.6, -1)]
+
+
+@level
+def L36():
+    L = new(36, "Keep your guard up",
+            "the boxing glove: it punches out of its crate right where the body hangs on the short way to the"
+            " golden pegs. The long way zig-zags up the left, out of its reach.")
+    L.node("n0", -4.2, -1.0, hand=True)
+    L.node("n1", -2.6, -1.0, hand=True)
+    L.node("s1", -0.8, 0.4)
+    L.node("s2", -3.0, 2.8)
+    L.node("s3", -0.2, 6.0)
+    L.finish("f0", 3.0, 5.0)
+    L.finish("f1", 4.6, 5.2)
+    L.ledge("shelf", 3.8, 1.15, 0.6)
+    L.pad(3.8, 1.4)
+    first = len(L.traps)
+    for k, (gx, gy, face) in enumerate(GLOVES):
+        L.trap("glove%d" % k, "Boxing", gx, gy, "TrapBoxing", scale=[face, 1])
+    L.start("n0", "n1")
+    L.hint("n1", "s1", -0.2)
+    L.hint("n0", "s2", 0.2)
+    L.hint("s1", "s3", 0.2)
+    L.hint("s2", "f0", -0.2)
+    L.hint("s3", "f1", -0.2)
+    L.wrong("the short way", [("n1", "s1"), ("n0", "f0"), ("s1", "f1")], "trap", trap="Boxing", index=first)
+    L.wrong("let go at once", [("n0", (-4.4, -3.6))], "drop-loss")
+    L.extra_fields["loop_Win"] = False  # the last of the twelve ends on its win pose
+    L.dress(figures=((-2.0, 1), (2.6, -1)), deco_x=(-4.6, None, None, None, 4.8))
+    return L
+
+
 def main(argv):
     check = "--check" in argv
     nums = [int(a) for a in argv if a.isdigit()]
