@@ -17,6 +17,11 @@ public:
     // Level `n` has no picture: its cell stays empty, with the reason under it.
     void AddMissing(int n, const std::string& why);
     bool Save(const std::filesystem::path& file) const { return sheet_.SavePng(file.string()); }
+    const eng::RgbaImage& Image() const { return sheet_; }
+    // Top left corner of level n's picture on the sheet; false when n is not on it.
+    bool Cell(int n, int& x, int& y) const;
+    int CellWidth() const { return cellW_; }
+    int CellHeight() const { return cellH_; }
 
     // The title a level resource shows (its Level's strTitle), or empty.
     static std::string TitleOf(const std::filesystem::path& levelFile);
@@ -26,7 +31,6 @@ public:
 
 private:
     void Label(int n, const std::string& text, const std::string& second);
-    bool Cell(int n, int& x, int& y) const;
     int first_, last_, columns_, cellW_, cellH_;
     eng::RgbaImage sheet_;
 };
