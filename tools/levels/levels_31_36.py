@@ -188,6 +188,8 @@ def L36():
     L.finish("f1", 4.6, 5.2)
     L.ledge("shelf", 3.8, 1.15, 0.6)
     L.pad(3.8, 1.4)
+    # The crate stands on a post; whatever lands on top of it meets the glove first.
+    L.wall("post", 2.45, -3.65, 0.4, 1.925)
     first = len(L.traps)
     for k, (gx, gy, face) in enumerate(GLOVES):
         L.trap("glove%d" % k, "Boxing", gx, gy, "TrapBoxing", scale=[face, 1])
@@ -200,7 +202,7 @@ def L36():
     L.wrong("the short way", [("n1", "s1"), ("n0", "f0"), ("s1", "f1")], "trap", trap="Boxing", index=first)
     L.wrong("let go at once", [("n0", (-4.4, -3.6))], "drop-loss")
     L.extra_fields["loop_Win"] = False  # the last of the twelve ends on its win pose
-    L.dress(figures=((-2.0, 1), (2.6, -1)), deco_x=(-4.6, None, None, None, 4.8))
+    L.dress(figures=((-2.0, 1), (3.8, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
 
 
