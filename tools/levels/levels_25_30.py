@@ -121,20 +121,21 @@ def L28():
 @level
 def L29():
     L = Level(29, "Rock, paper, native",
-              "the lever, the loose stone and the native guard: he stands by the pad under the golden pegs; a hand "
-              "down on the lever slides the shelf from under the stone, and the stone takes care of him.",
+              "the lever, the loose stone and the native guard: he stands on the pad's step under the golden pegs; a "
+              "hand down on the lever slides the shelf from under the stone high above him, and the stone takes "
+              "care of him.",
               theme="heath")
     L.node("n0", -4.2, 4.4, hand=True)
     L.node("n1", -2.4, 4.4, hand=True)
     L.node("low", -1.0, 0.8)
     L.finish("f0", 2.0, 3.2)
     L.finish("f1", 4.0, 3.4)
-    L.pad(3.0)
-    i = L.trap("native", "Native", 3.0, -7.5, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.0, -4.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 3.0, -4.4, rotation=90, name="shelf")
-    L.point("shelf0", 3.0, -4.4)
-    L.point("shelf1", 5.4, -4.4)
+    step_pad(L, 3.0, 2.0)
+    i = L.trap("native", "Native", 3.0, -2.4, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.0, 6.3]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 3.0, 5.9, rotation=90, name="shelf")
+    L.point("shelf0", 3.0, 5.9)
+    L.point("shelf1", 5.4, 5.9)
     L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.0, -0.6, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
@@ -152,26 +153,31 @@ def L29():
 @level
 def L30():
     L = Level(30, "The night watch",
-              "the security guard walks his round on the grass under the golden pegs; reach them while he walks "
-              "away, by the long way round, and the drop lands behind his back.", theme="heath")
-    L.node("n0", -4.2, 4.2, hand=True)
-    L.node("n1", -2.4, 4.2, hand=True)
-    L.node("top", -0.4, 6.4)
-    L.finish("f0", 1.6, 3.2)
-    L.finish("f1", 3.6, 3.4)
-    L.pad(2.6)
-    i = L.trap("guard", "Security", 2.6, -7.5, "TrapSercurity",
+              "the security guard walks his round on the boardwalk under the middle of the room, back and forth, so "
+              "a body hanging low anywhere over it meets his head sooner or later; the high peg keeps it clear.",
+              theme="heath")
+    L.node("n0", -4.4, 5.0, hand=True)
+    L.node("n1", -2.8, 5.0, hand=True)
+    L.node("low", -1.4, 2.6)
+    L.node("low2", 0.6, 2.4)
+    L.node("up", -0.4, 6.8)
+    L.finish("f0", 3.0, 3.8)
+    L.finish("f1", 4.8, 4.0)
+    L.ledge("walk", -1.3, -2.45, 5.4 / 3.0)
+    L.pad(3.9)
+    i = L.trap("guard", "Security", -3.6, -2.2, "TrapSercurity", name="guard",
                components=[{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
-                           {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 1.0}}])
-    L.point("g0", 4.4, -7.5)
-    L.point("g1", -1.6, -7.5)
+                           {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0}}])
+    L.point("g0", -3.6, -2.2)
+    L.point("g1", 1.0, -2.2)
     L.start("n0", "n1")
-    L.hint("n1", "top", 0.3)
+    L.hint("n1", "up", 0.3)
     L.hint("n0", "f0", 0.3)
-    L.hint("top", "f1", -0.3)
-    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Sercurity", index=i)
-    L.wrong("let go at once", [("n0", (-4.2, 1.4))], "trap", trap="Sercurity", index=i)
-    L.dress(figures=((-4.0, 1), (4.8, -1)), deco_x=(-4.8, None, None, None, 5.0))
+    L.hint("up", "f1", -0.3)
+    L.wrong("down the low pegs", [("n1", "low"), ("n0", "low2"), ("low", "f0"), ("low2", "f1")], "trap",
+            trap="Sercurity", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 2.0))], "drop-loss")
+    L.dress(figures=((-4.6, 1), (2.6, -1)), deco_x=(-4.8, None, None, 1.8, None))
     return L
 
 
