@@ -22,21 +22,21 @@ def step_pad(L, x, width=1.6):
 @level
 def L25():
     L = Level(25, "Cutting it close",
-              "the saw blade: it sweeps up and down a short rail halfway to the golden pegs, right where the "
-              "straight reach swings the body; the high peg carries it over the blade's reach.", theme="heath")
+              "the saw blade: it sweeps to and fro on a short rail at the low point of the straight reach to the "
+              "golden pegs, where the body swings through; the high peg carries it over the blade.", theme="heath")
     L.node("n0", -4.2, 4.2, hand=True)
     L.node("n1", -2.4, 4.4, hand=True)
     L.node("high", -0.6, 6.6)
     L.finish("f0", 1.8, 3.8)
     L.finish("f1", 3.8, 4.0)
     L.pad(2.8)
-    i = L.saw("saw", (-0.3, 2.4), (-0.3, 0.6))
+    i = L.saw("saw", (-0.4, 1.6), (-2.0, 1.6))  # short, so the blade is never far from the low point
     L.start("n0", "n1")
     L.hint("n1", "high", 0.3)
     L.hint("n0", "f0", 0.3)
     L.hint("high", "f1", -0.3)
     L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="SawBlade", index=i)
-    L.wrong("let go at once", [("n0", (-4.2, 1.2))], "drop-loss")
+    L.wrong("let go at once", [("n0", (-4.2, 1.2))], "trap", trap="SawBlade", index=i)
     L.dress(figures=((-3.4, 1), (4.6, -1)), deco_x=(-4.6, None, 0.4, None, 4.9))
     return L
 
