@@ -62,32 +62,36 @@ def L26():
     return L
 
 
+LASER = (-1.0, -7.2)  # the box on the grass; its beam climbs at 60 degrees across the room
+
+
 @level
 def L27():
     L = Level(27, "Beam me down",
-              "the laser and its ray: a beam runs across the room under the start, over the golden pegs' step; a "
-              "hand on the ray emitter up high slides a bar down into the beam, and the way down is safe.",
-              theme="heath")
-    L.node("n0", -4.2, 4.6, hand=True)
-    L.node("n1", -2.4, 4.6, hand=True)
-    L.node("up", 0.2, 6.4)
-    L.finish("f0", 1.6, 1.0)
-    L.finish("f1", 3.6, 1.2)
-    step_pad(L, 2.6)
-    i = L.trap("laser", "Laser", -5.2, -0.6, "TrapLazer")
-    L.wall("wallR", 5.5, -0.6, 0.25, 0.5)
-    L.prefab("ray", "Prefabs/Objects/Ray", 1.6, 6.8, name="ray",
+              "the laser and its ray: a beam climbs from the grass across the room, right through where the body "
+              "hangs from the golden pegs; a hand swooping down to the ray emitter under the start slides a bar "
+              "across the laser's mouth first.", theme="heath")
+    L.node("n0", -4.2, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("mid", 0.2, 4.8)
+    L.finish("f0", 2.6, 3.0)
+    L.finish("f1", 4.2, 3.6)
+    step_pad(L, 3.4)
+    i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=60)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.6, -0.8, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -4.5, 2.4, name="rbar")
-    L.point("rbar0", -4.5, 2.4)
-    L.point("rbar1", -4.5, -0.6)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -2.4, -5.4, rotation=60, name="rbar")
+    L.point("rbar0", -2.4, -5.4)
+    L.point("rbar1", -0.45, -6.25)
     L.start("n0", "n1")
-    L.hint("n1", "up", 0.3, via=[(1.6, 6.8)])
-    L.hint("n0", "f0", 0.2)
-    L.hint("up", "f1", -0.2)
-    L.wrong("straight down to the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
-    L.wrong("up, but past the ray", [("n1", "up"), ("n0", "f0"), ("up", "f1")], "trap", trap="Lazer", index=i)
-    L.dress(figures=((-3.2, 1), (4.4, -1)), deco_x=(-4.6, None, 0.0, None, 4.9))
+    L.hint("n1", "mid", 0.3, via=[(-2.6, -0.8)])
+    L.hint("n0", "f0", 0.3)
+    L.hint("mid", "f1", -0.3)
+    L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("the middle peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
+            index=i)
+    L.wrong("let go at once", [("n0", (-4.2, 1.2))], "drop-loss")
+    L.dress(figures=((-4.0, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
 
 
