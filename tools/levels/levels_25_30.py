@@ -91,6 +91,7 @@ def L27():
     L.wrong("the middle peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
             index=i)
     L.wrong("let go at once", [("n0", (-4.2, 1.2))], "drop-loss")
+    L.wrong("the ray, then let go", [("n1", [(-2.6, -0.8)], "mid"), ("mid", (2.8, 4.8))], "drop-loss")
     L.dress(figures=((-4.0, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
 
