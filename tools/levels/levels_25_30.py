@@ -172,7 +172,7 @@ def L30():
     L.pad(3.9)
     i = L.trap("guard", "Security", -3.6, -2.2, "TrapSercurity", name="guard",
                components=[{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
-                           {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0}}])
+                           {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0, "isFacing": True}}])
     L.point("g0", -3.6, -2.2)
     L.point("g1", 1.0, -2.2)
     L.start("n0", "n1")
