@@ -29,7 +29,7 @@ def L25():
     L.node("high", -0.6, 6.6)
     L.finish("f0", 1.8, 3.8)
     L.finish("f1", 3.8, 4.0)
-    L.pad(2.8)
+    step_pad(L, 2.8)
     i = L.saw("saw", (-0.4, 1.6), (-2.0, 1.6))  # short, so the blade is never far from the low point
     L.start("n0", "n1")
     L.hint("n1", "high", 0.3)
@@ -169,7 +169,7 @@ def L30():
     L.finish("f0", 3.0, 3.8)
     L.finish("f1", 4.8, 4.0)
     L.ledge("walk", -1.3, -2.45, 5.4 / 3.0)
-    L.pad(3.9)
+    step_pad(L, 3.9)
     i = L.trap("guard", "Security", -3.6, -2.2, "TrapSercurity", name="guard",
                components=[{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
                            {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0, "isFacing": True}}])
