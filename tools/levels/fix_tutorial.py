@@ -111,5 +111,5 @@ def level12():
                  ("let go before the wall", [("n1", "n2"), ("n0", "n3"), ("n2", (-0.6, 0.4))], "drop-loss")])
 
 if __name__ == "__main__":
-  for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
-      globals()[name]()
+    for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
+        globals()[name]()
