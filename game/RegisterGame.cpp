@@ -98,7 +98,9 @@
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/BannerInset.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MRecSlot.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/RevivePopup.h"
@@ -220,6 +222,8 @@ void RegisterGame() {
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
     eng::TypeRegistry::Add<MainMenu>();
+    eng::TypeRegistry::Add<MRecSlot>();
+    eng::TypeRegistry::Add<BannerInset>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();
