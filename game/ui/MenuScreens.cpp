@@ -40,7 +40,7 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // in from the edges and starting this far below the top, and the advert slot between
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
-constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 405;
+constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
 
 template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
     eng::Ref<C> ref(target);
