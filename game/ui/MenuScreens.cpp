@@ -285,10 +285,21 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
 
 void BuildLoading(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "LoadingCanvas", 40);
+    canvas->node()->AddComponent<CanvasScalerControl>();
     eng::Node* root = FullScreen(scene, canvas->node(), "Loading");
     auto* loading = root->AddComponent<LoadingScreen>();
     eng::Image* bg = Dim(scene, root, Color::FromBytes(92, 170, 230));
     bg->raycastTarget = true;
+    // A few soft clouds drift across the sky behind the card.
+    struct Puff { float x, y, size, alpha; };
+    const Puff puffs[] = {{-330, -260, 1.3f, 0.85f}, {360, -520, 1.0f, 0.7f}, {-300, 300, 0.8f, 0.5f},
+                          {330, 560, 1.2f, 0.6f}, {-360, 860, 0.9f, 0.45f}, {300, -900, 0.8f, 0.55f}};
+    for (const Puff& p : puffs) {
+        eng::Image* cloud = GameScreens::ImageAt(scene, root, "Cloud", "UI/cloud", kCentre, {p.x, p.y},
+                                                 {320 * p.size, 160 * p.size});
+        cloud->color = Color{1, 1, 1, p.alpha};
+        cloud->raycastTarget = false;
+    }
     Logo(scene, root);
     eng::Image* frame = GameScreens::ImageAt(scene, root, "BarFrame", "UI/bar_frame", kBottom, {0, 520}, {820, 84});
     frame->type = eng::ImageType::Sliced;
@@ -304,7 +315,7 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     ad->node()->AddComponent<MRecSlot>();
     Title(scene, ad->node(), "HOW TO PLAY", 64, kTop, {0, -110}, {760, 100}, kGold, 5);
     eng::Text* tip = GameScreens::Label(scene, ad->node(), "Tip",
-                                        "Drag one hand at a time.\nLet go near a peg and it holds on.\n"
+                                        "Drag one hand at a time.\nLet go near a peg to hold on.\n"
                                         "Hold both golden pegs to win!",
                                         50, kCentre, {0, -40}, {800, 380});
     tip->color = kInk;
