@@ -101,7 +101,9 @@
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/BannerInset.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MRecSlot.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/RevivePopup.h"
@@ -227,6 +229,8 @@ void RegisterGame() {
     eng::TypeRegistry::Add<CoinContainer>();
     eng::TypeRegistry::Add<FlyViewManager>();
     eng::TypeRegistry::Add<ObjFly>();
+    eng::TypeRegistry::Add<MRecSlot>();
+    eng::TypeRegistry::Add<BannerInset>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();

@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -17,6 +19,21 @@ namespace sdk {
 GLOAM_DEFINE_COMPONENT(BannerStrip)
 
 using eng::UiBuilder;
+
+namespace {
+// The medium rectangle's own size in overlay canvas units (300 x 250 points) and its
+// default place: its bottom edge this far above the screen's bottom.
+constexpr float kMRecWidth = 900, kMRecHeight = 750, kMRecDefaultBottom = 560;
+
+struct MRecPlace {
+    bool set = false;
+    eng::Rect box;
+};
+MRecPlace& Place() {
+    static MRecPlace place;
+    return place;
+}
+}  // namespace
 
 const char* BannerStrip::NodeName(StripKind kind) { return kind == StripKind::MRec ? "MRec" : "Banner"; }
 
@@ -52,6 +69,49 @@ float BannerStrip::TopEdgePixels(StripKind kind) {
     return top;
 }
 
+void BannerStrip::SetMRecPlace(const eng::Rect& screenPixels) {
+    MRecPlace& p = Place();
+    if (p.set && p.box == screenPixels) return;
+    p.set = true;
+    p.box = screenPixels;
+    for (BannerStrip* s : Live())
+        if (s->kind == StripKind::MRec) s->ApplyPlace();
+}
+
+void BannerStrip::ClearMRecPlace() {
+    if (!Place().set) return;
+    Place().set = false;
+    for (BannerStrip* s : Live())
+        if (s->kind == StripKind::MRec) s->ApplyPlace();
+}
+
+void BannerStrip::ApplyPlace() {
+    eng::Node* n = node();
+    auto* rt = n ? n->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rt) return;
+    const MRecPlace& p = Place();
+    const float sw = static_cast<float>(eng::Screen::width()), sh = static_cast<float>(eng::Screen::height());
+    if (!p.set || !(p.box.width > 0) || !(p.box.height > 0)) {
+        rt->anchorMin = rt->anchorMax = {0.5f, 0};
+        rt->pivot = {0.5f, 0};
+        rt->anchoredPosition = {0, kMRecDefaultBottom};
+        n->SetLocalScale({1, 1, 1});
+        return;
+    }
+    // Screen pixels per canvas unit of the overlay this strip sits on.
+    eng::Node* root = n->Parent();
+    auto* scaler = root ? root->GetComponent<eng::CanvasScaler>() : nullptr;
+    float perUnit = scaler ? scaler->ComputeScaleFactor() : 1.0f;
+    if (!(perUnit > 0)) perUnit = 1;
+    const eng::Vec2 c = p.box.Center();
+    rt->anchorMin = rt->anchorMax = {sw > 0 ? c.x / sw : 0.5f, sh > 0 ? c.y / sh : 0.5f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = {kMRecWidth, kMRecHeight};
+    const float fit = std::min({1.0f, p.box.width / perUnit / kMRecWidth, p.box.height / perUnit / kMRecHeight});
+    n->SetLocalScale({fit, fit, 1});
+}
+
 void BannerStrip::Hide(StripKind kind) {
     eng::Scene* scene = eng::Scene::Current();
     if (!scene) return;
@@ -69,10 +129,12 @@ BannerStrip* BannerStrip::Show(StripKind kind) {
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
     eng::Node* n = kind == StripKind::MRec
-                       ? UiBuilder::Create(root, NodeName(kind), {0.5f, 0}, {0.5f, 0}, {0, 560}, {900, 750}, {0.5f, 0})
+                       ? UiBuilder::Create(root, NodeName(kind), {0.5f, 0}, {0.5f, 0}, {0, kMRecDefaultBottom},
+                                           {kMRecWidth, kMRecHeight}, {0.5f, 0})
                        : UiBuilder::Create(root, NodeName(kind), {0, 0}, {1, 0}, {0, 0}, {0, 150}, {0.5f, 0});
     auto* strip = n->AddComponent<BannerStrip>();
     strip->kind = kind;
+    if (kind == StripKind::MRec) strip->ApplyPlace();
     // Taps on the strip itself go on to the game; only the fold handle takes them.
     UiBuilder::AddImage(n, look.stripFrame, look.paper, eng::ImageType::Sliced)->raycastTarget = false;
     const char* label = kind == StripKind::MRec ? "Test advert  300 x 250"

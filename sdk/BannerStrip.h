@@ -1,8 +1,9 @@
 #pragma once
 // The test banner and the test medium rectangle. A banner is a strip across the
 // bottom of the screen (the collapsible kind has a small handle that folds it away);
-// the medium rectangle is a 300 x 250 box in the lower half, where the loading
-// screen leaves room for it. Neither takes taps meant for the game beyond its own area.
+// the medium rectangle is a 300 x 250 box in the lower half unless the app says where
+// it goes (SetMRecPlace), as a real network's position call does. Neither takes taps
+// meant for the game beyond its own area.
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     // stay visible above it, as they would with a real banner view's height.
     static float TopEdgePixels(StripKind kind);
 
+    // Where the medium rectangle goes: a box in screen pixels (origin bottom-left). The
+    // rectangle keeps its shape, centred in the box, at its own size or smaller where
+    // the box is smaller. Applies at once to one on show and to any shown later.
+    static void SetMRecPlace(const eng::Rect& screenPixels);
+    // Back to the default place.
+    static void ClearMRecPlace();
+
     StripKind kind = StripKind::Banner;
     bool collapsed = false;
     void Collapse();
@@ -39,6 +47,7 @@ private:
     // Every strip that exists, in any scene: the screens ask for the banner's top edge
     // every frame, which must not cost a search of the whole scene.
     static std::vector<BannerStrip*>& Live();
+    void ApplyPlace();
 };
 
 }  // namespace sdk

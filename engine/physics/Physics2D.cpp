@@ -13,14 +13,26 @@ PhysicsWorld* Physics2D::CurrentWorld() {
     return s ? s->FindModule<PhysicsWorld>() : nullptr;
 }
 
+namespace {
+// The world a query asks, with what the game moved since the last step applied first:
+// a frame without a fixed step (one in six at 60 frames a second) would otherwise
+// answer with where bodies were, such as a level's rig at its prefab pose for the
+// first frame after a load, before it is put on its pegs.
+PhysicsWorld* QueryWorld() {
+    PhysicsWorld* w = Physics2D::CurrentWorld();
+    if (w) w->SyncTransforms();
+    return w;
+}
+}  // namespace
+
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    PhysicsWorld* w = CurrentWorld();
+    PhysicsWorld* w = QueryWorld();
     return w ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     std::vector<RaycastHit2D> out;
-    if (PhysicsWorld* w = CurrentWorld()) w->RaycastAll(origin, direction, distance, layerMask, out);
+    if (PhysicsWorld* w = QueryWorld()) w->RaycastAll(origin, direction, distance, layerMask, out);
     return out;
 }
 
@@ -33,24 +45,24 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, int layer
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
-    PhysicsWorld* w = CurrentWorld();
+    PhysicsWorld* w = QueryWorld();
     return w ? w->OverlapPoint(point, layerMask) : nullptr;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
     std::vector<Collider2D*> out;
-    if (PhysicsWorld* w = CurrentWorld()) w->OverlapPointAll(point, layerMask, out);
+    if (PhysicsWorld* w = QueryWorld()) w->OverlapPointAll(point, layerMask, out);
     return out;
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, int layerMask) {
-    PhysicsWorld* w = CurrentWorld();
+    PhysicsWorld* w = QueryWorld();
     return w ? w->OverlapCircle(centre, radius, layerMask) : nullptr;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius, int layerMask) {
     std::vector<Collider2D*> out;
-    if (PhysicsWorld* w = CurrentWorld()) w->OverlapCircleAll(centre, radius, layerMask, out);
+    if (PhysicsWorld* w = QueryWorld()) w->OverlapCircleAll(centre, radius, layerMask, out);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/Renderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,9 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("clearFlags", &Camera::clearFlags);
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("marginBackdrop", &Camera::marginBackdrop)
+        .Field("marginTint", &Camera::marginTint);
 }
 
 namespace {

@@ -15,6 +15,8 @@
 
 namespace eng {
 
+class Renderer;
+
 enum class CameraClearFlags { SolidColor = 0, Depth = 1, Nothing = 2 };
 
 class Camera : public Component {
@@ -25,6 +27,11 @@ public:
     float depth = 0.0f;
     int cullingMask = -1;  // bit n: nodes on layer n
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    // Beyond a boxed screen (Screen::Boxed) the window shows this renderer (a backdrop)
+    // as the main camera sees it, enlarged about the view's centre until it covers the
+    // window, under marginTint; none: the margins are plain backgroundColor.
+    Ref<Renderer> marginBackdrop;
+    Color marginTint = Color(0, 0, 0, 0.4f);
 
     static void Reflect(TypeBuilder<Camera>& t);
 

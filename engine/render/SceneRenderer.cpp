@@ -47,6 +47,24 @@ SDL_Rect ScreenViewport(const RenderTarget& target) {
     return v;
 }
 
+// The camera's backdrop, enlarged about the view's centre until it covers the whole
+// target, then the tint; the screen's own picture goes over the middle.
+int DrawMargins(const Camera& cam, RenderTarget& target, const SDL_Rect& view, Vec2 pixelOffset) {
+    Renderer* backdrop = cam.marginBackdrop.Get();
+    if (!backdrop || !backdrop->enabled() || !backdrop->node()->ActiveInHierarchy() || view.w <= 0 || view.h <= 0)
+        return 0;
+    const int tw = target.Width(), th = target.Height();
+    // The boxed view's pixels per unit times the larger of the two window-to-box ratios.
+    const float grow = std::max(static_cast<float>(tw) / static_cast<float>(view.w),
+                                static_cast<float>(th) / static_cast<float>(view.h));
+    const float ortho = cam.orthographicSize * static_cast<float>(th) / (grow * static_cast<float>(view.h));
+    RenderContext ctx(target.Sdl(), *target.Textures(), tw, th, cam.Position2D(), ortho);
+    ctx.SetPixelOffset(pixelOffset);
+    backdrop->Draw(ctx);
+    if (cam.marginTint.a > 0) ctx.FillPixelRect(0, 0, static_cast<float>(tw), static_cast<float>(th), cam.marginTint);
+    return ctx.DrawCalls();
+}
+
 void DrawDebugOverlay(RenderContext& ctx) {
     DebugDraw::Collect();
     float w = std::max(2.0f, ctx.height() / 320.0f);
@@ -107,7 +125,9 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
     if (Screen::Boxed()) {
         // Beyond the screen the window shows the backdrop of the scene's main picture.
         Camera* main = Camera::main();
-        Clear(r, main ? main->backgroundColor : cameras.front()->backgroundColor);
+        if (!main) main = cameras.front();
+        Clear(r, main->backgroundColor);
+        stats.drawCalls += DrawMargins(*main, target, view, pixelOffset);
         SDL_RenderSetViewport(r, &view);
         if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(&view);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/Level.h"
 #include "game/ui/GamePlay.h"
 
 namespace {
@@ -41,6 +42,19 @@ void RegisterHudProbes() {
     Hud("bottomLift", [](GamePlay& g) {
         auto* rt = g.bottom ? g.bottom->GetComponent<eng::RectTransform>() : nullptr;
         return ProbeValue(double(rt ? rt->anchoredPosition.y : 0.0f));
+    });
+    // The lightning was used on this attempt (isbroken).
+    Hud("lightningUsed", [](GamePlay& g) { return ProbeValue(g.isbroken); });
+    // The level's objects the lightning would still smash or strike.
+    Hud("lightningTargets", [](GamePlay&) {
+        auto* gc = GameController::Instance;
+        Level* lv = gc ? gc->currentLevel() : nullptr;
+        if (!lv) return ProbeValue{};
+        int n = 0;
+        for (const auto* list : {&lv->listBroken, &lv->listLightning})
+            for (auto& r : *list)
+                if (eng::Node* o = r.Get(); o && o->ActiveInHierarchy()) ++n;
+        return ProbeValue(double(n));
     });
     Hud("replayEnabled", [](GamePlay& g) { return Enabled(g.replayButton); });
     Hud("hintEnabled", [](GamePlay& g) { return Enabled(g.hintButton); });

@@ -99,6 +99,10 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     bg->sortingOrder = -100;
     bgNode->AddComponent<BackgroundCover>();
     bgNode->AddComponent<BackgroundFollow>();
+    // A window wider or taller than a phone shows the theme's picture, enlarged and
+    // dimmed, beyond the play area.
+    cam->marginBackdrop = bg;
+    cam->marginTint = eng::Color::FromBytes(20, 18, 36, 110);
 
     eng::Node* levels = scene.CreateNode("Levels");
     eng::Node* itemAnchor = scene.CreateNode("ItemAnchor");

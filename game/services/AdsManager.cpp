@@ -231,6 +231,11 @@ void AdsManager::ShowMRecAd() {
     });
 }
 
+void AdsManager::PlaceMRecAd(const eng::Rect* screenPixels) {
+    if (screenPixels) sdk::BannerStrip::SetMRecPlace(*screenPixels);
+    else sdk::BannerStrip::ClearMRecPlace();
+}
+
 void AdsManager::HideMRecAd() {
     ExecuteOnMainThread->Enqueue([this] {
         wantedMRec_ = false;

@@ -74,6 +74,9 @@ public:
     float BannerTopPixels() const;
     void ShowMRecAd();
     void HideMRecAd();
+    // Where on screen (pixels, origin bottom-left) the screen keeps room for the medium
+    // rectangle; nullptr: the network's default place.
+    void PlaceMRecAd(const eng::Rect* screenPixels);
     void SetNoAds();
     void SetExpireNoAds1Day();
     bool IsNoAds() const { return isNoAds; }

@@ -16,12 +16,14 @@
 #include "game/objects/ScaleObject.h"
 #include "game/puzzle/PlayerView.h"
 #include "game/shared/CanvasScalerControl.h"
+#include "game/ui/BannerInset.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GameScreens.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MRecSlot.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/UIController.h"
 
@@ -33,6 +35,12 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kCream = Color::FromBytes(255, 243, 214);
 const Color kGold = Color::FromBytes(255, 204, 64);
+
+// The title screen's frame (canvas units): the side columns' buttons, centred this far
+// in from the edges and starting this far below the top, and the advert slot between
+// them, clear of the columns, the logo above and the play button below.
+constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
+constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
 
 template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
     eng::Ref<C> ref(target);
@@ -90,7 +98,7 @@ eng::Text* Title(eng::Scene& scene, eng::Node* parent, const std::string& text, 
 
 // The logo: the name on a ribbon with stars, in the game's palette.
 void Logo(eng::Scene& scene, eng::Node* parent) {
-    eng::RectTransform* logo = GameScreens::Rect(scene, parent, "Logo", kTop, kTop, {0, -330}, {980, 360});
+    eng::RectTransform* logo = GameScreens::Rect(scene, parent, "Logo", kTop, kTop, {0, -240}, {980, 360});
     eng::Image* ribbon = GameScreens::ImageAt(scene, logo->node(), "Ribbon", "UI/panel_header", kCentre, {0, -70}, {900, 170});
     ribbon->type = eng::ImageType::Sliced;
     ribbon->raycastTarget = false;
@@ -190,11 +198,19 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     canvas->node()->AddComponent<CanvasScalerControl>();
     eng::Node* root = FullScreen(scene, canvas->node(), "MainMenu");
     auto* menu = root->AddComponent<MainMenu>();
+    root->AddComponent<BannerInset>();
     Logo(scene, root);
 
-    // Play, big and in the middle of the lower half.
-    BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", "PLAY", kCentre,
-                                  {0, -330}, {560, 210});
+    // The layout keeps a slot for the medium-rectangle advert the menu shows: between
+    // the logo and the play button, and between the two side columns. Without an
+    // advert the character hangs there.
+    eng::RectTransform* slot = GameScreens::Rect(scene, root, "MRecSlot", {0, 0}, {1, 1}, {0, (kSlotBottom - kSlotTop) * 0.5f},
+                                                 {-2 * kSlotSide, -(kSlotBottom + kSlotTop)});
+    slot->node()->AddComponent<MRecSlot>();
+
+    // Play, big, under the slot.
+    BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", "PLAY", kBottom,
+                                  {0, 520}, {560, 210});
     OnClick(play, menu, &MainMenu::OnPlay);
 
     // The lower row: shop, room, daily reward, lucky spin.
@@ -205,24 +221,29 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
                          {"DailyButton", "UI/button_red", "UI/icon_daily", "DAILY", &MainMenu::OnClickDailyBonus}};
     for (int i = 0; i < 3; ++i) {
         BaseButton* b = MenuButton(scene, root, row[i].name, row[i].face, row[i].icon, row[i].caption, kBottom,
-                                   {-300.0f + 300.0f * i, 250}, sq);
+                                   {-280.0f + 280.0f * i, 250}, sq);
         OnClick(b, menu, row[i].fn);
     }
 
     // Right column: remove ads, bonus pack, lucky spin, beat mode.
     const Vec2 right{1, 1};
-    BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right, {-110, -700}, {150, 150});
+    const Vec2 side{kSideSize, kSideSize};
+    BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right,
+                                   {-kSideX, kColumnTop}, side);
     menu->removeAdsButton = noAds;
-    BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right, {-110, -900}, {150, 150});
+    BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right,
+                                   {-kSideX, kColumnTop - 200}, side);
     OnClick(bonus, menu, &MainMenu::OnClickShowBonus);
     menu->btnBonus = bonus;
-    BaseButton* spin = MenuButton(scene, root, "LuckySpinButton", "UI/button_blue", "UI/icon_spin", "SPIN", right, {-110, -1100}, {150, 150});
+    BaseButton* spin = MenuButton(scene, root, "LuckySpinButton", "UI/button_blue", "UI/icon_spin", "SPIN", right,
+                                  {-kSideX, kColumnTop - 400}, side);
     OnClick(spin, menu, &MainMenu::OnClickLuckySpin);
     menu->btnLuckySpin = spin;
 
     // Left column: the settings gear and the group that folds out under it.
     const Vec2 left{0, 1};
-    BaseButton* gear = MenuButton(scene, root, "SettingButton", "UI/button_grey", "UI/icon_settings", "", left, {110, -700}, {150, 150});
+    BaseButton* gear = MenuButton(scene, root, "SettingButton", "UI/button_grey", "UI/icon_settings", "", left,
+                                  {kSideX, kColumnTop}, side);
     OnClick(gear, menu, &MainMenu::OnSetting);
     eng::Image* musicIcon = nullptr;
     eng::Image* soundIcon = nullptr;
@@ -235,13 +256,14 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
                                 {"PolicyButton", "UI/icon_policy", nullptr, &MainMenu::buttonZeph}};
     for (int i = 0; i < 5; ++i) {
         BaseButton* b = MenuButton(scene, root, settings[i].name, "UI/button_blue", settings[i].icon, "", left,
-                                   {110, -880.0f - 165.0f * i}, {135, 135}, settings[i].out);
+                                   {kSideX, kColumnTop - 165.0f * static_cast<float>(i + 1)}, {130, 130}, settings[i].out);
         b->node()->AddComponent<ScaleObject>();
         menu->*(settings[i].field) = b;
         menu->listSettingButton.push_back(b);
     }
     // The beat mode sits where the group folds out; it hides while the group shows.
-    BaseButton* beat = MenuButton(scene, root, "BeatButton", "UI/button_red", "UI/icon_beat", "BEAT", left, {110, -900}, {150, 150});
+    BaseButton* beat = MenuButton(scene, root, "BeatButton", "UI/button_red", "UI/icon_beat", "BEAT", left,
+                                  {kSideX, kColumnTop - 200}, side);
     OnClick(beat, menu, &MainMenu::OnPlayVambo);
     menu->btnVambo = beat;
 
@@ -263,10 +285,21 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
 
 void BuildLoading(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "LoadingCanvas", 40);
+    canvas->node()->AddComponent<CanvasScalerControl>();
     eng::Node* root = FullScreen(scene, canvas->node(), "Loading");
     auto* loading = root->AddComponent<LoadingScreen>();
     eng::Image* bg = Dim(scene, root, Color::FromBytes(92, 170, 230));
     bg->raycastTarget = true;
+    // A few soft clouds drift across the sky behind the card.
+    struct Puff { float x, y, size, alpha; };
+    const Puff puffs[] = {{-330, -260, 1.3f, 0.85f}, {360, -520, 1.0f, 0.7f}, {-300, 300, 0.8f, 0.5f},
+                          {330, 560, 1.2f, 0.6f}, {-360, 860, 0.9f, 0.45f}, {300, -900, 0.8f, 0.55f}};
+    for (const Puff& p : puffs) {
+        eng::Image* cloud = GameScreens::ImageAt(scene, root, "Cloud", "UI/cloud", kCentre, {p.x, p.y},
+                                                 {320 * p.size, 160 * p.size});
+        cloud->color = Color{1, 1, 1, p.alpha};
+        cloud->raycastTarget = false;
+    }
     Logo(scene, root);
     eng::Image* frame = GameScreens::ImageAt(scene, root, "BarFrame", "UI/bar_frame", kBottom, {0, 520}, {820, 84});
     frame->type = eng::ImageType::Sliced;
@@ -275,10 +308,17 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;
     Title(scene, root, "LOADING...", 60, kBottom, {0, 400}, {700, 100}, Color::White(), 4);
-    // The medium-rectangle advert of the services shows over this card.
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "UI/panel", kCentre, {0, 60}, {700, 520});
+    // The medium-rectangle advert of the services shows over this card, which holds a
+    // tip for the first level when no advert fills it.
+    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "UI/panel", kCentre, {0, 90}, {900, 750});
     ad->type = eng::ImageType::Sliced;
-    Title(scene, ad->node(), "advert space", 48, kCentre, {0, 0}, {600, 90}, kCream, 3);
+    ad->node()->AddComponent<MRecSlot>();
+    Title(scene, ad->node(), "HOW TO PLAY", 64, kTop, {0, -110}, {760, 100}, kGold, 5);
+    eng::Text* tip = GameScreens::Label(scene, ad->node(), "Tip",
+                                        "Drag one hand at a time.\nLet go near a peg to hold on.\n"
+                                        "Hold both golden pegs to win!",
+                                        50, kCentre, {0, -40}, {800, 380});
+    tip->color = kInk;
     loading->container = root;
     loading->slider = fill;
     loading->nativeAd = ad->node();

@@ -175,3 +175,32 @@ TEST_F(QueryTest, DegenerateShapesAreLeftOutWithoutHarm) {
     EXPECT_TRUE(Physics2D::OverlapPoint({10.5f, 2.5f}));
     EXPECT_FALSE(Physics2D::OverlapPoint({12, 2})) << "the notch is empty";
 }
+
+// A level's rig is made at its prefab pose and put on its pegs in the same frame; a
+// ray cast before the next fixed step (a laser's Update) must see it on the pegs, not
+// at the pose it was made in.
+TEST_F(QueryTest, QueriesSeeWhereTheGameMovedBodiesBeforeTheNextStep) {
+    Node* rig = Make("Rig", {0, 0});
+    Body(rig, RigidbodyType2D::Dynamic, 0);
+    Circle(rig, 0.5f);
+    Node* crate = Make("Crate", {0, 3});
+    Box(crate, {1, 1});
+    Step();
+    rig->SetPosition2D({5, 0});
+    crate->SetPosition2D({-5, 3});
+    const uint64_t steps = World().StepCount();
+
+    EXPECT_FALSE(Physics2D::Raycast({0, -2}, {0, 1}, 10)) << "nothing is left where the two were";
+    RaycastHit2D hit = Physics2D::Raycast({5, -2}, {0, 1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node(), rig);
+    EXPECT_NEAR(hit.distance, 1.5f, 0.02f);
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 3}), crate->GetComponent<BoxCollider2D>()) << "a static collider moves too";
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 1.5f}, 2.5f).size(), 0u);
+    EXPECT_EQ(World().StepCount(), steps) << "a query syncs, it does not step";
+
+    // The next step goes on from there, undisturbed.
+    Step();
+    EXPECT_NEAR(rig->Position().x, 5, 1e-4f);
+    EXPECT_NEAR(crate->Position().x, -5, 1e-4f);
+}
