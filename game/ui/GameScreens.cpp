@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
+#include "game/ui/RewardScreens.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
@@ -267,5 +268,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     out.ui->revivePopup = revive;
     out.ui->_fadeScreen = group;
     MenuScreens::Build(scene, *out.ui);
+    RewardScreens::Build(scene, *out.ui);
     return out;
 }
