@@ -94,10 +94,13 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/ButtonEffect.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/DailyPopup.h"
 #include "game/ui/DailyRewardController.h"
 #include "game/ui/DailyRewardItem.h"
+#include "game/ui/FlyViewManager.h"
+#include "game/ui/ObjFly.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -236,6 +239,10 @@ void RegisterGame() {
     eng::TypeRegistry::Add<PopupSetting>();
     eng::TypeRegistry::Add<RatePopup>();
     eng::TypeRegistry::Add<RateController>();
+    // coins
+    eng::TypeRegistry::Add<CoinContainer>();
+    eng::TypeRegistry::Add<FlyViewManager>();
+    eng::TypeRegistry::Add<ObjFly>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();

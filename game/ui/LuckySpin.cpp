@@ -13,6 +13,7 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/services/Bridge.h"
 #include "game/ui/BaseButton.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/RewardPayout.h"
 #include "game/ui/UIController.h"
@@ -96,6 +97,8 @@ void LuckySpin::OnOpen() {
     spinDuration = eng::Random::Range(3.0f, 5.0f);
     if (spinDuration >= 5.0f) spinDuration = 4.999f;
     if (auto* gc = GameController::Instance) gc->ChangeState(GameState::Normal);
+    if (UIController* ui = UIController::Instance)
+        if (CoinContainer* coins = ui->coinContainer.Get()) coins->Show();
     if (SoundManager* sm = SoundManager::Existing()) sm->PlayAudioClip(sm->bonusPopup);
     if (Bridge* bridge = Bridge::Instance()) {
         if (MenuActive()) bridge->HideMRecAd();
