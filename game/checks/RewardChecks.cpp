@@ -15,6 +15,7 @@
 // Spin.prize, Spin.angle, Spin.underPointer, Spin.weights, Spin.offer; Rate.open,
 // Rate.stars, Rate.dim; SettingsPanel.showing, SettingsPanel.animating;
 // Sound.effectsMuted.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,9 +78,15 @@ DailyRewardController* Calendar() {
 bool DailyStep(eng::StepContext& c, const json& step) {
     const json& v = step["daily"];
     if (!v.is_object()) return c.Fail("\"daily\" takes an object: now, advance, lastReward, lastRewardTime, check");
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string& key = it.key();
-        const json& val = it.value();
+    static const char* kOrder[] = {"now", "advance", "lastReward", "lastRewardTime", "check"};
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (std::find(std::begin(kOrder), std::end(kOrder), it.key()) == std::end(kOrder))
+            return c.Fail("\"daily\" does not know \"" + it.key() + "\"");
+    // In this order whatever order the file gives: the clock, the store, then the check.
+    for (const char* k : kOrder) {
+        if (!v.contains(k)) continue;
+        const std::string key = k;
+        const json& val = v[key];
         if (key == "now") {
             auto t = val.is_string() ? ReadTime(val.get<std::string>()) : std::nullopt;
             if (!t) return c.Fail("\"now\" must be a local time like \"2026-12-24T23:59:00\"");
@@ -102,8 +109,6 @@ bool DailyStep(eng::StepContext& c, const json& step) {
             DailyPopup* d = ui ? ui->dailyPopup.Get() : nullptr;
             if (!d) return c.Fail("this game has no daily popup");
             d->CheckReward();
-        } else {
-            return c.Fail("\"daily\" does not know \"" + key + "\"");
         }
     }
     c.Frame();

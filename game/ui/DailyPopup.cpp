@@ -153,12 +153,9 @@ void DailyPopup::OnClickClaim() {
 }
 
 void DailyPopup::Update() {
-    if (DailyRewardController* c = dailyRewardController.Get()) {
-        // Open across midnight: the next day lights up by itself.
-        const bool before = c->AnyClaimable();
-        c->CheckReward(true);
-        if (c->AnyClaimable() != before) ShowHideNotification();
-    }
+    // Open across midnight: the next day lights up by itself.
+    if (DailyRewardController* c = dailyRewardController.Get()) c->CheckReward(true);
+    if (eng::Node* mark = _btnNotification.Get(); mark && mark->ActiveSelf() != RewardNoti()) ShowHideNotification();
     RefreshFooter();
 }
 
