@@ -24,7 +24,8 @@ void DailyPopup::Reflect(eng::TypeBuilder<DailyPopup>& t) {
         .Field("panel", &DailyPopup::panel)
         .Field("footer", &DailyPopup::footer)
         .Field("claimButton", &DailyPopup::claimButton)
-        .Field("claimText", &DailyPopup::claimText);
+        .Field("claimText", &DailyPopup::claimText)
+        .Field("claimFace", &DailyPopup::claimFace);
 }
 
 namespace {
@@ -175,5 +176,6 @@ void DailyPopup::RefreshFooter() {
     shownSeconds_ = waiting ? -1 : seconds;
     if (eng::Text* t = footer.Get()) t->text = footerText_;
     if (BaseButton* b = claimButton.Get()) b->interactable = waiting;
-    if (eng::Text* t = claimText.Get()) t->text = waiting ? "CLAIM" : "COME BACK TOMORROW";
+    if (eng::Text* t = claimText.Get()) t->text = waiting ? "CLAIM" : "TOMORROW";
+    if (eng::Image* face = claimFace.Get()) face->SetSprite(waiting ? "UI/button_green" : "UI/button_grey");
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class BaseButton;
@@ -28,6 +29,7 @@ public:
     eng::Ref<eng::Text> footer;
     eng::Ref<BaseButton> claimButton;
     eng::Ref<eng::Text> claimText;
+    eng::Ref<eng::Image> claimFace;  // green while a day waits, grey after
 
     static void Reflect(eng::TypeBuilder<DailyPopup>& t);
 

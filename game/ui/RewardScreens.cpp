@@ -227,6 +227,7 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     OnClick(claim, popup, &DailyPopup::OnClickClaim);
     popup->claimButton = claim;
     popup->claimText = claimText;
+    popup->claimFace = claim->GetComponent<eng::Image>();
     BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-30, -30}, 130);
     OnClick(close, popup, &DailyPopup::OnClose);
 
@@ -267,7 +268,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     ribbon->type = eng::ImageType::Sliced;
     ribbon->raycastTarget = false;
     Caption(scene, ribbon->node(), "HeaderText", "LUCKY SPIN", 80, kCentre, {0, 6}, {640, 140}, Color::White(), 6);
-    Caption(scene, panel, "Subtitle", "Watch a video, spin the wheel, win a prize!", 44, kCentre, {0, 610}, {960, 70});
+    Caption(scene, panel, "Subtitle", "Watch a video, spin the wheel, win a prize!", 44, kCentre, {0, 610}, {800, 70});
 
     Picture(scene, panel, "WheelStand", "UI/wheel_stand", kCentre, {0, -330}, {300, 290});
     eng::Image* wheelImg = Picture(scene, panel, "Wheel", "UI/wheel", kCentre, {0, 110}, {840, 840});
@@ -300,7 +301,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     eng::Text* message = Caption(scene, panel, "Message", "", 46, kCentre, {0, -700}, {900, 70}, kGold, 4);
     message->node()->SetActive(false);
     spin->message = message;
-    BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-90, -150}, 140);
+    BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-78, -330}, 120);
     OnClick(close, spin, &LuckySpin::OnClose);
     spin->closeButton = close;
 
@@ -373,13 +374,13 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
 
 // ---- the settings panel of level select ---------------------------------------------------
 
-// On level select, where no level is in play under it: the gear in the top right
-// corner, the five switches folding out down the right edge.
+// On level select, where no level is in play under it: the gear at the right edge
+// under the coin counter, the five switches folding out down from it.
 void BuildSettings(eng::Scene& scene, UIController& ui) {
     ListLevel* list = ui.listLevel.Get();
     if (!list) return;
     eng::Node* root =
-        GameScreens::Rect(scene, list->node(), "SettingsPanel", {1, 1}, {1, 1}, {-120, -120}, {150, 150})->node();
+        GameScreens::Rect(scene, list->node(), "SettingsPanel", {1, 1}, {1, 1}, {-110, -250}, {150, 150})->node();
     auto* panel = root->AddComponent<PopupSetting>();
     eng::Image* face = GameScreens::ImageAt(scene, root, "SettingsButton", "UI/button_grey", kCentre, {0, 0}, {150, 150});
     face->type = eng::ImageType::Sliced;
