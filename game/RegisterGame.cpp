@@ -96,15 +96,23 @@
 #include "game/ui/ButtonEffect.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/DailyPopup.h"
+#include "game/ui/DailyRewardController.h"
+#include "game/ui/DailyRewardItem.h"
 #include "game/ui/FlyViewManager.h"
 #include "game/ui/ObjFly.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/BannerInset.h"
+#include "game/ui/LuckySpin.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MRecSlot.h"
 #include "game/ui/NoInternetPopup.h"
+#include "game/ui/PopupSetting.h"
+#include "game/ui/RateController.h"
+#include "game/ui/RatePopup.h"
+#include "game/ui/TweenAnimation.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/UIController.h"
@@ -225,6 +233,14 @@ void RegisterGame() {
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
     eng::TypeRegistry::Add<MainMenu>();
+    eng::TypeRegistry::Add<DailyRewardItem>();
+    eng::TypeRegistry::Add<DailyRewardController>();
+    eng::TypeRegistry::Add<DailyPopup>();
+    eng::TypeRegistry::Add<LuckySpin>();
+    eng::TypeRegistry::Add<TweenAnimation>();
+    eng::TypeRegistry::Add<PopupSetting>();
+    eng::TypeRegistry::Add<RatePopup>();
+    eng::TypeRegistry::Add<RateController>();
     // coins
     eng::TypeRegistry::Add<CoinContainer>();
     eng::TypeRegistry::Add<FlyViewManager>();

@@ -16,6 +16,7 @@ void RegisterGameChecks() {
     RegisterObjectProbes();
     RegisterUiChecks();
     RegisterServicesScenario();
+    RegisterRewardChecks();
     RegisterCoinChecks();
     RegisterScreenFitProbes();
 }

@@ -25,6 +25,7 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/DateTime.h"
 #include "game/meta/SectionSettings.h"
+#include "game/puzzle/GameController.h"
 #include "game/checks/RegisterGameChecks.h"
 
 namespace {
@@ -182,6 +183,13 @@ bool SettingsStep(eng::StepContext& c, const json& step) {
         if (!it->second.set) return c.Fail("\"settings\": " + name + " can only be read");
         std::string err;
         if (!it->second.set(value, err)) return c.Fail("\"settings\": " + name + ": " + err);
+    }
+    // The game controller keeps run-wide copies of the owned lists, read when it woke:
+    // they follow the store as a restart would.
+    if (GameController::Instance) {
+        GameController::listHandActive = SectionSettings::GetListHandActives();
+        GameController::listSkinActive = SectionSettings::GetListSkinActives();
+        GameController::listThemeActive = SectionSettings::GetThemeTypeActive();
     }
     c.Frame();
     return true;

@@ -14,6 +14,7 @@
 #include "game/ui/CoinScreens.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
+#include "game/ui/RewardScreens.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
@@ -269,5 +270,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     out.ui->_fadeScreen = group;
     MenuScreens::Build(scene, *out.ui);
     CoinScreens::Build(scene, *out.ui);
+    RewardScreens::Build(scene, *out.ui);
     return out;
 }

@@ -13,6 +13,9 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/services/Bridge.h"
 #include "game/services/Product_ID.h"
+#include "game/ui/DailyPopup.h"
+#include "game/ui/LuckySpin.h"
+#include "game/ui/SettingSwitches.h"
 #include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(MainMenu)
@@ -77,6 +80,7 @@ void MainMenu::OnOpen() {
     RemoveAdsButtonState(SectionSettings::RemoveAds());
     UpdateButtonBonusStatus();
     if (auto* sm = SoundManager::Existing()) sm->PlayBackgroundSound(sm->listMusicMainMenu, true);
+    if (auto* daily = Ui() ? Ui()->dailyPopup.Get() : nullptr) daily->OnMenuOpened();
     if (Bridge* bridge = Bridge::Instance()) {
         bridge->ShowInterstitialAd(false);
         bridge->ShowMRecAd();
@@ -184,39 +188,23 @@ void MainMenu::ScaleSettingGroup(bool show) {
 }
 
 void MainMenu::OnMusicButtonClick() {
-    const bool on = !SectionSettings::MusicEnable();
-    SectionSettings::SetMusicEnable(on);
+    SettingSwitches::ToggleMusic();
     UpdateState();
-    if (auto* sm = SoundManager::Existing()) sm->OpenBGMusic(on);
 }
 
 void MainMenu::OnSoundButtonClick() {
-    const bool on = !SectionSettings::SoundEnable();
-    SectionSettings::SetSoundEnable(on);
+    SettingSwitches::ToggleSound();
     UpdateState();
-    if (auto* sm = SoundManager::Existing()) sm->OpenSoundEffect(on);
 }
 
 void MainMenu::OnVibrateButtonClick() {
-    const bool on = Vibration::ToggleVibrateSetting();
+    SettingSwitches::ToggleVibrate();
     UpdateState();
-    if (auto* gc = GameController::Instance) gc->OpenVibrate(on);
 }
 
-void MainMenu::OnRestoreButtonClick() {
-    Bridge* bridge = Bridge::Instance();
-    if (!bridge) return;
-    bridge->RestorePurchase([] {
-        Bridge* b = Bridge::Instance();
-        if (!b || !b->IsPurchased(Product_ID::NO_ADS)) return;
-        if (auto* gc = GameController::Instance) gc->OnRemoveAdsCallback();
-        if (auto* ui = Ui()) ui->RemoveAdsButtonState();
-    });
-}
+void MainMenu::OnRestoreButtonClick() { SettingSwitches::RestorePurchases(); }
 
-void MainMenu::OnPolicyButtonClick() {
-    if (Bridge* bridge = Bridge::Instance()) bridge->PrivacyPolicy();
-}
+void MainMenu::OnPolicyButtonClick() { SettingSwitches::OpenPrivacyPolicy(); }
 
 void MainMenu::OnRemoveAds() {
     if (auto* ui = Ui()) ui->PurchaseRemoveAds({});
@@ -237,11 +225,11 @@ void MainMenu::OnClickBtnRoom() {
 }
 
 void MainMenu::OnClickLuckySpin() {
-    if (auto* ui = Ui()) ui->ComingSoon("The lucky spin");
+    if (auto* spin = Ui() ? Ui()->luckySpin.Get() : nullptr) spin->OnOpen();
 }
 
 void MainMenu::OnClickDailyBonus() {
-    if (auto* ui = Ui()) ui->ComingSoon("The daily reward");
+    if (auto* daily = Ui() ? Ui()->dailyPopup.Get() : nullptr) daily->OnOpen();
 }
 
 void MainMenu::OnPlayVambo() {

@@ -13,10 +13,12 @@
 #include "game/services/Product_ID.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/DailyPopup.h"
 #include "game/ui/FlyViewManager.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/LuckySpin.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/RevivePopup.h"
@@ -33,6 +35,8 @@ void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
         .Field("noInternetPopup", &UIController::noInternetPopup)
         .Field("loading", &UIController::loading)
         .Field("comingSoonPopup", &UIController::comingSoonPopup)
+        .Field("dailyPopup", &UIController::dailyPopup)
+        .Field("luckySpin", &UIController::luckySpin)
         .Field("_fadeScreen", &UIController::_fadeScreen)
         .Field("panelPopup", &UIController::panelPopup)
         .Field("coinContainer", &UIController::coinContainer)

@@ -15,10 +15,12 @@ class Camera;
 }
 class CoinContainer;
 class ComingSoonPopup;
+class DailyPopup;
 class FlyViewManager;
 class GamePlay;
 class ListLevel;
 class LoadingScreen;
+class LuckySpin;
 class MainMenu;
 class NoInternetPopup;
 class RevivePopup;
@@ -44,6 +46,8 @@ public:
     eng::Ref<LoadingScreen> loading;
     // Stands in for the screens of later versions (shop, gift, bonus, room, ...).
     eng::Ref<ComingSoonPopup> comingSoonPopup;
+    eng::Ref<DailyPopup> dailyPopup;
+    eng::Ref<LuckySpin> luckySpin;
     UIState uiState = UIState::Main;
     eng::Ref<eng::CanvasGroup> _fadeScreen;
     eng::Ref<eng::CanvasGroup> panelPopup;

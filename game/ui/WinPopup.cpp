@@ -7,6 +7,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/services/Bridge.h"
+#include "game/ui/RateController.h"
 #include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(WinPopup)
@@ -23,6 +24,7 @@ void WinPopup::OnOpen() {
     levelIsPass = std::find(passed.begin(), passed.end(), GameController::currentLevelID) != passed.end();
     if (gc) gc->AddLevelPass(GameController::IsPlayAdsLevel ? GameController::currentAdsLevelId
                                                              : GameController::currentLevelID);
+    RateController::OnLevelWon(GameController::PlayedLevelNumber(), !levelIsPass);
     if (auto* b = nextButton.Get()) {
         b->SetLocalScale({0, 0, 1});
         eng::Tweens::Scale(b, eng::Vec3{1, 1, 1}, 0.25f).SetEase(eng::Ease::OutBack).SetDelay(0.5f);

@@ -248,6 +248,23 @@ S["sfx_dailly_collect"] = dict(peak=0.75, layers=[  # a cascade of coins
     L("square", notes=[[0.48, 88, 0.3]], attack=0.002, decay=0.2, sustain=0.3, release=0.2, gain=0.2,
       filter=lp(5000))], effects=[ECHO, HALL])
 
+# --- the lucky wheel -------------------------------------------------------------------
+S["sfx_wheel_tick"] = dict(peak=0.5, layers=[  # a peg flicking the pointer
+    click(gain=0.6, cutoff=2600),
+    L("triangle", note=96, dur=0.008, attack=0.0005, decay=0.025, sustain=0, release=0.02, gain=0.35)])
+S["sfx_wheel_spin"] = dict(peak=0.65, layers=[  # a shove and the whoosh of the wheel starting
+    L("pink", dur=0.6, attack=0.04, decay=0.5, sustain=0.2, release=0.2, filter=bp(500, 2400, q=1.4)),
+    L("sine", freq=180, freqEnd=520, glide=0.35, curve="exp", dur=0.4, attack=0.01, decay=0.3, sustain=0.3,
+      release=0.1, gain=0.35),
+    bell([[0.02, 84, 0.06], [0.1, 91, 0.1]], gain=0.3)], effects=[ROOM])
+S["sfx_wheel_stop"] = dict(peak=0.75, layers=[  # the wheel settles: a clunk and a bright ta-da
+    L("sine", freq=160, freqEnd=80, dur=0.05, attack=0.001, decay=0.1, sustain=0, release=0.06, gain=0.7),
+    click(gain=0.6, cutoff=1800),
+    bell([[0.08, 79, 0.1], [0.16, 84, 0.1], [0.24, 88, 0.1], [0.32, 91, 0.45], [0.32, 96, 0.45]], gain=0.45,
+         decay=0.6),
+    L("square", notes=[[0.32, 67, 0.4], [0.32, 72, 0.4]], duty=0.3, attack=0.005, decay=0.2, sustain=0.4,
+      release=0.2, gain=0.18, filter=lp(3500))], effects=[ECHO, HALL])
+
 # --- endings ---------------------------------------------------------------------------
 BRASS = dict(attack=0.02, decay=0.15, sustain=0.7, release=0.15, detune=[-8, 8], filter=lp(900, 3500, q=1.2))
 S["sfx_win_pop_up"] = dict(peak=0.8, layers=[  # the fanfare
