@@ -16,4 +16,5 @@ void RegisterGameChecks() {
     RegisterObjectProbes();
     RegisterUiChecks();
     RegisterServicesScenario();
+    RegisterShopChecks();
 }

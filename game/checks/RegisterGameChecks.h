@@ -18,3 +18,4 @@ void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
+void RegisterShopChecks();             // ShopChecks.cpp

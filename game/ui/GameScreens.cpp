@@ -14,6 +14,7 @@
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/RevivePopup.h"
+#include "game/ui/ShopScreens.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
 
@@ -267,5 +268,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     out.ui->revivePopup = revive;
     out.ui->_fadeScreen = group;
     MenuScreens::Build(scene, *out.ui);
+    ShopScreens::Build(scene, *out.ui);
     return out;
 }

@@ -208,6 +208,9 @@ void MainMenu::OnRestoreButtonClick() {
     if (!bridge) return;
     bridge->RestorePurchase([] {
         Bridge* b = Bridge::Instance();
+        // A restored pack brings its arm skins back: the flags, the buttons and the
+        // shop's arm cells follow the receipts.
+        if (auto* ui = Ui()) ui->UpdateUIRelatedIAP();
         if (!b || !b->IsPurchased(Product_ID::NO_ADS)) return;
         if (auto* gc = GameController::Instance) gc->OnRemoveAdsCallback();
         if (auto* ui = Ui()) ui->RemoveAdsButtonState();
@@ -223,7 +226,7 @@ void MainMenu::OnRemoveAds() {
 }
 
 void MainMenu::OnClickShowBonus() {
-    if (auto* ui = Ui()) ui->ComingSoon("The bonus pack");
+    if (auto* ui = Ui()) ui->OpenBonus();
 }
 
 void MainMenu::OnClickShopBtn() {

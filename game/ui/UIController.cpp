@@ -9,7 +9,15 @@
 #include "game/puzzle/GameController.h"
 #include "game/services/Bridge.h"
 #include "game/services/Product_ID.h"
+#include "game/services/PurchaseFlags.h"
+#include "game/services/StoreGrants.h"
+#include "game/ui/ShopPopup.h"
+#include "game/ui/BonusPopup.h"
+#include "game/ui/CoinFly.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/GifPopup.h"
+#include "game/ui/OptimalChoicePopup.h"
+#include "game/ui/ShopCoinPopup.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -26,6 +34,11 @@ void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
         .Field("listLevel", &UIController::listLevel)
         .Field("winPopup", &UIController::winPopup)
         .Field("revivePopup", &UIController::revivePopup)
+        .Field("shopPopup", &UIController::shopPopup)
+        .Field("gifPopup", &UIController::gifPopup)
+        .Field("bonusPopup", &UIController::bonusPopup)
+        .Field("shopCoinPopup", &UIController::shopCoinPopup)
+        .Field("optimalChoicePopup", &UIController::optimalChoicePopup)
         .Field("noInternetPopup", &UIController::noInternetPopup)
         .Field("loading", &UIController::loading)
         .Field("comingSoonPopup", &UIController::comingSoonPopup)
@@ -42,6 +55,12 @@ void PlayList(const std::vector<eng::SoundPath> SoundManager::*list) {
 void UIController::Awake() {
     Instance = this;
     uiState = UIState::Main;
+    CoinFly::Reset();
+    // A payment the store hands over with no screen waiting (one the game stopped
+    // under) still changes what the purchase buttons should show.
+    StoreGrants::onTaken = [](const std::string&) {
+        if (auto* ui = UIController::Instance) ui->UpdateUIRelatedIAP();
+    };
 }
 
 void UIController::Start() {
@@ -57,7 +76,10 @@ void UIController::Start() {
 }
 
 void UIController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        StoreGrants::onTaken = nullptr;
+    }
 }
 
 void UIController::RunStartUp() {
@@ -186,17 +208,11 @@ eng::Routine UIController::PanelFade() {
 }
 
 void UIController::UpdateUIRelatedIAP() {
-    Bridge* bridge = Bridge::Instance();
-    if (bridge && bridge->IsIAPReady()) {
-        SectionSettings::SetRemoveAds(bridge->IsPurchased(Product_ID::NO_ADS));
-        SectionSettings::SetIsBonus(bridge->IsPurchased(Product_ID::BONUS_PACK));
-        SectionSettings::SetIsOptimalChoice(bridge->IsPurchased(Product_ID::OPTIMAL_CHOICE_PACK));
-    }
-    if (bridge && (SectionSettings::RemoveAds() || SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice()))
-        bridge->SetNoAds();
+    PurchaseFlags::UpdateFromReceipts();
     RemoveAdsButtonState();
     if (SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice())
         if (auto* m = mainMenu.Get()) m->UpdateButtonBonusStatus();
+    if (auto* shop = shopPopup.Get()) shop->UpdateUIBonus();
 }
 
 void UIController::RemoveAdsButtonState() {
@@ -204,6 +220,7 @@ void UIController::RemoveAdsButtonState() {
     if (auto* m = mainMenu.Get()) m->RemoveAdsButtonState(removeAds);
     if (auto* g = gamePlay.Get()) g->RemoveAdsButtonState(removeAds);
     if (auto* l = listLevel.Get()) l->RemoveAdsButtonState(removeAds);
+    if (auto* s = shopPopup.Get()) s->RemoveAdsButtonState(removeAds);
 }
 
 void UIController::PurchaseRemoveAds(std::function<void()> onCompleted) {
@@ -227,11 +244,23 @@ void UIController::OpenRevive(std::function<void(bool)> callback) {
     if (callback) callback(false);
 }
 
-// The gift popup comes with the shop; a level start asking for it must not cover the
-// level with a notice, so this only says so in the log.
-void UIController::ShowGif() { eng::Log::Info("ui") << "gift popup asked for (not in this version yet)"; }
+void UIController::ShowGif() {
+    if (auto* g = gifPopup.Get()) g->OnOpen();
+}
 
-void UIController::OpenShop() { ComingSoon("The shop"); }
+void UIController::OpenShop() {
+    if (auto* s = shopPopup.Get()) s->OnOpen();
+    else ComingSoon("The shop");
+}
+
+void UIController::OpenCoinShop() {
+    if (auto* s = shopCoinPopup.Get()) s->OnOpen();
+}
+
+void UIController::OpenBonus() {
+    if (auto* b = bonusPopup.Get()) b->OnOpen();
+    else ComingSoon("The bonus pack");
+}
 
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);

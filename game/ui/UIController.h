@@ -10,13 +10,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UIState.h"
 
+class BonusPopup;
 class ComingSoonPopup;
 class GamePlay;
+class GifPopup;
 class ListLevel;
 class LoadingScreen;
 class MainMenu;
 class NoInternetPopup;
+class OptimalChoicePopup;
 class RevivePopup;
+class ShopCoinPopup;
+class ShopPopup;
 class WinPopup;
 
 class UIController : public eng::Component {
@@ -35,9 +40,14 @@ public:
     eng::Ref<ListLevel> listLevel;
     eng::Ref<WinPopup> winPopup;
     eng::Ref<RevivePopup> revivePopup;
+    eng::Ref<ShopPopup> shopPopup;
+    eng::Ref<GifPopup> gifPopup;
+    eng::Ref<BonusPopup> bonusPopup;
+    eng::Ref<ShopCoinPopup> shopCoinPopup;
+    eng::Ref<OptimalChoicePopup> optimalChoicePopup;
     eng::Ref<NoInternetPopup> noInternetPopup;
     eng::Ref<LoadingScreen> loading;
-    // Stands in for the screens of later versions (shop, gift, bonus, room, ...).
+    // Stands in for the screens of later versions (room, daily reward, lucky spin, ...).
     eng::Ref<ComingSoonPopup> comingSoonPopup;
     UIState uiState = UIState::Main;
     eng::Ref<eng::CanvasGroup> _fadeScreen;
@@ -67,6 +77,8 @@ public:
     void OpenRevive(std::function<void(bool)> callback);
     void ShowGif();
     void OpenShop();
+    void OpenCoinShop();
+    void OpenBonus();
     void ComingSoon(const std::string& what);
     void CheckInternetConnection();
     // The loading bar, then the title screen.
