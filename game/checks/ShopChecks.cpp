@@ -2,6 +2,7 @@
 // that enters a special level the way the shop's card does:
 //
 //   {"play_special": 2}
+//   {"shop": "back"}        the phone's back key on the shop
 //   {"assert": ["Shop.open == true", "Shop.look.Hand3 == \"locked\"", "Shop.interactable.Arm0 == false",
 //               "Shop.bonus.Arm7 == true", "Special.2 == \"unlocked\"", "Gift.item == \"hand:4\"",
 //               "Coins.lastIcons == 8", "Menu.hand == \"Shops/ItemHandsNormal/Pirate\""]}
@@ -92,6 +93,16 @@ bool SpecialStep(eng::StepContext& c, const nlohmann::json& step) {
     const int id = v.get<int>();
     if (!SpecialLevels::IsListed(id)) return c.Fail("special level " + std::to_string(id) + " does not ship");
     SpecialLevels::Play(id);
+    c.Frame();
+    return true;
+}
+// The phone's back key on the shop: {"shop": "back"} (it can come before the shop's
+// back button is on the screen).
+bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
+    if (step["shop"] != "back") return c.Fail("write it as {\"shop\": \"back\"}");
+    ShopPopup* s = Shop();
+    if (!s) return c.Fail("no shop in this scene");
+    s->OnExit();
     c.Frame();
     return true;
 }
@@ -186,6 +197,11 @@ void RegisterShopChecks() {
         PlayerView* v = m ? m->playerView.Get() : nullptr;
         return v && v->leftRender.Get() ? ProbeValue(v->leftRender->texture.path) : ProbeValue{};
     });
+    eng::Probes::Register("Menu.bonusButton", [] {
+        auto* ui = UIController::Instance;
+        MainMenu* m = ui ? ui->mainMenu.Get() : nullptr;
+        return m && m->btnBonus.Get() ? ProbeValue(m->btnBonus->node()->ActiveSelf()) : ProbeValue{};
+    });
     eng::Probes::Register("Player.arms", [] {
         auto* gc = GameController::Instance;
         Level* lv = gc ? gc->currentLevel() : nullptr;
@@ -209,4 +225,5 @@ void RegisterShopChecks() {
         return ProbeValue(Shows(s->_objChristmas.front()));
     });
     eng::StepRegistry::Add("play_special", SpecialStep);
+    eng::StepRegistry::Add("shop", ShopStep);
 }
