@@ -6,6 +6,7 @@
 //   {"assert": ["Shop.open == true", "Shop.look.Hand3 == \"locked\"", "Shop.interactable.Arm0 == false",
 //               "Shop.bonus.Arm7 == true", "Special.2 == \"unlocked\"", "Gift.item == \"hand:4\"",
 //               "Coins.lastIcons == 8", "Menu.hand == \"Shops/ItemHandsNormal/Pirate\""]}
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -152,6 +153,23 @@ void RegisterShopChecks() {
         auto* ui = UIController::Instance;
         GifPopup* g = ui ? ui->gifPopup.Get() : nullptr;
         return g ? ProbeValue(Offer(g->currentItemType, g->ItemId)) : ProbeValue{};
+    });
+    // The item the gift offered is owned now.
+    eng::Probes::Register("Gift.itemOwned", [] {
+        auto* ui = UIController::Instance;
+        GifPopup* g = ui ? ui->gifPopup.Get() : nullptr;
+        if (!g || g->currentItemType < 0) return ProbeValue(false);
+        if (g->currentItemType == 0) {
+            const auto& l = GameController::listHandActive;
+            return ProbeValue(std::find(l.begin(), l.end(), static_cast<HandType>(g->ItemId)) != l.end());
+        }
+        const auto& l = GameController::listSkinActive;
+        return ProbeValue(std::find(l.begin(), l.end(), static_cast<SkinType>(g->ItemId)) != l.end());
+    });
+    eng::Probes::Register("Gift.loseButton", [] {
+        auto* ui = UIController::Instance;
+        GifPopup* g = ui ? ui->gifPopup.Get() : nullptr;
+        return g && g->btnLoseIt.Get() ? ProbeValue(g->btnLoseIt->interactable) : ProbeValue{};
     });
     eng::Probes::Register("Gift.allowClickClose", [] {
         auto* ui = UIController::Instance;

@@ -29,6 +29,7 @@
 #include "game/ui/ShopPopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UnlockRandomItem.h"
+#include "game/ui/WinPopup.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -332,16 +333,16 @@ OptimalChoicePopup* BuildOptimal(eng::Scene& scene, eng::Node* canvas) {
     return offer;
 }
 
-// The HUD's offer: a round button on the right edge with the offered skin in it.
-void BuildRandomOffer(eng::Scene& scene, GamePlay* hud) {
-    eng::Button* b = GameScreens::IconButton(scene, hud->node(), "RandomItemButton", "UI/button_orange",
-                                             "Shops/ButtonHands/Normal", "", {1, 0.5f}, {-100, 250}, {170, 170});
+// A random skin offer: a round button with the offered skin in it and the advert badge.
+UnlockRandomItem* RandomOffer(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchor, Vec2 pos) {
+    eng::Button* b = GameScreens::IconButton(scene, parent, name, "UI/button_orange", "Shops/ButtonHands/Normal", "",
+                                             anchor, pos, {170, 170});
     auto* offer = b->node()->AddComponent<UnlockRandomItem>();
     if (eng::Node* icon = b->node()->Find("Icon")) offer->_icon = icon->GetComponent<eng::Image>();
     GameScreens::ImageAt(scene, b->node(), "Ads", "UI/icon_ads", {1, 1}, {-18, -18}, {64, 64})->raycastTarget = false;
     OnClick(b, offer, &UnlockRandomItem::OnItemClick);
-    hud->_unlockRandomItem = offer;
     b->node()->SetActive(false);
+    return offer;
 }
 // The Christmas look: snow over the title screen and the holiday music, switched by the
 // equipped theme (SpecialEventController listens for the theme change).
@@ -374,6 +375,11 @@ void ShopScreens::Build(eng::Scene& scene, UIController& ui) {
     ui.bonusPopup = BuildBonus(scene, packs->node());
     ui.optimalChoicePopup = BuildOptimal(scene, packs->node());
     ui.shopCoinPopup = BuildCoinShop(scene, packs->node());
-    if (GamePlay* hud = ui.gamePlay.Get()) BuildRandomOffer(scene, hud);
+    // The HUD's on the right edge, the win popup's in its panel's corner.
+    if (GamePlay* hud = ui.gamePlay.Get())
+        hud->_unlockRandomItem = RandomOffer(scene, hud->node(), "RandomItemButton", {1, 0.5f}, {-100, 250});
+    if (WinPopup* win = ui.winPopup.Get())
+        if (eng::Node* panel = win->node()->Find("Panel"))
+            win->_unlockRandomItem = RandomOffer(scene, panel, "WinRandomItemButton", {1, 1}, {-60, -60});
     BuildChristmas(scene, ui);
 }
