@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -23,6 +24,7 @@ void ShopCoinPopup::Reflect(eng::TypeBuilder<ShopCoinPopup>& t) {
 }
 
 void ShopCoinPopup::OnOpen() {
+    ShowPrices();
     PopupPlaces::FadeIn(_container.Get());
     node()->SetActive(true);
     if (auto* gc = GameController::Instance) gc->ChangeState(GameState::Normal);
@@ -31,6 +33,22 @@ void ShopCoinPopup::OnOpen() {
     if (Bridge* bridge = Bridge::Instance()) {
         if (PopupPlaces::MenuActive()) bridge->HideMRecAd();
         bridge->ShowCollabsibleBannerAd();
+    }
+}
+
+// Each pack's price as the store gives it, in the pack button's "Price" text.
+void ShopCoinPopup::ShowPrices() {
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge || !bridge->IsIAPReady()) return;
+    const std::pair<eng::Node*, const char*> packs[] = {{_coin500Obj.Get(), Product_ID::COIN_500},
+                                                        {_coin1500Obj.Get(), Product_ID::COIN_1500},
+                                                        {_coin4000Obj.Get(), Product_ID::COIN_4050},
+                                                        {_coin8000Obj.Get(), Product_ID::COIN_8500}};
+    for (auto [obj, id] : packs) {
+        eng::Node* n = obj ? obj->Find("Price") : nullptr;
+        auto* text = n ? n->GetComponent<eng::Text>() : nullptr;
+        if (!text) continue;
+        if (auto price = bridge->GetProductPrice(id)) text->text = *price;
     }
 }
 

@@ -30,4 +30,7 @@ public:
     void OnClickFreeAds();
     void OnCompleteBuyCoin();
     bool IsShowing() const { return node()->ActiveInHierarchy(); }
+
+private:
+    void ShowPrices();
 };

@@ -89,6 +89,8 @@ template <class Cell> Cell* ItemCell(eng::Scene& scene, eng::Node* parent, const
     eng::Image* bg = GameScreens::ImageAt(scene, parent, name, "UI/button_grey", kTop, pos, size);
     bg->type = eng::ImageType::Sliced;
     auto* button = bg->node()->AddComponent<eng::Button>();
+    // The equipped cell takes no taps but is the brightest of them, not a greyed one.
+    button->disabledColor = Color::White();
     GameScreens::ImageAt(scene, bg->node(), "Picture", picture, kCentre, {0, 4}, {size.x * 0.7f, size.y * 0.7f})
         ->raycastTarget = false;
     auto* cell = bg->node()->AddComponent<Cell>();
@@ -208,7 +210,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
         auto* cell = bg->node()->AddComponent<ItemSpecialLevel>();
         cell->background = bg;
         cell->button = button;
-        cell->txtLevel = Caption(scene, bg->node(), "Number", std::to_string(id), 60, kCentre, {0, 0}, {200, 90}, kGold, 5);
+        cell->txtLevel = Caption(scene, bg->node(), "Number", std::to_string(id), 52, kBottom, {0, -40}, {200, 70}, kGold, 5);
         cell->tick = Corner(scene, bg->node(), "Tick", "UI/icon_star", {1, 0}, {-30, 30}, 64);
         cell->ads = Corner(scene, bg->node(), "Ads", "UI/icon_ads", {1, 1}, {-28, -28}, 60);
         eng::Image* fresh = GameScreens::ImageAt(scene, bg->node(), "NoPass", "UI/button_green", {0.5f, 0}, {0, 26},
@@ -272,6 +274,7 @@ ShopCoinPopup* BuildCoinShop(eng::Scene& scene, eng::Node* canvas) {
         eng::Button* b = PackButton(scene, panel, rows[i].name, rows[i].caption, rows[i].icon, -250.0f - 180.0f * i);
         OnClick(b, coins, rows[i].fn);
         coins->*(rows[i].obj) = b->node();
+        if (i > 0) Caption(scene, b->node(), "Price", "", 40, {1, 0.5f}, {-90, 4}, {150, 70}, kGold, 3);
     }
     eng::Button* close = GameScreens::IconButton(scene, panel, "CoinShopCloseButton", "UI/button_red", "UI/icon_close",
                                                  "", {1, 1}, {-40, -40}, {120, 120});
