@@ -95,7 +95,9 @@
 #include "game/ui/BasePopup.h"
 #include "game/ui/ButtonEffect.h"
 #include "game/ui/BonusPopup.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/FlyViewManager.h"
 #include "game/ui/GifPopup.h"
 #include "game/ui/ItemArms.h"
 #include "game/ui/ItemHandShop.h"
@@ -103,6 +105,7 @@
 #include "game/ui/ItemShop.h"
 #include "game/ui/ItemSpecialLevel.h"
 #include "game/ui/ItemThemeShop.h"
+#include "game/ui/ObjFly.h"
 #include "game/ui/OptimalChoicePopup.h"
 #include "game/ui/ShopCoinPopup.h"
 #include "game/ui/ShopPopup.h"
@@ -231,6 +234,10 @@ void RegisterGame() {
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
     eng::TypeRegistry::Add<MainMenu>();
+    // coins
+    eng::TypeRegistry::Add<CoinContainer>();
+    eng::TypeRegistry::Add<FlyViewManager>();
+    eng::TypeRegistry::Add<ObjFly>();
     // the shop and the store packs
     eng::TypeRegistry::Add<ShopPopup>();
     eng::TypeRegistry::Add<ItemShop>();

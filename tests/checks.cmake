@@ -15,3 +15,9 @@ add_test(NAME check_levels_wrong_paths
   COMMAND ${CMAKE_SOURCE_DIR}/tests/check_levels_wrong_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
 set_tests_properties(check_levels_wrong_paths PROPERTIES LABELS check TIMEOUT 300)
+
+# --render-level: one level's picture, a contact sheet with a missing level, a refused range.
+add_test(NAME render_level_sheet
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/render_level_sheet.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
+set_tests_properties(render_level_sheet PROPERTIES LABELS check TIMEOUT 120)

@@ -81,4 +81,26 @@ bool RgbaImage::SavePng(const std::string& path) const {
     return true;
 }
 
+RgbaImage RgbaImage::LoadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("render") << "cannot read " << path << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        Log::Error("render") << "cannot convert " << path << ": " << SDL_GetError();
+        return {};
+    }
+    RgbaImage out(s->w, s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4, &out.pixels[static_cast<size_t>(y) * s->w * 4]);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 }  // namespace eng

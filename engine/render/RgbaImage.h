@@ -29,6 +29,8 @@ struct RgbaImage {
     RgbaImage Resized(int w, int h) const;
     // Writes a PNG; false (with a log line) when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // Reads a PNG (or any picture SDL_image knows); empty, with a log line, when it cannot.
+    static RgbaImage LoadPng(const std::string& path);
 };
 
 }  // namespace eng

@@ -9,7 +9,9 @@
 //   {"replay_hints": true, "expect": "loss"} ... must not be won (a level made to fail)
 //   {"await_outcome": true}                 waits until the level has ended for good
 //
-// and gloamreach --render-level N --screenshot F: the opening picture of level N.
+// and gloamreach --render-level N --screenshot F: the opening picture of level N (a range
+// A-B: a contact sheet of their opening pictures, each labelled with number and title).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -27,6 +29,7 @@
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/LevelCheck.h"
+#include "game/checks/LevelContactSheet.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/checks/WrongPaths.h"
@@ -222,11 +225,63 @@ int CheckLevels(const eng::CommandLine& cmd) {
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
+// Draws level n's opening picture into `file`; false with `error` set when it could not.
+bool DrawOpening(int n, const eng::CommandLine& cmd, const std::filesystem::path& file, std::string& error) {
+    json steps = StartSteps(n, cmd);
+    steps[1].erase("missing_ok");
+    // Long enough for the HUD to settle and the character to hang still.
+    steps.push_back(json{{"wait", 1.0}});
+    steps.push_back(json{{"screenshot", std::filesystem::absolute(file).string()}});
+    json doc = {{"name", "render level " + std::to_string(n)}, {"steps", steps}};
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, doc["name"].get<std::string>(), ".");
+    eng::Resources::Clear();
+    if (!r.stepsPassed) error = r.message;
+    return r.stepsPassed;
+}
+
+// Levels first..last on one sheet; a level that is missing or does not load gets an
+// empty cell saying so, and the sheet is still written.
+int RenderSheet(int first, int last, const eng::CommandLine& cmd, const std::filesystem::path& file) {
+    const std::filesystem::path dir = LevelsDir(cmd);
+    LevelContactSheet sheet(first, last);
+    std::error_code ec;
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec) /
+                                      ("gloam-sheet-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(tmp, ec);
+    int drawn = 0;
+    for (int n = first; n <= last; ++n) {
+        const std::filesystem::path level = dir / ("level_" + std::to_string(n) + ".json");
+        if (!std::filesystem::exists(level)) {
+            sheet.AddMissing(n, "not made yet");
+            continue;
+        }
+        const std::filesystem::path shot = tmp / ("level_" + std::to_string(n) + ".png");
+        std::string error;
+        eng::RgbaImage picture;
+        if (DrawOpening(n, cmd, shot, error)) picture = eng::RgbaImage::LoadPng(shot.string());
+        if (picture.empty()) {
+            std::fprintf(stderr, "gloamreach: level %d could not be drawn: %s\n", n,
+                         error.empty() ? "no picture" : error.c_str());
+            sheet.AddMissing(n, "does not load");
+            continue;
+        }
+        sheet.Add(n, LevelContactSheet::TitleOf(level), picture);
+        ++drawn;
+    }
+    std::filesystem::remove_all(tmp, ec);
+    if (!sheet.Save(file)) return 1;
+    std::printf("levels %d-%d: %d drawn, %d empty, on %s\n", first, last, drawn, last - first + 1 - drawn,
+                file.string().c_str());
+    return 0;
+}
+
+constexpr int kSheetMost = 200;
+
 int RenderLevel(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--render-level");
     int n = 0, last = 0;
-    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last) || n != last) {
-        std::fprintf(stderr, "gloamreach: --render-level takes one level number\n");
+    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last)) {
+        std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60\n");
         return 2;
     }
     std::optional<std::string> file = cmd.Value("--screenshot");
@@ -234,16 +289,14 @@ int RenderLevel(const eng::CommandLine& cmd) {
         std::fprintf(stderr, "gloamreach: --render-level needs --screenshot FILE\n");
         return 2;
     }
-    json steps = StartSteps(n, cmd);
-    steps[1].erase("missing_ok");
-    // Long enough for the HUD to settle and the character to hang still.
-    steps.push_back(json{{"wait", 1.0}});
-    steps.push_back(json{{"screenshot", std::filesystem::absolute(*file).string()}});
-    json doc = {{"name", "render level " + std::to_string(n)}, {"steps", steps}};
-    eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, doc["name"].get<std::string>(), ".");
-    eng::Resources::Clear();
-    if (!r.stepsPassed) {
-        std::fprintf(stderr, "gloamreach: level %d could not be drawn: %s\n", n, r.message.c_str());
+    if (last - n >= kSheetMost) {
+        std::fprintf(stderr, "gloamreach: --render-level draws at most %d levels on one sheet\n", kSheetMost);
+        return 2;
+    }
+    if (n != last) return RenderSheet(n, last, cmd, std::filesystem::absolute(*file));
+    std::string error;
+    if (!DrawOpening(n, cmd, *file, error)) {
+        std::fprintf(stderr, "gloamreach: level %d could not be drawn: %s\n", n, error.c_str());
         return 1;
     }
     return 0;
@@ -262,7 +315,9 @@ void RegisterLevelCheckMode() {
                                "level) headlessly",
                                CheckLevels});
     eng::RunModeRegistry::Add(
-        {"--render-level", "N", "draw the opening picture of level N into --screenshot FILE", RenderLevel});
+        {"--render-level", "N|A-B",
+         "draw the opening picture of level N into --screenshot FILE; a range A-B draws a contact sheet of them",
+         RenderLevel});
     // --lint-assets reads the wrong-path side files the way the check does.
     eng::Resources::AddLintHook("wrong paths", {".json"}, {"Levels/Checks"}, [](eng::ResourceLoadContext& c) {
         std::vector<WrongPaths::Path> paths;

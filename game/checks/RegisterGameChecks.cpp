@@ -16,5 +16,6 @@ void RegisterGameChecks() {
     RegisterObjectProbes();
     RegisterUiChecks();
     RegisterServicesScenario();
+    RegisterCoinChecks();
     RegisterShopChecks();
 }

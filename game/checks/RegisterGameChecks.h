@@ -18,4 +18,5 @@ void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
+void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterShopChecks();             // ShopChecks.cpp

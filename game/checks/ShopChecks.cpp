@@ -3,9 +3,10 @@
 //
 //   {"play_special": 2}
 //   {"shop": "back"}        the phone's back key on the shop
+//   {"shop": "coins"}       the coin counter's plus button
 //   {"assert": ["Shop.open == true", "Shop.look.Hand3 == \"locked\"", "Shop.interactable.Arm0 == false",
 //               "Shop.bonus.Arm7 == true", "Special.2 == \"unlocked\"", "Gift.item == \"hand:4\"",
-//               "Coins.lastIcons == 8", "Menu.hand == \"Shops/ItemHandsNormal/Pirate\""]}
+//               "Coins.flies == 1", "Menu.hand == \"Shops/ItemHandsNormal/Pirate\""]}
 #include <algorithm>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "game/puzzle/PlayerView.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/ui/BonusPopup.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/CoinFly.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/GifPopup.h"
@@ -99,11 +101,20 @@ bool SpecialStep(eng::StepContext& c, const nlohmann::json& step) {
 }
 // The phone's back key on the shop: {"shop": "back"} (it can come before the shop's
 // back button is on the screen).
+// The coin counter's plus button, also where the counter is hidden (the HUD): {"shop": "coins"}.
 bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
-    if (step["shop"] != "back") return c.Fail("write it as {\"shop\": \"back\"}");
-    ShopPopup* s = Shop();
-    if (!s) return c.Fail("no shop in this scene");
-    s->OnExit();
+    const auto& v = step["shop"];
+    auto* ui = UIController::Instance;
+    if (v == "coins") {
+        if (!ui || !ui->coinContainer.Get()) return c.Fail("no coin counter in this scene");
+        ui->coinContainer->ShowCoinPopup();
+    } else if (v == "back") {
+        ShopPopup* s = Shop();
+        if (!s) return c.Fail("no shop in this scene");
+        s->OnExit();
+    } else {
+        return c.Fail("write it as {\"shop\": \"back\"} or {\"shop\": \"coins\"}");
+    }
     c.Frame();
     return true;
 }
@@ -195,11 +206,8 @@ void RegisterShopChecks() {
         return ProbeValue(b && Shows(b->_btnBuyAllInOne));
     });
     eng::Probes::Register("Optimal.open", [] { return ProbeValue(Showing(&UIController::optimalChoicePopup)); });
-    eng::Probes::Register("Coins.flying", [] { return ProbeValue(CoinFly::IsFlying()); });
     eng::Probes::Register("Coins.flies", [] { return ProbeValue(double(CoinFly::flies)); });
-    eng::Probes::Register("Coins.lastIcons", [] { return ProbeValue(double(CoinFly::lastIcons)); });
     eng::Probes::Register("Coins.lastCoins", [] { return ProbeValue(double(CoinFly::lastCoins)); });
-    eng::Probes::Register("Coins.counterShowing", [] { return ProbeValue(CoinFly::CounterShowing()); });
     // What the two characters wear right now.
     eng::Probes::Register("Menu.hand", [] {
         auto* ui = UIController::Instance;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CoinScreens.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/RevivePopup.h"
@@ -268,6 +269,7 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     out.ui->revivePopup = revive;
     out.ui->_fadeScreen = group;
     MenuScreens::Build(scene, *out.ui);
+    CoinScreens::Build(scene, *out.ui);
     ShopScreens::Build(scene, *out.ui);
     return out;
 }

@@ -125,7 +125,7 @@ eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, 
     return t;
 }
 
-ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
+ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* root = FullScreen(scene, canvas, "Shop");
     auto* shop = root->AddComponent<ShopPopup>();
     eng::Node* panel = Frame(scene, root, "SHOP", {1020, 1600}, -30);
@@ -137,12 +137,6 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     eng::Button* noAds = GameScreens::IconButton(scene, root, "ShopRemoveAdsButton", "UI/button_grey", "UI/icon_noads",
                                                  "", {1, 1}, {-100, -100}, {150, 150});
     shop->removeAdsButton = noAds;
-    eng::Button* coins = GameScreens::IconButton(scene, root, "ShopCoinsButton", "UI/button_orange", "UI/icon_coin",
-                                                 "", {1, 1}, {-270, -100}, {150, 150});
-    eng::Ref<UIController> uiRef(&ui);
-    coins->onClick.AddListener([uiRef] {
-        if (auto* u = uiRef.Get()) u->OpenCoinShop();
-    });
 
     auto* group = panel->AddComponent<eng::ToggleGroup>();
     shop->toggleHand = Tab(scene, panel, "TabHands", "HANDS", -310, group);
@@ -372,7 +366,7 @@ void BuildChristmas(eng::Scene& scene, UIController& ui) {
 
 void ShopScreens::Build(eng::Scene& scene, UIController& ui) {
     eng::Canvas* shopCanvas = eng::Canvas::Create(scene, "ShopCanvas", 22);
-    ui.shopPopup = BuildShop(scene, shopCanvas->node(), ui);
+    ui.shopPopup = BuildShop(scene, shopCanvas->node());
     ui.gifPopup = BuildGift(scene, shopCanvas->node());
     eng::Canvas* packs = eng::Canvas::Create(scene, "PackCanvas", 24);
     ui.bonusPopup = BuildBonus(scene, packs->node());

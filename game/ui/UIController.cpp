@@ -1,5 +1,7 @@
 #include "game/ui/UIController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
@@ -11,13 +13,15 @@
 #include "game/services/Product_ID.h"
 #include "game/services/PurchaseFlags.h"
 #include "game/services/StoreGrants.h"
-#include "game/ui/ShopPopup.h"
 #include "game/ui/BonusPopup.h"
+#include "game/ui/CoinContainer.h"
 #include "game/ui/CoinFly.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/FlyViewManager.h"
 #include "game/ui/GifPopup.h"
 #include "game/ui/OptimalChoicePopup.h"
 #include "game/ui/ShopCoinPopup.h"
+#include "game/ui/ShopPopup.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -43,7 +47,9 @@ void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
         .Field("loading", &UIController::loading)
         .Field("comingSoonPopup", &UIController::comingSoonPopup)
         .Field("_fadeScreen", &UIController::_fadeScreen)
-        .Field("panelPopup", &UIController::panelPopup);
+        .Field("panelPopup", &UIController::panelPopup)
+        .Field("coinContainer", &UIController::coinContainer)
+        .Field("FlyViewManager", &UIController::FlyViewManager);
 }
 
 namespace {
@@ -119,6 +125,7 @@ void UIController::ShowMain() {
     // The result popup belongs to the level that is being cleared.
     if (auto* w = winPopup.Get(); w && w->node()->ActiveSelf()) w->OnClose();
     if (auto* m = mainMenu.Get()) m->OnOpen();
+    if (auto* c = coinContainer.Get()) c->Show();
     uiState = UIState::Main;
     if (auto* gc = GameController::Instance) gc->ClearLevel();
 }
@@ -132,6 +139,7 @@ void UIController::ShowLevel() {
     }
     if (auto* w = winPopup.Get(); w && w->node()->ActiveSelf()) w->OnClose();
     if (auto* l = listLevel.Get()) l->OnOpen(false, false);
+    if (auto* c = coinContainer.Get()) c->Show();
     uiState = UIState::SelectLevel;
     if (auto* gc = GameController::Instance) gc->ClearLevel();
 }
@@ -144,6 +152,7 @@ void UIController::ShowGamePlay() {
         if (auto* l = listLevel.Get()) l->OnClose();
     }
     if (auto* hud = gamePlay.Get()) hud->OnOpen();
+    if (auto* c = coinContainer.Get()) c->Hide();
     uiState = UIState::GamePlay;
     if (auto* gc = GameController::Instance) gc->LoadLevel();
 }
@@ -253,10 +262,6 @@ void UIController::OpenShop() {
     else ComingSoon("The shop");
 }
 
-void UIController::OpenCoinShop() {
-    if (auto* s = shopCoinPopup.Get()) s->OnOpen();
-}
-
 void UIController::OpenBonus() {
     if (auto* b = bonusPopup.Get()) b->OnOpen();
     else ComingSoon("The bonus pack");
@@ -267,9 +272,61 @@ void UIController::ComingSoon(const std::string& what) {
     else eng::Log::Info("ui") << what << " is not in this version yet";
 }
 
-void UIController::OnCoinChanged(int value, bool) {
+void UIController::OnCoinChanged(int value, bool isUpdateCoinText) {
     GameController::Coin = SectionSettings::Coin() + value;
     SectionSettings::SetCoin(GameController::Coin);
+    if (value > 0)
+        if (auto* gc = GameController::Instance) gc->SetTotalCoinEarned(gc->TotalCoinEarned() + value);
+    if (isUpdateCoinText)
+        if (auto* c = coinContainer.Get()) c->UpdateCoinText(ShownCoin());
+}
+
+int UIController::ShownCoin() const { return SectionSettings::Coin() - coinsInFlight_; }
+
+void UIController::ShowCoinShop() {
+    if (auto* s = shopCoinPopup.Get()) s->OnOpen();
+    else ComingSoon("The coin shop");
+}
+
+void UIController::StartFlyViewCoin(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly,
+                                    eng::Camera* targetCamera) {
+    // Stored before the first icon leaves: quitting mid-flight loses nothing.
+    OnCoinChanged(coinEarned, false);
+    FlyStoredCoins(startPosition, coinEarned, std::move(onCompleteFly), targetCamera);
+}
+
+void UIController::FlyStoredCoins(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly,
+                                  eng::Camera* targetCamera) {
+    ++flyingCoins_;
+    // In the air before the counter shows them: it shows the balance without them.
+    const int shown = std::max(coinEarned, 0);
+    coinsInFlight_ += shown;
+    ::FlyViewManager* fly = FlyViewManager.Get();
+    CoinContainer* counter = coinContainer.Get();
+    if (counter) counter->HoldForFly();
+    if (fly && counter) {
+        fly->storeObjParent = counter->node();
+        fly->storeSth = counter->_coinText;
+        fly->targetTrans = counter->_coinIcon;
+        fly->SetTargetCamera(targetCamera);
+        fly->flyObjParent = fly->node();
+    }
+    eng::Ref<UIController> self(this);
+    auto done = [self, shown, onCompleteFly] {
+        UIController* ui = self.Get();
+        if (!ui) return;
+        ui->coinsInFlight_ -= shown;
+        if (auto* c = ui->coinContainer.Get()) c->UpdateCoinText(ui->ShownCoin());
+        eng::Tweens::DelayedCall(kFlyTailSeconds, [self, onCompleteFly] {
+            UIController* u = self.Get();
+            if (!u) return;
+            if (--u->flyingCoins_ == 0)
+                if (auto* c = u->coinContainer.Get()) c->ReleaseFly();
+            if (onCompleteFly) onCompleteFly();
+        }, true);
+    };
+    if (fly) fly->Collect(std::min(shown, kMaxFlyCoins), startPosition, done);
+    else done();
 }
 
 void UIController::OnHintChanged(int value) {

@@ -10,8 +10,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UIState.h"
 
+namespace eng {
+class Camera;
+}
+class CoinContainer;
 class BonusPopup;
 class ComingSoonPopup;
+class FlyViewManager;
 class GamePlay;
 class GifPopup;
 class ListLevel;
@@ -53,6 +58,12 @@ public:
     eng::Ref<eng::CanvasGroup> _fadeScreen;
     eng::Ref<eng::CanvasGroup> panelPopup;
     Boot boot = Boot::None;
+    eng::Ref<CoinContainer> coinContainer;
+    eng::Ref<::FlyViewManager> FlyViewManager;
+    // Coins flown by one payout at most; a bigger payout shows as this many.
+    static constexpr int kMaxFlyCoins = 25;
+    // How long after its last landing a coin fly still counts as running.
+    static constexpr float kFlyTailSeconds = 0.5f;
 
     static void Reflect(eng::TypeBuilder<UIController>& t);
 
@@ -71,13 +82,32 @@ public:
     void UpdateUIRelatedIAP();
     void RemoveAdsButtonState();
     void PurchaseRemoveAds(std::function<void()> onCompleted);
+    // Every change of the balance goes through here: stored at once, counted into the
+    // game controller's earnings when positive, and shown at once when asked.
     void OnCoinChanged(int value, bool isUpdateCoinText = true);
+    // Stores `coinEarned` coins at once and flies them from `startPosition` (a point in
+    // UI node space: the position of the button or object they come from) into the
+    // counter, whose text shows the new balance when the last icon lands.
+    // `onCompleteFly` runs half a second after that. `targetCamera` (default: the main
+    // camera) is the view CollectInCenter and the pointer positions are read in.
+    void StartFlyViewCoin(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly = {},
+                          eng::Camera* targetCamera = nullptr);
+    // The fly alone, for coins already in the balance (a store purchase's, stored with
+    // its transaction): the counter shows them arriving.
+    void FlyStoredCoins(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly = {},
+                        eng::Camera* targetCamera = nullptr);
+    // True from the start of a coin fly until half a second after its end; counts the
+    // flights, so two overlapping ones keep it true until both are over.
+    bool IsFlyingCoin() const { return flyingCoins_ > 0; }
+    // The balance the counter should show: the stored one less coins still in the air.
+    int ShownCoin() const;
+    // The counter's plus button.
+    void ShowCoinShop();
     void OnHintChanged(int value);
     void OnPowerUpChanged(int value);
     void OpenRevive(std::function<void(bool)> callback);
     void ShowGif();
     void OpenShop();
-    void OpenCoinShop();
     void OpenBonus();
     void ComingSoon(const std::string& what);
     void CheckInternetConnection();
@@ -88,4 +118,6 @@ private:
     eng::Routine NetworkWatch();
     eng::Routine PanelFade();
     int fading_ = 0;
+    int flyingCoins_ = 0;
+    int coinsInFlight_ = 0;
 };

@@ -59,12 +59,17 @@ def level7():
 
 
 def level8():
-    patch(8, move={"finish": (2.4, -2.4), "wall": (0.4, -2.5), "n3": (4.4, 4.2)}, scale={"wall": (0.8, 2.5)},
-          add=[step(2.4)],
+    # The wall stands close to the step and reaches 2.8 high, so a sideways fling from the first pegs hits it
+    # and letting the right peg go early swings the body into it: only the climb's last hold is over the step.
+    patch(8, move={"finish": (3.4, -2.4), "wall": (2.0, -2.35), "n3": (4.4, 4.2)}, scale={"wall": (0.8, 2.575)},
+          add=[step(3.4)],
           hints=[("n1", "n2", 0.2), ("n0", "n4", -0.2), ("n2", "n3", 0.2), ("n4", "n5", -0.2), ("n3", (3.6, 2.0), -0.2)],
           comment="climb the high pegs over the wall, then let go on the far side, over the step with the pad.",
           wrong=[("let go before the wall", [("n1", "n2"), ("n0", (-4.4, -2.0))], "drop-loss"),
-                 ("let go on the climb", [("n1", "n2"), ("n0", "n4"), ("n2", (-0.6, 1.2))], "drop-loss")])
+                 ("let go on the climb", [("n1", "n2"), ("n0", "n4"), ("n2", (-0.6, 1.2))], "drop-loss"),
+                 ("a sideways fling from the first reach", [("n1", "n2"), ("n2", (2.0, 3.8))], "drop-loss"),
+                 ("let go of the right peg before the top", [("n1", "n2"), ("n0", "n4"), ("n2", "n3"),
+                                                             ("n3", (4.4, 1.6))], "drop-loss")])
 
 
 def level9():
@@ -87,8 +92,10 @@ def level10():
 
 
 def level11():
-    patch(11, move={"finish": (3.6, -2.4), "pillar": (0.2, -2.7), "f0": (2.8, 1.2), "f1": (4.6, 1.4)},
-          scale={"pillar": (0.8, 2.4)}, add=[step(3.6)],
+    # The top of the climb is higher, so the straight drops from it are checked with the body on the grass.
+    patch(11, move={"finish": (3.6, -2.4), "pillar": (0.2, -2.7), "f0": (2.8, 1.2), "f1": (4.6, 1.4),
+                    "n3": (-3.0, 3.6), "n4": (0.8, 5.4), "n5": (-1.0, 6.0)},
+          scale={"pillar": (1.0, 2.4)}, add=[step(3.6)],
           hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "n5", -0.2), ("n4", "f1", 0.2),
                  ("n5", "f0", -0.2)],
           comment="climb over the pillar, then down to the two golden pegs over the step with the pad.",
@@ -103,5 +110,6 @@ def level12():
           wrong=[("let go over the wall", [("n1", "n2"), ("n0", "n3"), ("n2", "n4"), ("n3", (-4.6, 2.4))], "drop-loss"),
                  ("let go before the wall", [("n1", "n2"), ("n0", "n3"), ("n2", (-0.6, 0.4))], "drop-loss")])
 
-for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
-    globals()[name]()
+if __name__ == "__main__":
+    for name in sys.argv[1:] or [k for k in dict(globals()) if k.startswith("level")]:
+        globals()[name]()

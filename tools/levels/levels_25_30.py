@@ -1,0 +1,208 @@
+"""Levels 25 to 30: the saw blade, a breather, the laser with its ray and bar, the balloon, the lever with
+the loose stone and the native guard, and the security guard on his round; each introduced on its own.
+
+    python3 tools/levels/levels_25_30.py                 write all six and their wrong paths
+    python3 tools/levels/levels_25_30.py 27 --check      write and check one (or a range: 25 30)
+"""
+import sys
+
+from levelkit_b import LEVELS, THEMES, Level, arc, level, verify
+
+# A heath at dusk's edge: ochre grass, rocks and bushes.
+THEMES["heath"] = {"ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
+                   "tint": [0.95, 0.9, 0.78, 1]}
+
+
+def step_pad(L, x, width=1.6):
+    """The pad on a small step whose top is 4.9 above the grass: only a body that lands on it wins."""
+    L.ledge("step", x, -2.65, width / 3.0)
+    L.pad(x, -2.4)
+
+
+@level
+def L25():
+    L = Level(25, "Cutting it close",
+              "the saw blade: it sweeps to and fro on a short rail at the low point of the straight reach to the "
+              "golden pegs, where the body swings through; the high peg carries it over the blade.", theme="heath")
+    L.node("n0", -4.2, 4.2, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("high", -0.6, 6.6)
+    L.finish("f0", 1.8, 3.8)
+    L.finish("f1", 3.8, 4.0)
+    step_pad(L, 2.8)
+    i = L.saw("saw", (-0.4, 1.6), (-2.0, 1.6))  # short, so the blade is never far from the low point
+    L.start("n0", "n1")
+    L.hint("n1", "high", 0.3)
+    L.hint("n0", "f0", 0.3)
+    L.hint("high", "f1", -0.3)
+    L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="SawBlade", index=i)
+    L.wrong("let go at once", [("n0", (-4.2, 1.2))], "trap", trap="SawBlade", index=i)
+    L.dress(figures=((-3.4, 1), (4.6, -1)), deco_x=(-4.6, None, 0.4, None, 4.9))
+    return L
+
+
+@level
+def L26():
+    L = Level(26, "Hat trick",
+              "a breather on the gem: it floats high over the start, and the near hand fetches it with a loop on its "
+              "way to the golden pegs; two reaches and a level swing win, the plain reach leaves it hanging.",
+              theme="heath")
+    L.node("n0", -3.8, 4.0, hand=True)
+    L.node("n1", -2.0, 4.0, hand=True)
+    L.finish("f0", 1.6, 4.0)
+    L.finish("f1", 3.4, 3.8)
+    step_pad(L, 2.5)
+    L.gem("gem", -1.6, 7.0)
+    L.start("n0", "n1")
+    L.hint("n1", "f0", 0.3, via=[(-1.8, 6.2), (-1.6, 7.0), (-0.6, 6.4)])
+    L.hint("n0", "f1", 0.2)
+    L.wrong("a level reach", [("n1", "f0"), ("n0", "f1")], "item-loss")
+    L.wrong("let go at once", [("n0", (-3.8, 1.2))], "drop-loss")
+    L.dress(figures=((-1.0, 1), (4.4, -1)), deco_x=(-4.6, -3.0, None, 1.0, 4.9))
+    return L
+
+
+LASER = (-1.0, -7.2)  # the box on the grass; its beam climbs at 60 degrees across the room
+
+
+@level
+def L27():
+    L = Level(27, "Beam me down",
+              "the laser and its ray: a beam climbs from the grass across the room, right through where the body "
+              "hangs from the golden pegs; a hand swooping down to the ray emitter under the start slides a bar "
+              "across the laser's mouth first.", theme="heath")
+    L.node("n0", -4.2, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("mid", 0.2, 4.8)
+    L.finish("f0", 2.6, 3.0)
+    L.finish("f1", 4.2, 3.6)
+    step_pad(L, 3.4)
+    i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=60)
+    L.prefab("ray", "Prefabs/Objects/Ray", -2.6, -0.8, name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", -2.4, -5.4, rotation=60, name="rbar")
+    L.point("rbar0", -2.4, -5.4)
+    L.point("rbar1", -0.45, -6.25)
+    L.start("n0", "n1")
+    L.hint("n1", "mid", 0.3, via=[(-2.6, -0.8)])
+    L.hint("n0", "f0", 0.3)
+    L.hint("mid", "f1", -0.3)
+    L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("the middle peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
+            index=i)
+    L.wrong("let go at once", [("n0", (-4.2, 1.2))], "drop-loss")
+    L.wrong("the ray, then let go", [("n1", [(-2.6, -0.8)], "mid"), ("mid", (2.8, 4.8))], "drop-loss")
+    L.dress(figures=((-4.0, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
+    return L
+
+
+@level
+def L28():
+    L = Level(28, "Up, up and away",
+              "the balloon: it carries a peg from beside the start up towards the golden pegs, which are out of "
+              "reach from down here; ride it, and get off before it pulls the arms apart.", theme="heath")
+    L.node("n0", -4.6, -1.0, hand=True)
+    L.node("n1", -3.0, -1.0, hand=True)
+    L.finish("f0", 1.6, 6.4)
+    L.finish("f1", 3.6, 6.0)
+    step_pad(L, 2.6)
+    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, -0.4], "name": "balloon",
+             "overrides": {"#root/BalloonHandle": {"pos0": "#bp0", "pos1": "#bp1", "node": "#b/Node"}},
+             "children": [{"id": "b", "prefab": "Prefabs/Node", "position": [0, 0]}]})
+    L.nodes.append("b")
+    L.pos["b"] = (-1.0, 0.2)
+    L.point("bp0", -1.0, -0.4)
+    L.point("bp1", -1.0, 6.8)
+    L.start("n0", "n1")
+    L.hint("n1", "b", 0.3)
+    L.hint("n0", "f0", 0.2)
+    L.hint((-1.0, 1.6), "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
+    L.wrong("ride it to the top", [("n1", "b"), "wait", "wait"], "overstretch")
+    L.wrong("let go at once", [("n1", (-3.0, -4.0))], "drop-loss")
+    L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(-4.6, None, 0.6, None, 4.9))
+    return L
+
+
+@level
+def L29():
+    L = Level(29, "Rock, paper, native",
+              "the lever, the loose stone and the native guard: he stands on the pad's step under the golden pegs; a "
+              "hand down on the lever slides the shelf from under the stone high above him, and the stone takes "
+              "care of him.",
+              theme="heath")
+    L.node("n0", -4.2, 4.4, hand=True)
+    L.node("n1", -2.4, 4.4, hand=True)
+    L.node("low", -1.0, 0.8)
+    L.finish("f0", 2.0, 3.2)
+    L.finish("f1", 4.0, 3.4)
+    step_pad(L, 3.0, 2.0)
+    i = L.trap("native", "Native", 3.0, -2.4, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.0, 6.3]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 3.0, 5.9, rotation=90, name="shelf")
+    L.point("shelf0", 3.0, 5.9)
+    L.point("shelf1", 5.4, 5.9)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.0, -0.6, name="lever",
+             overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
+                                               "isOneTurn": True}})
+    L.start("n0", "n1")
+    L.hint("n1", "low", -0.3, via=[(-1.0, -0.6)])
+    L.hint("n0", "f0", 0.3)
+    L.hint("low", "f1", -0.3)
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
+    L.wrong("the low peg, but not the lever", [("n1", "low"), ("n0", "f0"), ("low", "f1")], "trap", trap="Native",
+            index=i)
+    L.dress(figures=((-3.4, 1), (-4.6, 1)), deco_x=(-4.8, None, 0.4, None, None))
+    return L
+
+
+@level
+def L30():
+    L = Level(30, "The night watch",
+              "the security guard walks his round on the boardwalk under the middle of the room, back and forth, so "
+              "a body hanging low anywhere over it meets his head sooner or later; the high peg keeps it clear.",
+              theme="heath")
+    L.node("n0", -4.4, 5.0, hand=True)
+    L.node("n1", -2.8, 5.0, hand=True)
+    L.node("low", -1.4, 2.6)
+    L.node("low2", 0.6, 2.4)
+    L.node("up", -0.4, 6.8)
+    L.finish("f0", 3.0, 3.8)
+    L.finish("f1", 4.8, 4.0)
+    L.ledge("walk", -1.3, -2.45, 5.4 / 3.0)
+    step_pad(L, 3.9)
+    i = L.trap("guard", "Security", -3.6, -2.2, "TrapSercurity", name="guard",
+               components=[{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
+                           {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0, "isFacing": True}}])
+    L.point("g0", -3.6, -2.2)
+    L.point("g1", 1.0, -2.2)
+    L.start("n0", "n1")
+    L.hint("n1", "up", 0.3)
+    L.hint("n0", "f0", 0.3)
+    L.hint("up", "f1", -0.3)
+    L.wrong("down the low pegs", [("n1", "low"), ("n0", "low2"), ("low", "f0"), ("low2", "f1")], "trap",
+            trap="Sercurity", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 2.0))], "drop-loss")
+    L.dress(figures=((-4.6, 1), (2.6, -1)), deco_x=(-4.8, None, None, 1.8, None))
+    return L
+
+
+def main(argv):
+    check = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()]
+    if len(nums) == 2:
+        nums = list(range(nums[0], nums[1] + 1))
+    nums = nums or [n for n in sorted(LEVELS) if 25 <= n <= 30]
+    bad = []
+    for n in nums:
+        lv = LEVELS[n]().write()
+        print("level %d: %s (%d moves, %d wrong paths)" % (n, lv.title, lv.moves, len(lv.wrongs)))
+        if check and not verify(lv):
+            bad.append(n)
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

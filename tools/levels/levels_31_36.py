@@ -1,0 +1,228 @@
+"""Levels 31 to 36: the last new things before the combinations of 37 on, one a level,
+each hard one followed by a rest: the ending lamp, the security camera, the bat, the
+bomb on its conveyor, the girl, and the bird that lays eggs.
+
+    python3 tools/levels/levels_31_36.py                 write every level and its wrong paths
+    python3 tools/levels/levels_31_36.py 31 33 --check   write and check some of them
+
+Built on levelkit_b (its via-point hints, lamp and checks suit these levels).
+"""
+import sys
+
+from levelkit_b import Level, verify
+
+# The look of 31-36: a meadow at the end of the day, between the green of 13-24 and the orchard of 37.
+MEADOW_EVENING = {"ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,
+                  "tint": [0.96, 0.9, 0.82, 1]}
+
+LEVELS = {}
+
+
+def step(L, x, width=1.6):
+    """The small step that holds the pad, its top 4.9 units above the grass: only a body that lands on it wins."""
+    L.ledge("step", x, -2.65, round(width / 3.0, 3))
+    L.pad(x, -2.4)
+
+
+def level(fn):
+    LEVELS[int(fn.__name__[1:])] = fn
+    return fn
+
+
+def new(n, title, comment):
+    L = Level(n, title, comment, theme="orchard")
+    L.theme = MEADOW_EVENING
+    return L
+
+
+@level
+def L31():
+    L = new(31, "Leave the light on",
+            "the ending lamp: it stands by the pad and, on a loss, shows which of the two stars came along. The"
+            " straight reach takes the low star only; the high peg first takes the other.")
+    L.node("n0", -4.2, 3.8, hand=True)
+    L.node("n1", -2.6, 3.8, hand=True)
+    L.node("up", -0.4, 6.2)
+    L.finish("f0", 1.6, 2.6)
+    L.finish("f1", 3.4, 2.6)
+    L.pad(2.5)
+    L.stars("stars", [(-1.75, 6.0), (-0.5, 3.15)], slots_y=7.3)
+    L.lamp(4.4, -6.8, shown=[(4.1, -6.0), (4.7, -6.0)])
+    L.start("n0", "n1")
+    L.hint("n1", "up", 0.5)
+    L.hint("n0", "f0", 0.0, via=[(-0.5, 3.15)])
+    L.hint("up", "f1", -0.2)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-1.4, 1), (1.0, -1)), deco_x=(-4.6, -3.2, None, None, None))
+    return L
+
+
+@level
+def L32():
+    L = new(32, "Smile for the camera",
+            "the security camera: it watches the fall from the golden pegs to the pad. Its switch hangs by the"
+            " start, so the first move is back, not forward: touch it, then cross.")
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.finish("f0", 2.6, 2.8)
+    L.finish("f1", 4.4, 2.8)
+    L.pad(3.6)
+    # The switch (the camera's own root) is a lever by the start; the camera itself is on the far side,
+    # looking left across the fall. The root is turned round, so its children sit at minus their offsets.
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
+             overrides={"#view": {"position": [-9.8, 4.2]}, "#lose": {"position": [-8.4, 3.8]}})
+    L.features.append("#cam/FeatureCamera")
+    L.start("n0", "n1")
+    L.hint("n0", "n0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-4.4, 2.8)])
+    L.hint("n1", "f0", 0.3)
+    L.hint("n0", "f1", 0.3)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="View")
+    L.wrong("the switch, then let go", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)], "n0"),
+                                        ("n1", (-2.4, 1.4))], "drop-loss")
+    L.dress(figures=((-2.8, 1), (0.2, -1)), deco_x=(-4.6, None, None, 3.6, None))
+    return L
+
+
+BAT = (4.8, -3.0, 1.5)  # it roosts under the golden pegs
+
+
+@level
+def L33():
+    L = new(33, "Bats don't wait",
+            "a rest, and the bat: it roosts under the golden pegs, wakes at the first move and comes for the body."
+            " The golden pegs are four reaches away, right by its roost; the quick way is one reach to the peg over"
+            " the pad and letting go.")
+    L.node("n0", -4.2, 3.6, hand=True)
+    L.node("n1", -2.6, 3.6, hand=True)
+    L.node("over", 2.2, 4.8)
+    L.node("s0", -0.2, 1.4)
+    L.node("s1", 1.6, 0.2)
+    L.finish("f0", 3.4, -0.6)
+    L.finish("f1", 4.8, -0.2)
+    L.pad(3.4)
+    bx, by, speed = BAT
+    i = L.trap("bat", "Bat", bx, by, "TrapNormal", overrides={"#root/TrapDracula": {"speed": speed}})
+    L.start("n0", "n1")
+    L.hint("n1", "over", 0.3)
+    L.hint("n0", (-4.0, 1.2), 0.0)
+    L.wrong("the golden pegs the long way", [("n1", "s0"), ("n0", "s1"), ("s0", "f0"), ("s1", "f1")],
+            "trap", trap="Normal", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, -3.0, None, None, None))
+    return L
+
+
+@level
+def L34():
+    L = new(34, "Handle with care",
+            "the bomb on its conveyor: a belt carries bombs across the straight way to the golden pegs and drops"
+            " them off its end. Over the belt the body hangs right among them; the way is underneath.")
+    L.node("n0", -4.2, 4.0, hand=True)
+    L.node("n1", -2.6, 4.0, hand=True)
+    L.node("top", -0.4, 6.8)
+    L.node("top2", 2.0, 6.8)
+    L.node("low", -1.8, 0.6)
+    L.node("low2", -0.2, -0.2)
+    L.finish("f0", 3.6, 3.4)
+    L.finish("f1", 5.0, 3.8)
+    # The pad stands on a high shelf: a body flung from under the belt passes below it.
+    L.ledge("shelf", 4.4, -0.65, 0.6)
+    L.pad(4.4, -0.4)
+    # The front bomb starts further back than the prefab has it: the first one drops off the end only
+    # after the way underneath has passed the end's column.
+    L.prefab("belt", "Prefabs/Traps/BombConveyor", 0.4, 3.4, name="belt",
+             overrides={"#b1": {"position": [-1.6, 0.6]}, "#b2": {"position": [0.4, 0.6]}})
+    i = len(L.traps)
+    L.traps += ["#belt:b1/TrapBoom", "#belt:b2/TrapBoom"]
+    L.start("n0", "n1")
+    L.hint("n1", "low", -0.2)
+    L.hint("n0", "low2", -0.3)
+    L.hint("low", "f0", -0.2)
+    L.hint("low2", "f1", -0.2)
+    L.wrong("straight across", [("n1", "f0")], "trap", trap="Boom", index=i)
+    L.wrong("over the top", [("n1", "top"), ("n0", "top2")], "trap", trap="Boom", index=i)
+    L.wrong("let go under the belt", [("n1", "low"), ("n0", (-4.0, 1.4))], "drop-loss")
+    L.dress(figures=((-1.8, 1), (2.2, -1)), deco_x=(-4.6, -3.2, None, None, None))
+    return L
+
+
+@level
+def L35():
+    L = new(35, "This seat is taken",
+            "a rest, and the girl: she stands on the wide step by the pad and wants to be left alone. Letting go"
+            " before both golden pegs are held drops the body right on her; the golden pegs land it beside her.")
+    L.node("n0", -4.2, 3.8, hand=True)
+    L.node("n1", -2.6, 3.8, hand=True)
+    L.node("over", 0.6, 4.6)
+    L.finish("f0", 2.8, 2.6)
+    L.finish("f1", 4.6, 2.6)
+    L.ledge("step", 2.2, -2.65, round(4.0 / 3.0, 3))
+    L.pad(3.7, -2.4)
+    i = L.trap("girl", "Girl", 1.5, -2.4, "TrapGirl", scale=[0.9, 0.9])
+    L.start("n0", "n1")
+    L.hint("n1", "over", 0.3)
+    L.hint("n0", "f0", -0.2)
+    L.hint("over", "f1", 0.2)
+    L.wrong("let go before the golden pegs", [("n1", "over"), ("n0", "f0"), ("over", (0.4, 2.0))],
+            "trap", trap="Girl", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.dress(figures=((-3.0, 1),), deco_x=(-4.6, None, -1.4, None, None))
+    return L
+
+
+GLOVES = [(1.8, 0.6, -1)]
+
+
+@level
+def L36():
+    L = new(36, "Keep your guard up",
+            "the boxing glove: it punches out of its crate right where the body hangs on the short way to the"
+            " golden pegs. The long way zig-zags up the left, out of its reach.")
+    L.node("n0", -4.2, -1.0, hand=True)
+    L.node("n1", -2.6, -1.0, hand=True)
+    L.node("s1", -0.8, 0.4)
+    L.node("s2", -3.0, 2.8)
+    L.node("s3", -0.2, 6.0)
+    L.finish("f0", 3.0, 5.0)
+    L.finish("f1", 4.6, 5.2)
+    L.ledge("shelf", 3.8, 1.15, 0.6)
+    L.pad(3.8, 1.4)
+    # The crate stands on a post; whatever lands on top of it meets the glove first.
+    L.wall("post", 2.45, -3.65, 0.4, 1.925)
+    first = len(L.traps)
+    for k, (gx, gy, face) in enumerate(GLOVES):
+        L.trap("glove%d" % k, "Boxing", gx, gy, "TrapBoxing", scale=[face, 1])
+    L.start("n0", "n1")
+    L.hint("n1", "s1", -0.2)
+    L.hint("n0", "s2", 0.2)
+    L.hint("s1", "s3", 0.2)
+    L.hint("s2", "f0", -0.2)
+    L.hint("s3", "f1", -0.2)
+    L.wrong("the short way", [("n1", "s1"), ("n0", "f0"), ("s1", "f1")], "trap", trap="Boxing", index=first)
+    L.wrong("let go at once", [("n0", (-4.4, -3.6))], "drop-loss")
+    L.extra_fields["loop_Win"] = False  # the last of the twelve ends on its win pose
+    L.dress(figures=((-2.0, 1), (3.8, -1)), deco_x=(-4.6, None, None, None, 4.9))
+    return L
+
+
+def main(argv):
+    check = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()]
+    if len(nums) == 2:
+        nums = list(range(nums[0], nums[1] + 1))
+    nums = nums or sorted(LEVELS)
+    bad = []
+    for n in nums:
+        L = LEVELS[n]().write()
+        print("level %d: %s (%d moves, %d wrong paths)" % (n, L.title, L.moves, len(L.wrongs)))
+        if check and not verify(L):
+            bad.append(n)
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
