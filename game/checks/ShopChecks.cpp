@@ -4,10 +4,12 @@
 //   {"play_special": 2}
 //   {"shop": "back"}        the phone's back key on the shop
 //   {"shop": "coins"}       the coin counter's plus button
+//   {"kill_at": "paid-out"} the game is killed (SIGKILL) when a purchase reaches that stage
 //   {"assert": ["Shop.open == true", "Shop.look.Hand3 == \"locked\"", "Shop.interactable.Arm0 == false",
 //               "Shop.bonus.Arm7 == true", "Special.2 == \"unlocked\"", "Gift.item == \"hand:4\"",
 //               "Coins.flies == 1", "Menu.hand == \"Shops/ItemHandsNormal/Pirate\""]}
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PlayerView.h"
 #include "game/puzzle/SpecialLevels.h"
+#include "game/services/StoreGrants.h"
 #include "game/ui/BonusPopup.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/CoinFly.h"
@@ -116,6 +119,17 @@ bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
         return c.Fail("write it as {\"shop\": \"back\"} or {\"shop\": \"coins\"}");
     }
     c.Frame();
+    return true;
+}
+// Stops the game for real (SIGKILL, as kill -9 does) the next time the store layer
+// reaches a stage: {"kill_at": "taking"} or {"kill_at": "paid-out"}.
+bool KillAtStep(eng::StepContext& c, const nlohmann::json& step) {
+    const auto& v = step["kill_at"];
+    if (v != "taking" && v != "paid-out") return c.Fail("write it as {\"kill_at\": \"taking\"} or \"paid-out\"");
+    const std::string stage = v.get<std::string>();
+    StoreGrants::onStage = [stage](const std::string& now) {
+        if (now == stage) std::raise(SIGKILL);
+    };
     return true;
 }
 }  // namespace
@@ -252,4 +266,5 @@ void RegisterShopChecks() {
     });
     eng::StepRegistry::Add("play_special", SpecialStep);
     eng::StepRegistry::Add("shop", ShopStep);
+    eng::StepRegistry::Add("kill_at", KillAtStep);
 }

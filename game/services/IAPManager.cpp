@@ -154,7 +154,9 @@ void IAPManager::TakeTransaction(const std::string& productId, const std::string
                               << "' has no receipt in the store; nothing to take";
     } else {
         const bool paidNow = state == "pending";
+        if (StoreGrants::onStage) StoreGrants::onStage("taking");
         StoreGrants::Take(productId, transactionId, paidNow);
+        if (StoreGrants::onStage) StoreGrants::onStage("paid-out");
         if (paidNow) controller->ConfirmPendingPurchase(transactionId);
     }
     {

@@ -29,6 +29,10 @@ public:
     // Owning a pack owns its two arm skins (Arms7 and Arms10), without equipping them.
     static void EnsurePackSkins();
     // The key of a transaction's paid-out mark.
+    // Told at the two moments a stop matters ("taking": the main thread has the
+    // transaction, nothing is stored yet; "paid-out": the coins are stored, the store
+    // not yet told). Tooling uses it to stop the game there for real.
+    static inline std::function<void(const std::string& stage)> onStage;
     // Told after each transaction is taken (the interface refreshes what depends on it).
     static inline std::function<void(const std::string& productId)> onTaken;
     static std::string MarkKey(const std::string& transactionId) { return "IAPPaidTx_" + transactionId; }
