@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <iostream>
 #include <system_error>
 
@@ -56,8 +57,8 @@ const OptionHelp kCoreOptions[] = {
     {"--version", "", "print the version"},
 };
 
-// Modes of features not built yet answer honestly until they arrive.
-const char* const kNotBuiltModes[] = {"--special"};
+// Modes of features not built yet answer honestly until they arrive (none at present).
+const std::vector<const char*> kNotBuiltModes;
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");

@@ -94,13 +94,24 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/ButtonEffect.h"
+#include "game/ui/BonusPopup.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/DailyPopup.h"
 #include "game/ui/DailyRewardController.h"
 #include "game/ui/DailyRewardItem.h"
 #include "game/ui/FlyViewManager.h"
+#include "game/ui/GifPopup.h"
+#include "game/ui/ItemArms.h"
+#include "game/ui/ItemHandShop.h"
+#include "game/ui/ItemRound.h"
+#include "game/ui/ItemShop.h"
+#include "game/ui/ItemSpecialLevel.h"
+#include "game/ui/ItemThemeShop.h"
 #include "game/ui/ObjFly.h"
+#include "game/ui/OptimalChoicePopup.h"
+#include "game/ui/ShopCoinPopup.h"
+#include "game/ui/ShopPopup.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -247,6 +258,18 @@ void RegisterGame() {
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
     eng::TypeRegistry::Add<BannerInset>();
+    // the shop and the store packs
+    eng::TypeRegistry::Add<ShopPopup>();
+    eng::TypeRegistry::Add<ItemShop>();
+    eng::TypeRegistry::Add<ItemHandShop>();
+    eng::TypeRegistry::Add<ItemArms>();
+    eng::TypeRegistry::Add<ItemThemeShop>();
+    eng::TypeRegistry::Add<ItemSpecialLevel>();
+    eng::TypeRegistry::Add<ItemRound>();
+    eng::TypeRegistry::Add<GifPopup>();
+    eng::TypeRegistry::Add<ShopCoinPopup>();
+    eng::TypeRegistry::Add<BonusPopup>();
+    eng::TypeRegistry::Add<OptimalChoicePopup>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();

@@ -92,6 +92,18 @@ std::vector<StoreProduct> TestStore::Products() const {
 
 bool TestStore::HasReceipt(const std::string& productId) const { return receipts_.Owns(productId); }
 
+std::string TestStore::ReceiptState(const std::string& transactionId) const {
+    for (const Receipt& r : receipts_.All())
+        if (r.transactionId == transactionId) return r.state;
+    return "";
+}
+
+void TestStore::ConfirmPendingPurchase(const std::string& transactionId) {
+    for (const Receipt& r : receipts_.All())
+        if (r.transactionId == transactionId && r.state == "pending")
+            receipts_.SetState(transactionId, r.consumable ? "consumed" : "complete");
+}
+
 void TestStore::Deliver(const StoreProduct& product, const std::string& transactionId) {
     bool complete = listener_.processPurchase ? listener_.processPurchase(product, transactionId) : false;
     if (complete) receipts_.SetState(transactionId, product.consumable ? "consumed" : "complete");

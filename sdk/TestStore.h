@@ -56,6 +56,10 @@ public:
     void RestoreTransactions(std::function<void(bool ok, const std::string& error)> done);
     std::vector<StoreProduct> Products() const;
     bool HasReceipt(const std::string& productId) const;
+    // The state of a transaction's receipt ("pending", "complete", ...; "" when unknown).
+    std::string ReceiptState(const std::string& transactionId) const;
+    // Closes a transaction the listener left pending (it has taken the purchase since).
+    void ConfirmPendingPurchase(const std::string& transactionId);
     ReceiptBook& Receipts() { return receipts_; }
 
 private:

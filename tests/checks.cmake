@@ -21,3 +21,10 @@ add_test(NAME render_level_sheet
   COMMAND ${CMAKE_SOURCE_DIR}/tests/render_level_sheet.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
 set_tests_properties(render_level_sheet PROPERTIES LABELS check TIMEOUT 120)
+
+# A coin purchase killed (SIGKILL) while the game takes it, before and after the coins
+# are stored: the next start pays it out exactly once.
+add_test(NAME store_kill_midway
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/store_kill_midway.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/kill)
+set_tests_properties(store_kill_midway PROPERTIES LABELS check TIMEOUT 120)

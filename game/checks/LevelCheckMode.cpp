@@ -31,6 +31,7 @@
 #include "game/checks/LevelCheck.h"
 #include "game/checks/LevelContactSheet.h"
 #include "game/checks/RegisterGameChecks.h"
+#include "game/puzzle/SpecialLevels.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/GameController.h"
@@ -200,6 +201,25 @@ int CheckLevels(const eng::CommandLine& cmd) {
         }
         std::fflush(stdout);
     }
+    // The whole check also wins every special level the shop lists by its hints.
+    if (args.empty() && !cmd.Has("--levels"))
+        for (int id : SpecialLevels::Listed()) {
+            json steps = json::array({json{{"start", "menu"}}, json{{"play_special", id}},
+                                      json{{"replay_hints", true}, {"expect", "any"}}});
+            const std::string name = "special level " + std::to_string(id);
+            json doc = {{"name", name}, {"steps", steps}};
+            gLast = LevelCheck::Result{};
+            eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, name, ".");
+            eng::Resources::ReleaseUnused();
+            if (r.stepsPassed && gLast.won) {
+                std::printf("%s: won in %.1f s\n", name.c_str(), gLast.seconds);
+                ++passed;
+            } else {
+                std::printf("%s: FAILED (%s)\n", name.c_str(), r.stepsPassed ? gLast.what.c_str() : r.message.c_str());
+                ++failed;
+            }
+            std::fflush(stdout);
+        }
     std::printf("%d passed, %d failed\n", passed, failed);
     eng::Resources::Clear();
     return failed == 0 && passed > 0 ? 0 : 1;

@@ -19,4 +19,5 @@ void RegisterGameChecks() {
     RegisterRewardChecks();
     RegisterCoinChecks();
     RegisterScreenFitProbes();
+    RegisterShopChecks();
 }

@@ -21,3 +21,4 @@ void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterScreenFitProbes();        // ScreenFitProbes.cpp
+void RegisterShopChecks();             // ShopChecks.cpp

@@ -185,6 +185,7 @@ int SectionSettings::LastLevel() { return ReadInt("LastLevelKey", 1); }
 void SectionSettings::SetLastLevel(int v) { Prefs::SetInt("LastLevelKey", v); }
 int SectionSettings::Coin() { return ReadInt("CoinKey", 0); }
 void SectionSettings::SetCoin(int v) { Prefs::SetInt("CoinKey", v); }
+void SectionSettings::SetCoinAndMark(int v, const std::string& markKey) { Prefs::SetInts({{"CoinKey", v}, {markKey, 1}}); }
 int SectionSettings::Hint() { return ReadInt("HintKey", 0); }
 void SectionSettings::SetHint(int v) { Prefs::SetInt("HintKey", v); }
 int SectionSettings::PowerUp() { return ReadInt("PowerUpKey", 0); }
@@ -237,6 +238,47 @@ VehicleType SectionSettings::CurrentVehicleActive() {
 }
 void SectionSettings::SetCurrentVehicleActive(VehicleType v) {
     Prefs::SetString("CurrentVehicleDataKey", EnumeratorText(v));
+}
+
+namespace {
+// One equipped value: outside the catalogue it becomes the default (value 0).
+template <class E> void RepairValue(const char* key, std::vector<std::string>& fixed) {
+    if (Prefs::TypeOf(key) != Prefs::Type::Int) return;
+    int v = Prefs::GetInt(key, 0);
+    if (eng::EnumNames<E>::IsValue(v)) return;
+    Prefs::SetInt(key, 0);
+    fixed.push_back(std::string(key) + " " + std::to_string(v) + " -> " + EnumeratorText(static_cast<E>(0)));
+}
+// One owned list: entries outside the catalogue are dropped, the default stays owned.
+template <class E> void RepairList(const char* key, std::vector<std::string>& fixed) {
+    if (Prefs::TypeOf(key) != Prefs::Type::String) return;
+    std::vector<std::string> raw = SectionSettings::GetStringList(key, {"0"});
+    std::vector<E> kept;
+    std::string dropped;
+    for (const std::string& entry : raw) {
+        if (auto v = ParseEnumerator<E>(entry)) kept.push_back(*v);
+        else dropped += (dropped.empty() ? "" : ", ") + entry;
+    }
+    if (dropped.empty()) return;
+    if (kept.empty()) kept.push_back(static_cast<E>(0));
+    WriteEnumList(key, kept);
+    fixed.push_back(std::string(key) + " dropped " + dropped);
+}
+}  // namespace
+
+bool SectionSettings::RepairAppearance() {
+    std::vector<std::string> fixed;
+    RepairValue<HandType>("CurrentHandDataKey", fixed);
+    RepairValue<SkinType>("CurrentSkinDataKey", fixed);
+    RepairValue<ThemeType>("CurrentThemeActiveKey", fixed);
+    RepairList<HandType>("ListHandTypeActiveKey", fixed);
+    RepairList<SkinType>("ListSkinActivesKey", fixed);
+    RepairList<ThemeType>("ListThemeActiveKey", fixed);
+    if (fixed.empty()) return false;
+    std::string what;
+    for (const std::string& f : fixed) what += (what.empty() ? "" : "; ") + f;
+    eng::Log::Warn(kLog) << "stored skins and themes outside the catalogue were replaced: " << what;
+    return true;
 }
 
 std::vector<HandType> SectionSettings::GetListHandActives() {

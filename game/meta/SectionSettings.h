@@ -33,6 +33,8 @@ public:
     static void SetLastLevel(int v);
     static int Coin();
     static void SetCoin(int v);
+    // The balance and a mark (an int 1 under `markKey`) in one write: both or neither.
+    static void SetCoinAndMark(int v, const std::string& markKey);
     static int Hint();
     static void SetHint(int v);
     static int PowerUp();
@@ -82,6 +84,10 @@ public:
     // Stored as the enumerator name.
     static VehicleType CurrentVehicleActive();
     static void SetCurrentVehicleActive(VehicleType v);
+
+    // Equipped values outside the catalogue become the default and owned entries
+    // outside it leave their lists, in the store, with one log line; true when any did.
+    static bool RepairAppearance();
 
     // Owned items, in order of acquisition. Absent: one entry of value 0.
     static std::vector<HandType> GetListHandActives();

@@ -20,6 +20,7 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
+#include "game/puzzle/SpecialLevels.h"
 #include "game/services/Bridge.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/TaskUtil.h"
@@ -69,6 +70,7 @@ void GameController::Init() {
     Coin = SectionSettings::Coin();
     Hint = SectionSettings::Hint();
     SectionSettings::SetVibrateEnable(SectionSettings::VibrateEnable());
+    SectionSettings::RepairAppearance();
     listHandActive = SectionSettings::GetListHandActives();
     listSkinActive = SectionSettings::GetListSkinActives();
     listThemeActive = SectionSettings::GetThemeTypeActive();
@@ -201,7 +203,7 @@ void GameController::LoadDataLevel(bool sendevent) {
     std::string path, text;
     if (IsPlaySpecialLevel) {
         text = "Special level " + std::to_string(currentSpecialLevelId);
-        path = "Levels/Special_level_" + std::to_string(currentSpecialLevelId);
+        path = SpecialLevels::Path(currentSpecialLevelId);
     } else {
         int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
         text = "LEVEL " + std::to_string(n);

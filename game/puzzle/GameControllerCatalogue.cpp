@@ -28,9 +28,12 @@ bool OnLivePlayScreen() {
 
 void GameController::ChangeHandType(HandType h) {
     SectionSettings::SetCurrentHandActive(h);
-    if (OnLivePlayScreen())
+    if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeHandType();
+    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+        if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeHandType();
+    }
     if (!Owns(listHandActive, h)) {
         listHandActive.push_back(h);
         SectionSettings::SetListHandActive(listHandActive);

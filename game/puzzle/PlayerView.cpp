@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/meta/SectionSettings.h"
+#include "game/puzzle/GameController.h"
 #include "game/puzzle/PlayerController.h"
 
 GLOAM_DEFINE_COMPONENT(PlayerView)
@@ -64,4 +65,11 @@ void PlayerView::ChangeBodyType() {
         h->SetSkin(PlayerController::HeadSkinFor(i));
         h->SetToSetupPose();
     }
+    ChangeHandType();
+}
+
+void PlayerView::ChangeHandType() {
+    const std::string sprite = GameController::GetSpriteHandTypeNormal(SectionSettings::CurrentHandActive());
+    for (eng::Node* h : {leftHand.Get(), rightHand.Get()})
+        if (auto* r = h ? h->GetComponent<eng::SpriteRenderer>() : nullptr) r->SetSprite(sprite);
 }

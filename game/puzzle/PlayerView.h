@@ -1,5 +1,5 @@
 #pragma once
-// The lighter copy of the character on the main menu: arms and skin only; it sways
+// The lighter copy of the character on the main menu: arms, skin and hands; it sways
 // because its body's mass keeps changing.
 #include <vector>
 
@@ -27,6 +27,8 @@ public:
     void Start() override;
     void Update() override;
     void ChangeBodyType();
+    // The menu character's hands take the equipped hand skin.
+    void ChangeHandType();
 
 private:
     eng::Routine Sway();

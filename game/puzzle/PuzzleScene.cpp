@@ -1,6 +1,7 @@
 #include "game/puzzle/PuzzleScene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraViewportHandle.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/SpecialLevels.h"
 #include "game/services/ServicesScene.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/ui/GameScreens.h"
@@ -31,9 +33,12 @@ class PuzzleBoot : public eng::Component {
     GLOAM_COMPONENT(PuzzleBoot)
 public:
     int level = 0;
+    int special = 0;
     void Update() override {
         eng::Scene* scene = node()->GetScene();
-        if (GameController* gc = GameController::Instance) {
+        if (special > 0 && GameController::Instance) {
+            SpecialLevels::Play(special);
+        } else if (GameController* gc = GameController::Instance) {
             // `--level N` plays N; the saved progress moves only by winning.
             if (level > 0) GameController::currentLevelID = level;
             if (auto* ui = UIController::Instance) ui->ShowGamePlay();
@@ -51,6 +56,7 @@ GLOAM_DEFINE_COMPONENT(PuzzleBoot)
 
 void PuzzleScene::Register() {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
+    eng::RunModeRegistry::AddOption("--special", "N", "start straight in special level N");
     eng::RunModeRegistry::AddOption("--skip-loading", "", "start at the title screen, without the loading bar");
     eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
         PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));
@@ -71,6 +77,17 @@ PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
                                    << ", got '" << cmd.Value("--level").value_or("") << "'; playing the saved progress instead";
         } else {
             o.level = static_cast<int>(*n);
+        }
+    }
+    if (cmd.Has("--special")) {
+        auto n = cmd.Int("--special");
+        if (!n || !SpecialLevels::IsListed(static_cast<int>(*n))) {
+            std::string ids;
+            for (int id : SpecialLevels::Listed()) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+            eng::Log::Error("app") << "--special needs the number of a special level (" << ids << "), got '"
+                                   << cmd.Value("--special").value_or("") << "'; playing the saved progress instead";
+        } else {
+            o.special = static_cast<int>(*n);
         }
     }
     return o;
@@ -112,6 +129,9 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     sound->listMusicGamePlay = {"Music/play_1", "Music/play_2"};
     sound->listMusicMainMenu = {"Music/menu_1", "Music/menu_2"};
     sound->listMusicSelectLevel = {"Music/select_1", "Music/select_2"};
+    sound->shopPopup = "Sounds/sfx_GIFT_POPUP";
+    sound->bonusPopup = "Sounds/sfx_GIFT_POPUP";
+    sound->bonusCollect = "Sounds/sfx_coin_purchase";
 
     ServicesScene::Build(scene);
     GameScreens::Built screens = GameScreens::Build(scene);
@@ -125,10 +145,11 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
 
     // A plain start goes through the loading bar and the title screen; `--level N`
     // enters play at once; tool runs start what they need themselves.
-    if (options.level == 0)
+    if (options.level == 0 && options.special == 0)
         screens.ui->boot = options.loading ? UIController::Boot::Loading : UIController::Boot::Menu;
-    if (options.level > 0) {
+    if (options.special > 0 || options.level > 0) {
         auto* boot = scene.CreateNode("Boot")->AddComponent<PuzzleBoot>();
         boot->level = options.level;
+        boot->special = options.special;
     }
 }

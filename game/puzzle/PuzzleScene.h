@@ -15,6 +15,8 @@ public:
         int level = 0;
         // A plain start opens with the loading bar, then the title screen.
         bool loading = true;
+        // A special level to enter at once (`--special N`), 0 for none.
+        int special = 0;
     };
 
     static void Build(eng::Scene& scene, const Options& options);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/Bridge.h"
+#include "game/services/StoreGrants.h"
 #include "sdk/TestStore.h"
 
 namespace TALMIRO {
@@ -124,24 +125,50 @@ void IAPManager::Purchase(const std::string& productID) {
     controller->InitiatePurchase(productID);
 }
 
-// On the SDK thread. Returns true: the store closes the transaction at once.
+// On the SDK thread. A transaction seen for the first time stays open (false): the
+// main thread takes it (StoreGrants) and only then tells the store it is complete, so
+// a game stopped in between is handed the same transaction again at its next start.
 bool IAPManager::ProcessPurchase(const sdk::StoreProduct& product, const std::string& transactionId) {
     std::lock_guard lock(purchaseMutex_);
     if (!processedTransactions_.insert(transactionId).second) {
         eng::Log::Info("iap") << "transaction " << transactionId << " of '" << product.id << "' was taken already";
-        return true;
+        return confirmedTransactions_.count(transactionId) > 0;
     }
+    std::function<void()> grant;
     if (product.id == kProductID) {
         eng::Log::Info("iap") << "Purchase Success - Product: '" << product.id << "'";
-        auto grant = std::move(OnSuccessPurchase);
+        grant = std::move(OnSuccessPurchase);
         OnSuccessPurchase = nullptr;
-        ExecuteOnMainThread->Enqueue([this, grant] {
-            ++purchasesGranted;
-            if (grant) grant();
-        });
     }
     kProductID.clear();
-    return true;
+    ExecuteOnMainThread->Enqueue(
+        [this, product, transactionId, grant] { TakeTransaction(product.id, transactionId, grant); });
+    return false;
+}
+
+void IAPManager::TakeTransaction(const std::string& productId, const std::string& transactionId,
+                                 const std::function<void()>& grant) {
+    const std::string state = controller ? controller->ReceiptState(transactionId) : std::string();
+    if (state.empty()) {
+        eng::Log::Info("iap") << "transaction " << transactionId << " of '" << productId
+                              << "' has no receipt in the store; nothing to take";
+    } else {
+        const bool paidNow = state == "pending";
+        if (StoreGrants::onStage) StoreGrants::onStage("taking");
+        StoreGrants::Take(productId, transactionId, paidNow);
+        if (StoreGrants::onStage) StoreGrants::onStage("paid-out");
+        if (paidNow) controller->ConfirmPendingPurchase(transactionId);
+    }
+    {
+        std::lock_guard lock(purchaseMutex_);
+        confirmedTransactions_.insert(transactionId);
+    }
+    if (StoreGrants::onTaken) StoreGrants::onTaken(productId);
+    if (state.empty()) return;
+    if (grant) {
+        ++purchasesGranted;
+        grant();
+    }
 }
 
 void IAPManager::OnPurchaseFailed(const sdk::StoreProduct& product, const std::string& reason) {
@@ -224,6 +251,7 @@ void IAPManager::RestartStore() {
     {
         std::lock_guard lock(purchaseMutex_);
         processedTransactions_.clear();
+        confirmedTransactions_.clear();
         kProductID.clear();
         OnSuccessPurchase = nullptr;
     }

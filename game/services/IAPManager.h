@@ -6,7 +6,10 @@
 // A purchase is granted once per transaction, and only after the store reports it
 // paid: a cancelled or failed purchase forgets the awaited product and its callback,
 // so a later transaction can never run a stale grant; a transaction seen before (a
-// restore, a redelivery) grants nothing again.
+// restore, a redelivery) grants nothing again. What a product gives in the game is
+// stored (StoreGrants) before the store is told the transaction is complete, also for
+// a payment no screen is waiting for (one the game stopped under), so a stop at any
+// moment neither loses nor doubles it.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,6 +69,10 @@ public:
 private:
     void OnInitialized(const std::vector<sdk::StoreProduct>& products);
     std::optional<sdk::StoreProduct> Product(const std::string& id) const;
+    // Main thread: pays the transaction out once, closes it in the store, then runs
+    // the awaited purchase's callback.
+    void TakeTransaction(const std::string& productId, const std::string& transactionId,
+                         const std::function<void()>& grant);
 
     bool initialized_ = false;
     std::vector<std::pair<int, std::function<void()>>> _onIAPInitializedEvent;
@@ -73,6 +80,7 @@ private:
     // kProductID and OnSuccessPurchase are read by store answers on the SDK thread.
     mutable std::mutex purchaseMutex_;
     std::set<std::string> processedTransactions_;
+    std::set<std::string> confirmedTransactions_;
     std::shared_ptr<sdk::TestStore> starting_;
 };
 

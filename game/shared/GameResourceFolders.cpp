@@ -6,4 +6,6 @@
 void RegisterGameResourceFolders() {
     eng::Resources::ClaimFolder("prefab", "Inpacts");
     eng::Resources::ClaimFolder("prefab", "Effects");
+    // The special levels, beside their shop cards.
+    eng::Resources::ClaimFolder("prefab", "SpecialLevels");
 }

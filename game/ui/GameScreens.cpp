@@ -16,6 +16,7 @@
 #include "game/ui/MenuScreens.h"
 #include "game/ui/RewardScreens.h"
 #include "game/ui/RevivePopup.h"
+#include "game/ui/ShopScreens.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
 
@@ -271,5 +272,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     MenuScreens::Build(scene, *out.ui);
     CoinScreens::Build(scene, *out.ui);
     RewardScreens::Build(scene, *out.ui);
+    ShopScreens::Build(scene, *out.ui);
     return out;
 }

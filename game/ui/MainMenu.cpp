@@ -211,7 +211,7 @@ void MainMenu::OnRemoveAds() {
 }
 
 void MainMenu::OnClickShowBonus() {
-    if (auto* ui = Ui()) ui->ComingSoon("The bonus pack");
+    if (auto* ui = Ui()) ui->OpenBonus();
 }
 
 void MainMenu::OnClickShopBtn() {

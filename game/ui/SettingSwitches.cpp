@@ -33,6 +33,9 @@ void SettingSwitches::RestorePurchases() {
     if (!bridge) return;
     bridge->RestorePurchase([] {
         Bridge* b = Bridge::Instance();
+        // A restored pack brings its arm skins back: the flags, the buttons and the
+        // shop's arm cells follow the receipts.
+        if (auto* ui = UIController::Instance) ui->UpdateUIRelatedIAP();
         if (!b || !b->IsPurchased(Product_ID::NO_ADS)) return;
         if (auto* gc = GameController::Instance) gc->OnRemoveAdsCallback();
         if (auto* ui = UIController::Instance) ui->RemoveAdsButtonState();

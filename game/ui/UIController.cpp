@@ -11,10 +11,18 @@
 #include "game/puzzle/GameController.h"
 #include "game/services/Bridge.h"
 #include "game/services/Product_ID.h"
+#include "game/services/PurchaseFlags.h"
+#include "game/services/StoreGrants.h"
+#include "game/ui/BonusPopup.h"
 #include "game/ui/CoinContainer.h"
+#include "game/ui/CoinFly.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/DailyPopup.h"
 #include "game/ui/FlyViewManager.h"
+#include "game/ui/GifPopup.h"
+#include "game/ui/OptimalChoicePopup.h"
+#include "game/ui/ShopCoinPopup.h"
+#include "game/ui/ShopPopup.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
@@ -32,6 +40,11 @@ void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
         .Field("listLevel", &UIController::listLevel)
         .Field("winPopup", &UIController::winPopup)
         .Field("revivePopup", &UIController::revivePopup)
+        .Field("shopPopup", &UIController::shopPopup)
+        .Field("gifPopup", &UIController::gifPopup)
+        .Field("bonusPopup", &UIController::bonusPopup)
+        .Field("shopCoinPopup", &UIController::shopCoinPopup)
+        .Field("optimalChoicePopup", &UIController::optimalChoicePopup)
         .Field("noInternetPopup", &UIController::noInternetPopup)
         .Field("loading", &UIController::loading)
         .Field("comingSoonPopup", &UIController::comingSoonPopup)
@@ -52,6 +65,12 @@ void PlayList(const std::vector<eng::SoundPath> SoundManager::*list) {
 void UIController::Awake() {
     Instance = this;
     uiState = UIState::Main;
+    CoinFly::Reset();
+    // A payment the store hands over with no screen waiting (one the game stopped
+    // under) still changes what the purchase buttons should show.
+    StoreGrants::onTaken = [](const std::string&) {
+        if (auto* ui = UIController::Instance) ui->UpdateUIRelatedIAP();
+    };
 }
 
 void UIController::Start() {
@@ -67,7 +86,10 @@ void UIController::Start() {
 }
 
 void UIController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        StoreGrants::onTaken = nullptr;
+    }
 }
 
 void UIController::RunStartUp() {
@@ -199,17 +221,11 @@ eng::Routine UIController::PanelFade() {
 }
 
 void UIController::UpdateUIRelatedIAP() {
-    Bridge* bridge = Bridge::Instance();
-    if (bridge && bridge->IsIAPReady()) {
-        SectionSettings::SetRemoveAds(bridge->IsPurchased(Product_ID::NO_ADS));
-        SectionSettings::SetIsBonus(bridge->IsPurchased(Product_ID::BONUS_PACK));
-        SectionSettings::SetIsOptimalChoice(bridge->IsPurchased(Product_ID::OPTIMAL_CHOICE_PACK));
-    }
-    if (bridge && (SectionSettings::RemoveAds() || SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice()))
-        bridge->SetNoAds();
+    PurchaseFlags::UpdateFromReceipts();
     RemoveAdsButtonState();
     if (SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice())
         if (auto* m = mainMenu.Get()) m->UpdateButtonBonusStatus();
+    if (auto* shop = shopPopup.Get()) shop->UpdateUIBonus();
 }
 
 void UIController::RemoveAdsButtonState() {
@@ -217,6 +233,7 @@ void UIController::RemoveAdsButtonState() {
     if (auto* m = mainMenu.Get()) m->RemoveAdsButtonState(removeAds);
     if (auto* g = gamePlay.Get()) g->RemoveAdsButtonState(removeAds);
     if (auto* l = listLevel.Get()) l->RemoveAdsButtonState(removeAds);
+    if (auto* s = shopPopup.Get()) s->RemoveAdsButtonState(removeAds);
 }
 
 void UIController::PurchaseRemoveAds(std::function<void()> onCompleted) {
@@ -240,11 +257,19 @@ void UIController::OpenRevive(std::function<void(bool)> callback) {
     if (callback) callback(false);
 }
 
-// The gift popup comes with the shop; a level start asking for it must not cover the
-// level with a notice, so this only says so in the log.
-void UIController::ShowGif() { eng::Log::Info("ui") << "gift popup asked for (not in this version yet)"; }
+void UIController::ShowGif() {
+    if (auto* g = gifPopup.Get()) g->OnOpen();
+}
 
-void UIController::OpenShop() { ComingSoon("The shop"); }
+void UIController::OpenShop() {
+    if (auto* s = shopPopup.Get()) s->OnOpen();
+    else ComingSoon("The shop");
+}
+
+void UIController::OpenBonus() {
+    if (auto* b = bonusPopup.Get()) b->OnOpen();
+    else ComingSoon("The bonus pack");
+}
 
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);
@@ -262,11 +287,24 @@ void UIController::OnCoinChanged(int value, bool isUpdateCoinText) {
 
 int UIController::ShownCoin() const { return SectionSettings::Coin() - coinsInFlight_; }
 
-void UIController::ShowCoinShop() { ComingSoon("The coin shop"); }
+void UIController::ShowCoinShop() {
+    if (auto* s = shopCoinPopup.Get()) s->OnOpen();
+    else ComingSoon("The coin shop");
+}
 
 void UIController::StartFlyViewCoin(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly,
                                     eng::Camera* targetCamera) {
+    // Stored before the first icon leaves: quitting mid-flight loses nothing.
+    OnCoinChanged(coinEarned, false);
+    FlyStoredCoins(startPosition, coinEarned, std::move(onCompleteFly), targetCamera);
+}
+
+void UIController::FlyStoredCoins(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly,
+                                  eng::Camera* targetCamera) {
     ++flyingCoins_;
+    // In the air before the counter shows them: it shows the balance without them.
+    const int shown = std::max(coinEarned, 0);
+    coinsInFlight_ += shown;
     ::FlyViewManager* fly = FlyViewManager.Get();
     CoinContainer* counter = coinContainer.Get();
     if (counter) counter->HoldForFly();
@@ -277,10 +315,6 @@ void UIController::StartFlyViewCoin(eng::Vec3 startPosition, int coinEarned, std
         fly->SetTargetCamera(targetCamera);
         fly->flyObjParent = fly->node();
     }
-    // Stored before the first icon leaves: quitting mid-flight loses nothing.
-    OnCoinChanged(coinEarned, false);
-    const int shown = std::max(coinEarned, 0);
-    coinsInFlight_ += shown;
     eng::Ref<UIController> self(this);
     auto done = [self, shown, onCompleteFly] {
         UIController* ui = self.Get();

@@ -14,16 +14,21 @@ namespace eng {
 class Camera;
 }
 class CoinContainer;
+class BonusPopup;
 class ComingSoonPopup;
 class DailyPopup;
 class FlyViewManager;
 class GamePlay;
+class GifPopup;
 class ListLevel;
 class LoadingScreen;
 class LuckySpin;
 class MainMenu;
 class NoInternetPopup;
+class OptimalChoicePopup;
 class RevivePopup;
+class ShopCoinPopup;
+class ShopPopup;
 class WinPopup;
 
 class UIController : public eng::Component {
@@ -42,9 +47,14 @@ public:
     eng::Ref<ListLevel> listLevel;
     eng::Ref<WinPopup> winPopup;
     eng::Ref<RevivePopup> revivePopup;
+    eng::Ref<ShopPopup> shopPopup;
+    eng::Ref<GifPopup> gifPopup;
+    eng::Ref<BonusPopup> bonusPopup;
+    eng::Ref<ShopCoinPopup> shopCoinPopup;
+    eng::Ref<OptimalChoicePopup> optimalChoicePopup;
     eng::Ref<NoInternetPopup> noInternetPopup;
     eng::Ref<LoadingScreen> loading;
-    // Stands in for the screens of later versions (shop, gift, bonus, room, ...).
+    // Stands in for the screens of later versions (room, daily reward, lucky spin, ...).
     eng::Ref<ComingSoonPopup> comingSoonPopup;
     eng::Ref<DailyPopup> dailyPopup;
     eng::Ref<LuckySpin> luckySpin;
@@ -86,6 +96,10 @@ public:
     // camera) is the view CollectInCenter and the pointer positions are read in.
     void StartFlyViewCoin(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly = {},
                           eng::Camera* targetCamera = nullptr);
+    // The fly alone, for coins already in the balance (a store purchase's, stored with
+    // its transaction): the counter shows them arriving.
+    void FlyStoredCoins(eng::Vec3 startPosition, int coinEarned, std::function<void()> onCompleteFly = {},
+                        eng::Camera* targetCamera = nullptr);
     // True from the start of a coin fly until half a second after its end; counts the
     // flights, so two overlapping ones keep it true until both are over.
     bool IsFlyingCoin() const { return flyingCoins_ > 0; }
@@ -98,6 +112,7 @@ public:
     void OpenRevive(std::function<void(bool)> callback);
     void ShowGif();
     void OpenShop();
+    void OpenBonus();
     void ComingSoon(const std::string& what);
     void CheckInternetConnection();
     // The loading bar, then the title screen.

@@ -9,15 +9,19 @@
 #include "game/services/Bridge.h"
 #include "game/ui/RateController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UnlockRandomItem.h"
 
 GLOAM_DEFINE_COMPONENT(WinPopup)
 
-void WinPopup::Reflect(eng::TypeBuilder<WinPopup>& t) { t.Field("nextButton", &WinPopup::nextButton); }
+void WinPopup::Reflect(eng::TypeBuilder<WinPopup>& t) {
+    t.Field("nextButton", &WinPopup::nextButton).Field("_unlockRandomItem", &WinPopup::_unlockRandomItem);
+}
 
 void WinPopup::OnOpen() {
     if (Bridge* bridge = Bridge::Instance()) bridge->SetIsMenuOrWinActive(true);
     node()->SetActive(true);
     leaving_ = false;
+    if (auto* offer = _unlockRandomItem.Get()) offer->TryGetRandomItem();
     checkoutSelect = GameController::currentLevelID == SectionSettings::TotalLevel();
     auto* gc = GameController::Instance;
     const auto& passed = GameController::listLevelPass;

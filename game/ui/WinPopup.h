@@ -3,10 +3,13 @@
 // won level, and leads on to the next level under the screen fade.
 #include "engine/core/Reflect.h"
 
+class UnlockRandomItem;
+
 class WinPopup : public eng::Component {
     GLOAM_COMPONENT(WinPopup)
 public:
     eng::Ref<eng::Node> nextButton;
+    eng::Ref<UnlockRandomItem> _unlockRandomItem;
     bool checkoutSelect = false;
     bool levelIsPass = false;
 

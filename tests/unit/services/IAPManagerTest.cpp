@@ -1,3 +1,4 @@
+#include "game/meta/SectionSettings.h"
 #include "game/services/Bridge.h"
 #include "game/services/IAPManager.h"
 #include "sdk/ReceiptBook.h"
@@ -60,10 +61,12 @@ TEST_F(StoreTest, ATransactionForAnotherProductCompletesWithoutAnyGrant) {
     int grants = 0;
     iap()->kProductID = "gloamreach_coin_500";
     iap()->OnSuccessPurchase = [&] { ++grants; };
-    EXPECT_TRUE(iap()->ProcessPurchase(Product("gloamreach_coin_1500"), "outside-1"));
+    // Left open until the main thread has taken it; with no receipt there is nothing to take.
+    EXPECT_FALSE(iap()->ProcessPurchase(Product("gloamreach_coin_1500"), "outside-1"));
     Frame(2);
     EXPECT_EQ(grants, 0);
     EXPECT_TRUE(iap()->kProductID.empty());
+    EXPECT_EQ(SectionSettings::Coin(), 0);
 }
 
 TEST_F(StoreTest, CancelledAndFailedPurchasesForgetTheirCallback) {

@@ -1,0 +1,30 @@
+#include "game/puzzle/SpecialLevels.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/puzzle/GameController.h"
+#include "game/ui/UIController.h"
+
+const std::vector<int>& SpecialLevels::Listed() {
+    static const std::vector<int> ids = {2, 5, 8};
+    return ids;
+}
+
+bool SpecialLevels::IsListed(int id) {
+    const auto& l = Listed();
+    return std::find(l.begin(), l.end(), id) != l.end();
+}
+
+void SpecialLevels::Play(int id) {
+    if (!IsListed(id)) {
+        eng::Log::Warn("puzzle") << "special level " << id << " does not ship; staying where we are";
+        return;
+    }
+    GameController::IsPlaySpecialLevel = true;
+    GameController::IsPlayAdsLevel = false;
+    GameController::currentSpecialLevelId = id;
+    if (auto* gc = GameController::Instance) gc->countLose = 0;
+    if (auto* ui = UIController::Instance) ui->ShowGamePlay();
+    else if (auto* gc = GameController::Instance) gc->LoadLevel();
+}
