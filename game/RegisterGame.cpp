@@ -99,6 +99,9 @@
 #include "game/ui/FlyViewManager.h"
 #include "game/ui/ObjFly.h"
 #include "game/ui/GamePlay.h"
+#include "game/ui/LevelCellView.h"
+#include "game/ui/LevelRowCellView.h"
+#include "game/ui/CrossAdsCellView.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenu.h"
@@ -222,6 +225,9 @@ void RegisterGame() {
     eng::TypeRegistry::Add<NoInternetPopup>();
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
+    eng::TypeRegistry::Add<LevelRowCellView>();
+    eng::TypeRegistry::Add<LevelCellView>();
+    eng::TypeRegistry::Add<CrossAdsCellView>();
     eng::TypeRegistry::Add<MainMenu>();
     // coins
     eng::TypeRegistry::Add<CoinContainer>();

@@ -17,4 +17,5 @@ void RegisterGameChecks() {
     RegisterUiChecks();
     RegisterServicesScenario();
     RegisterCoinChecks();
+    RegisterLevelSelectChecks();
 }

@@ -19,3 +19,4 @@ void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
+void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
