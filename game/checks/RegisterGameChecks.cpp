@@ -18,4 +18,5 @@ void RegisterGameChecks() {
     RegisterServicesScenario();
     RegisterCoinChecks();
     RegisterLevelSelectChecks();
+    RegisterResultChecks();
 }

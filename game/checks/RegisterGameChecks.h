@@ -20,3 +20,4 @@ void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
+void RegisterResultChecks();           // ResultChecks.cpp

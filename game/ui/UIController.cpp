@@ -242,6 +242,14 @@ void UIController::ShowGif() { eng::Log::Info("ui") << "gift popup asked for (no
 
 void UIController::OpenShop() { ComingSoon("The shop"); }
 
+void UIController::OpenRoomPopup(bool) { ComingSoon("Room decoration"); }
+
+void UIController::OpenOptimalChoicePopup() { ComingSoon("The optimal-choice pack"); }
+
+void UIController::OpenBeatModeList() { ComingSoon("The beat mode"); }
+
+void UIController::OpenRatePopup() { ComingSoon("Rating the game"); }
+
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);
     else eng::Log::Info("ui") << what << " is not in this version yet";

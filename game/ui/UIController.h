@@ -95,6 +95,13 @@ public:
     void ShowGif();
     void OpenShop();
     void ComingSoon(const std::string& what);
+    // The screens the result popups lead to. Until they are built each says so in the
+    // coming-soon panel, over whatever is showing.
+    void OpenRoomPopup(bool openGameplayWhenClose);
+    bool IsRoomUnlockAll() const { return false; }  // no room items are sold yet
+    void OpenOptimalChoicePopup();
+    void OpenBeatModeList();
+    void OpenRatePopup();
     void CheckInternetConnection();
     // The loading bar, then the title screen.
     void RunStartUp();
