@@ -98,6 +98,7 @@
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/FlyViewManager.h"
 #include "game/ui/ObjFly.h"
+#include "game/ui/PopupWin.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/LevelCellView.h"
 #include "game/ui/LevelRowCellView.h"
@@ -233,6 +234,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<CoinContainer>();
     eng::TypeRegistry::Add<FlyViewManager>();
     eng::TypeRegistry::Add<ObjFly>();
+    eng::TypeRegistry::Add<PopupWin>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();
