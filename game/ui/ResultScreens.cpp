@@ -42,27 +42,44 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* popup = FullScreen(scene, canvas, "Win");
     auto* win = popup->AddComponent<WinPopup>();
     auto* group = popup->AddComponent<eng::CanvasGroup>();
-    eng::Node* panel = GameScreens::PopupFrame(scene, popup, "LEVEL COMPLETE!", {900, 1120});
+    // Two cards: the cheer at the top and the ways on at the bottom. Between them the
+    // zoomed finish shows through, or the medium-rectangle advert when one fills.
+    eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
+    dim->node()->GetComponent<eng::RectTransform>()->Stretch();
+    dim->color = Color::FromBytes(38, 35, 56, 110);
+    auto card = [&](const char* name, Vec2 anchor, float y, float height) {
+        eng::RectTransform* r = GameScreens::Rect(scene, popup, name, {0, anchor.y}, {1, anchor.y}, {0, y}, {-100, height},
+                                                  {0.5f, anchor.y});
+        eng::Image* img = r->node()->AddComponent<eng::Image>();
+        img->SetSprite("UI/panel");
+        img->type = eng::ImageType::Sliced;
+        return r->node();
+    };
+    eng::Node* panel = card("Panel", kTop, -250, 420);
+    eng::Node* lower = card("Buttons", kBottom, 150, 360);
+    eng::Image* cap = GameScreens::ImageAt(scene, panel, "Header", "UI/panel_header", kTop, {0, 60}, {800, 140});
+    cap->type = eng::ImageType::Sliced;
+    Outlined(GameScreens::Label(scene, cap->node(), "HeaderText", "LEVEL COMPLETE!", 64, kCentre, {0, 4}, {640, 120}),
+             Color::White(), 4);
     for (int i = 0; i < 3; ++i) {
-        float x = (i - 1) * 210.0f, y = i == 1 ? -190.0f : -230.0f, s = i == 1 ? 200.0f : 160.0f;
-        GameScreens::ImageAt(scene, panel, "Star" + std::to_string(i), "UI/icon_star", kTop, {x, y}, {s, s})
+        float x = (i - 1) * 170.0f, y = i == 1 ? -150.0f : -175.0f, size = i == 1 ? 150.0f : 120.0f;
+        GameScreens::ImageAt(scene, panel, "Star" + std::to_string(i), "UI/icon_star", kTop, {x, y}, {size, size})
             ->raycastTarget = false;
     }
     // What the next button pays, beside a coin.
-    eng::RectTransform* reward = GameScreens::Rect(scene, panel, "Reward", kTop, kTop, {0, -390}, {420, 110});
-    GameScreens::ImageAt(scene, reward->node(), "Coin", "UI/icon_coin", {0, 0.5f}, {60, 0}, {100, 100})->raycastTarget = false;
-    eng::Text* amount = GameScreens::Label(scene, reward->node(), "Amount", "+50", 84, kCentre, {50, 4}, {260, 110});
+    eng::RectTransform* reward = GameScreens::Rect(scene, panel, "Reward", kTop, kTop, {0, -320}, {420, 100});
+    GameScreens::ImageAt(scene, reward->node(), "Coin", "UI/icon_coin", {0, 0.5f}, {60, 0}, {90, 90})->raycastTarget = false;
+    eng::Text* amount = GameScreens::Label(scene, reward->node(), "Amount", "+50", 80, kCentre, {50, 4}, {260, 100});
     Outlined(amount, Color::FromBytes(255, 204, 64), 5);
 
-    // The rewarded payout: four times the coins for an advert.
-    eng::Button* getIt = GameScreens::IconButton(scene, panel, "GetItButton", "UI/button_orange", "UI/icon_ads",
-                                                 "GET 200", kCentre, {0, -20}, {560, 160});
+    // Below the advert slot: the rewarded payout and next side by side (next moves to
+    // the middle when there is no payout to offer), then the row of small ways on.
+    eng::Button* getIt = GameScreens::IconButton(scene, lower, "GetItButton", "UI/button_orange", "UI/icon_ads",
+                                                 "GET 200", kBottom, {-215, 245}, {420, 140});
     OnClick(getIt, win, &WinPopup::OnClickGetIt);
-    eng::Button* next = GameScreens::IconButton(scene, panel, "NextButton", "UI/button_green", "UI/icon_next", "NEXT",
-                                                kCentre, {0, -200}, {560, 160});
+    eng::Button* next = GameScreens::IconButton(scene, lower, "NextButton", "UI/button_green", "UI/icon_next", "NEXT",
+                                                kBottom, {215, 245}, {420, 140});
     OnClick(next, win, &WinPopup::OnClickNextLevel);
-
-    // The row of small ways on: replay, level select, the room, the beat mode.
     struct Small { const char* name; const char* face; const char* icon; void (WinPopup::*fn)(); };
     const Small row[] = {{"WinReplayButton", "UI/button_blue", "UI/icon_replay", &WinPopup::OnClickReplayLevel},
                          {"WinSelectLevelButton", "UI/button_blue", "UI/icon_home", &WinPopup::OnClickSelectLevel},
@@ -70,12 +87,12 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
                          {"WinBeatButton", "UI/button_red", "UI/icon_beat", &WinPopup::OnPlayVambo}};
     eng::Button* beat = nullptr;
     for (int i = 0; i < 4; ++i) {
-        eng::Button* b = GameScreens::IconButton(scene, panel, row[i].name, row[i].face, row[i].icon, "", kBottom,
-                                                 {-300.0f + 200.0f * i, 130}, {160, 160});
+        eng::Button* b = GameScreens::IconButton(scene, lower, row[i].name, row[i].face, row[i].icon, "", kBottom,
+                                                 {-270.0f + 180.0f * i, 90}, {140, 120});
         OnClick(b, win, row[i].fn);
         if (i == 3) beat = b;
     }
-    eng::Node* slot = GameScreens::Rect(scene, popup, "WinCrossAds", kBottom, kBottom, {0, 120}, {700, 160})->node();
+    eng::Node* slot = GameScreens::Rect(scene, panel, "WinCrossAds", kBottom, kBottom, {0, -80}, {700, 120})->node();
     slot->SetActive(false);
 
     win->container = group;

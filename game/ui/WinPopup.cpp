@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
@@ -71,6 +72,15 @@ void WinPopup::OnOpen() {
     GameController* gc = GameController::Instance;
     if (gc) gc->AddLevelPass(wonLevel_);
     if (auto* t = rewardText.Get()) t->text = levelIsPass ? "+0" : "+" + std::to_string(kNextCoins);
+    // Beside the get-it button on a first win, alone in the middle otherwise.
+    if (eng::Node* n = nextButton.Get())
+        if (auto* rt = n->GetComponent<eng::RectTransform>()) {
+            if (!nextSideKnown_) {
+                nextSideKnown_ = true;
+                nextSideX_ = rt->anchoredPosition.x;
+            }
+            rt->anchoredPosition.x = levelIsPass ? 0 : nextSideX_;
+        }
 
     if (auto* group = container.Get()) {
         eng::Ref<eng::CanvasGroup> g(group);

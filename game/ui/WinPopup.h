@@ -70,4 +70,6 @@ private:
     bool revealed_ = false;
     eng::Vec3 cameraBefore_{0, 0, -10};
     bool zoomed_ = false;
+    bool nextSideKnown_ = false;
+    float nextSideX_ = 0;
 };
