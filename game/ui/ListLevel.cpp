@@ -7,11 +7,13 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/PuzzleFx.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/CrossAdsCellView.h"
 #include "game/ui/FooterData.h"
 #include "game/ui/LevelRowCellView.h"
@@ -34,6 +36,21 @@ void ListLevel::Awake() { instance = this; }
 void ListLevel::OnEnable() { RemoveAdsButtonState(SectionSettings::RemoveAds()); }
 
 void ListLevel::Start() { EnsureLoaded(); }
+
+void ListLevel::LateUpdate() { KeepGridAboveBanner(); }
+
+void ListLevel::KeepGridAboveBanner() {
+    eng::ListView* list = scroller.Get();
+    auto* rt = list ? list->node()->GetComponent<eng::RectTransform>() : nullptr;
+    eng::Node* parent = list ? list->node()->Parent() : nullptr;
+    if (!rt || !parent) return;
+    if (gridBottom_ < 0) gridBottom_ = rt->offsetMin().y;
+    TALMIRO::AdsManager* ads = TALMIRO::AdsManager::Existing();
+    float px = ads ? ads->BannerTopPixels() : 0.0f;
+    float lift = px > 0 ? parent->InverseTransformPoint(eng::Vec2{0, px}).y - parent->InverseTransformPoint(eng::Vec2{}).y : 0;
+    float bottom = std::max(gridBottom_, lift + 10);
+    if (rt->offsetMin().y != bottom) rt->SetOffsetMin({rt->offsetMin().x, bottom});
+}
 
 void ListLevel::OnDestroy() {
     if (instance == this) instance = nullptr;

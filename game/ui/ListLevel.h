@@ -36,6 +36,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void OnOpen(bool scrollToFirst, bool firstOpen);
@@ -62,5 +63,8 @@ public:
 
 private:
     void EnsureLoaded();
+    // While a banner shows, the grid ends on it rather than under it.
+    void KeepGridAboveBanner();
     bool loaded_ = false;
+    float gridBottom_ = -1;  // the grid's own bottom offset, before any banner
 };
