@@ -112,7 +112,11 @@
 #include "game/ui/OptimalChoicePopup.h"
 #include "game/ui/ShopCoinPopup.h"
 #include "game/ui/ShopPopup.h"
+#include "game/ui/PopupWin.h"
 #include "game/ui/GamePlay.h"
+#include "game/ui/LevelCellView.h"
+#include "game/ui/LevelRowCellView.h"
+#include "game/ui/CrossAdsCellView.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/BannerInset.h"
@@ -243,6 +247,9 @@ void RegisterGame() {
     eng::TypeRegistry::Add<NoInternetPopup>();
     eng::TypeRegistry::Add<LoadingScreen>();
     eng::TypeRegistry::Add<ListLevel>();
+    eng::TypeRegistry::Add<LevelRowCellView>();
+    eng::TypeRegistry::Add<LevelCellView>();
+    eng::TypeRegistry::Add<CrossAdsCellView>();
     eng::TypeRegistry::Add<MainMenu>();
     eng::TypeRegistry::Add<DailyRewardItem>();
     eng::TypeRegistry::Add<DailyRewardController>();
@@ -270,6 +277,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<ShopCoinPopup>();
     eng::TypeRegistry::Add<BonusPopup>();
     eng::TypeRegistry::Add<OptimalChoicePopup>();
+    eng::TypeRegistry::Add<PopupWin>();
 
     RegisterGameResourceFolders();
     PuzzleScene::Register();

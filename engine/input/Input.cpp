@@ -17,6 +17,8 @@ void Input::Inject(const PointerEvent& e) { queue_.push_back(e); }
 
 void Input::BeginFrame() {
     down_ = up_ = false;
+    scroll_ = pendingScroll_;
+    pendingScroll_ = {};
     // Drop touches that ended last frame; the rest become stationary until moved.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
@@ -70,6 +72,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
     mouse_ = {};
     held_ = down_ = up_ = false;
+    scroll_ = pendingScroll_ = {};
     touches_.clear();
     queue_.clear();
 }

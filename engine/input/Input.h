@@ -35,6 +35,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition() { return mouse_; }
+    // How far the mouse wheel turned this frame, in notches (y > 0: away from the user,
+    // x > 0: to the right); trackpads give fractions.
+    static Vec2 mouseScrollDelta() { return scroll_; }
     static int touchCount() { return static_cast<int>(touches_.size()); }
     static Touch GetTouch(int index);
     static bool touchSupported() { return true; }
@@ -45,6 +48,8 @@ public:
     static void InjectDown(Vec2 p, int finger = 0) { Inject({PointerEventType::Down, p, finger}); }
     static void InjectMove(Vec2 p, int finger = 0) { Inject({PointerEventType::Move, p, finger}); }
     static void InjectUp(Vec2 p, int finger = 0) { Inject({PointerEventType::Up, p, finger}); }
+    // Wheel turns add up until the next frame reads them.
+    static void InjectScroll(Vec2 delta) { pendingScroll_ += delta; }
     // Main loop: apply queued events. At most one press or release lands in a frame, and
     // it is the frame's last event: moves queued after it wait for the next frame, so a
     // press is read at its own position and a release is never lost.
@@ -54,6 +59,7 @@ public:
 
 private:
     static inline Vec2 mouse_{};
+    static inline Vec2 scroll_{}, pendingScroll_{};
     static inline bool held_ = false, down_ = false, up_ = false;
     static inline std::vector<Touch> touches_;
     static inline std::deque<PointerEvent> queue_;

@@ -34,6 +34,11 @@ void SdlInputService::HandleEvent(Application&, const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_LEFT) Input::InjectUp(ToScreen(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION: Input::InjectMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEWHEEL: {
+            float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::InjectScroll(Vec2{e.wheel.preciseX, e.wheel.preciseY} * sign);
+            break;
+        }
         default: break;
     }
 }

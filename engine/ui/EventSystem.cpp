@@ -102,6 +102,19 @@ void EventSystem::Process() {
     else if (pressed_ && pos != lastPosition_) Move(*s, pos);
     if (Input::GetMouseButtonUp(0) && pressed_) Release(*s, pos);
     if (pressed_ && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) CancelPress();  // lost the release
+    if (Input::mouseScrollDelta() != Vec2{}) Scroll(*s, pos, Input::mouseScrollDelta());
+}
+
+void EventSystem::Scroll(const Scene& scene, Vec2 pos, Vec2 delta) {
+    auto hits = RaycastAll(scene, pos);
+    if (hits.empty()) return;
+    PointerHandler* h = AsHandler(FindHandler(hits.front().node, PointerHandler::kScroll));
+    if (!h) return;
+    PointerEventData e;
+    e.position = pos;
+    e.scrollDelta = delta;
+    e.pointerEnter.Reset(hits.front().node);
+    h->OnScroll(e);
 }
 
 void EventSystem::UpdateHover(Node* over) {

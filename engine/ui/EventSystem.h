@@ -6,7 +6,8 @@
 // components, walking up from the element hit to the first handler of each kind.
 // A click needs the press and the release on the same handler; once a drag starts
 // (the pointer moved past dragThreshold pixels) the press is cancelled, so a button
-// inside a scrolling list scrolls the list instead of firing.
+// inside a scrolling list scrolls the list instead of firing. The mouse wheel goes to
+// the nearest scroll handler above the element under the pointer.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ private:
     void Press(const Scene& scene, Vec2 pos);
     void Move(const Scene& scene, Vec2 pos);
     void Release(const Scene& scene, Vec2 pos);
+    // The wheel goes to the nearest scroll handler under the pointer, topmost first.
+    void Scroll(const Scene& scene, Vec2 pos, Vec2 delta);
     void UpdateHover(Node* over);
     void CancelPress();
 

@@ -12,6 +12,7 @@ struct PointerEventData {
     Vec2 position;       // screen pixels, origin bottom-left
     Vec2 delta;          // since the previous event of this press
     Vec2 pressPosition;  // where the press began
+    Vec2 scrollDelta;    // wheel notches this frame (OnScroll)
     Ref<Node> pointerEnter;    // the topmost element under the pointer now
     Ref<Node> pressTarget;     // the element that took the press
     bool dragging = false;

@@ -19,6 +19,7 @@ public:
         kEndDrag = 1u << 6,
         kEnter = 1u << 7,
         kExit = 1u << 8,
+        kScroll = 1u << 9,  // the mouse wheel over it
     };
     virtual ~PointerHandler() = default;
     // Which of the events above this handler takes.
@@ -34,6 +35,7 @@ public:
     virtual void OnEndDrag(PointerEventData&) {}
     virtual void OnPointerEnter(PointerEventData&) {}
     virtual void OnPointerExit(PointerEventData&) {}
+    virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace eng

@@ -19,7 +19,8 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
         .Field("movementType", &ScrollRect::movementType)
         .Field("elasticity", &ScrollRect::elasticity)
         .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate);
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 ScrollRect::ScrollRect(const ScrollRect& o)
@@ -32,7 +33,8 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       movementType(o.movementType),
       elasticity(o.elasticity),
       inertia(o.inertia),
-      decelerationRate(o.decelerationRate) {}
+      decelerationRate(o.decelerationRate),
+      scrollSensitivity(o.scrollSensitivity) {}
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
@@ -183,6 +185,41 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     if (!*dragging_) return;
     dragging_.value = false;
     onEndDrag.Invoke();
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    RectTransform* c = content.Get();
+    if (!c || *dragging_ || !IsActiveAndEnabled()) return;
+    Vec2 d = e.scrollDelta;
+    // A list that scrolls one way takes whichever turn of the wheel is larger.
+    if (vertical && !horizontal) {
+        if (std::fabs(d.x) > std::fabs(d.y)) d.y = d.x;
+        d.x = 0;
+    }
+    if (horizontal && !vertical) {
+        if (std::fabs(d.y) > std::fabs(d.x)) d.x = d.y;
+        d.y = 0;
+    }
+    // Turning the wheel away from you shows what is above: the content moves down. On a
+    // sideways list the same turn shows what is to the right.
+    const Vec2 move{-d.x * scrollSensitivity, -d.y * scrollSensitivity};
+    if (!inertia) {
+        Vec2 p = c->anchoredPosition + move;
+        if (movementType != ScrollMovementType::Unrestricted) p += CalculateOffset(p - c->anchoredPosition);
+        SetContentAnchoredPosition(p);
+        return;
+    }
+    // A push that glides `move` far: the distance of a velocity v decaying by
+    // decelerationRate per second is v / ln(1 / decelerationRate).
+    const float k = -std::log(std::clamp(decelerationRate, 0.001f, 0.999f));
+    Vec2& v = velocity_.value;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& va = axis == 0 ? v.x : v.y;
+        float push = (axis == 0 ? move.x : move.y) * k;
+        if (push == 0) continue;
+        if (va * push < 0) va = 0;  // turned back: the old glide stops
+        va += push;
+    }
 }
 
 void ScrollRect::OnDisable() { dragging_.value = false; velocity_.value = {}; }

@@ -29,6 +29,9 @@ public:
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
+    // Canvas units one wheel notch moves the content. With inertia the notch becomes a
+    // push that glides that far (and a spin of the wheel adds up); without, a jump.
+    float scrollSensitivity = 120.0f;
 
     UiEvent<Vec2> onValueChanged;  // the normalized position
     UiEvent<> onBeginDrag;
@@ -58,11 +61,12 @@ public:
     // Moves the content to an anchored position (only along the enabled axes).
     void SetContentAnchoredPosition(Vec2 p);
 
-    unsigned PointerEvents() const override { return kInitializeDrag | kBeginDrag | kDrag | kEndDrag; }
+    unsigned PointerEvents() const override { return kInitializeDrag | kBeginDrag | kDrag | kEndDrag | kScroll; }
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 
     void LateUpdate() override;
     void OnDisable() override;

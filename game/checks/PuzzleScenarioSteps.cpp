@@ -20,12 +20,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/PrefabReader.h"
 
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/UIController.h"
 #include "game/checks/RegisterGameChecks.h"
 
@@ -100,6 +102,16 @@ bool StartStep(eng::StepContext& c, const json& step) {
     gc->countLose = 0;
     const int missingBefore = GameController::missingLevelLoads;
     if (auto* ui = UIController::Instance) {
+        // A popup an earlier step left open (a gift, a coming-soon panel) goes with the
+        // level it belonged to, so it neither pauses nor covers the new one.
+        bool closing = false;
+        for (BasePopup* popup : c.scene().FindObjectsOfType<BasePopup>())
+            if (popup->IsOpen()) {
+                popup->OnClose();
+                closing = true;
+            }
+        if (closing)
+            for (int i = eng::StepContext::FramesFor(BasePopup::kCloseDelay + 0.05); i > 0; --i) c.Frame();
         // From the main menu, as the player would: whatever was open closes first.
         ui->ShowMain();
         ui->ShowGamePlay();

@@ -20,4 +20,6 @@ void RegisterGameChecks() {
     RegisterCoinChecks();
     RegisterScreenFitProbes();
     RegisterShopChecks();
+    RegisterLevelSelectChecks();
+    RegisterResultChecks();
 }

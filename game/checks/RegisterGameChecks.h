@@ -22,3 +22,5 @@ void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterScreenFitProbes();        // ScreenFitProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
+void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
+void RegisterResultChecks();           // ResultChecks.cpp

@@ -8,6 +8,8 @@
 //   {"daily": {"lastReward": 3, "lastRewardTime": "2026-12-23T00:00:01.0000000"}}
 //                                               writes the stored pair ("" deletes the time)
 //   {"daily": {"check": true}}                  the calendar checks again, as the title screen does
+//   {"daily": {"claimedToday": true}}           today's day is already taken (by the calendar's
+//                                               clock), so the title screen does not open it
 //   {"wheel": {"weights": [0, 0, 0, 1]}}        the wheel's section weights
 //
 // Probes: Daily.open, Daily.available, Daily.last, Daily.claimable, Daily.notification,
@@ -77,8 +79,8 @@ DailyRewardController* Calendar() {
 
 bool DailyStep(eng::StepContext& c, const json& step) {
     const json& v = step["daily"];
-    if (!v.is_object()) return c.Fail("\"daily\" takes an object: now, advance, lastReward, lastRewardTime, check");
-    static const char* kOrder[] = {"now", "advance", "lastReward", "lastRewardTime", "check"};
+    if (!v.is_object()) return c.Fail("\"daily\" takes an object: now, advance, lastReward, lastRewardTime, claimedToday, check");
+    static const char* kOrder[] = {"now", "advance", "lastReward", "lastRewardTime", "claimedToday", "check"};
     for (auto it = v.begin(); it != v.end(); ++it)
         if (std::find(std::begin(kOrder), std::end(kOrder), it.key()) == std::end(kOrder))
             return c.Fail("\"daily\" does not know \"" + it.key() + "\"");
@@ -104,6 +106,15 @@ bool DailyStep(eng::StepContext& c, const json& step) {
             if (!val.is_string()) return c.Fail("\"lastRewardTime\" is text (\"\" deletes it)");
             if (val.get<std::string>().empty()) eng::Prefs::DeleteKey(DailyRewardController::LAST_REWARD_TIME);
             else eng::Prefs::SetString(DailyRewardController::LAST_REWARD_TIME, val.get<std::string>());
+        } else if (key == "claimedToday") {
+            if (!val.is_boolean()) return c.Fail("\"claimedToday\" is true or false");
+            if (val.get<bool>()) {
+                InstallClock();
+                if (eng::Prefs::GetInt(DailyRewardController::LAST_REWARD, 0) < 1)
+                    eng::Prefs::SetInt(DailyRewardController::LAST_REWARD, 1);
+                eng::Prefs::SetString(DailyRewardController::LAST_REWARD_TIME,
+                                      DailyCalendar::Now().Date().AddSeconds(1).ToRoundTrip());
+            }
         } else if (key == "check") {
             UIController* ui = UIController::Instance;
             DailyPopup* d = ui ? ui->dailyPopup.Get() : nullptr;

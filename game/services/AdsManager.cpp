@@ -25,7 +25,9 @@ constexpr int kMaxRetryExponent = 6;
 }  // namespace
 
 void AdsManager::Reflect(eng::TypeBuilder<AdsManager>& t) {
-    t.Field("adImpressionKeyAdjust", &AdsManager::adImpressionKeyAdjust).Field("testMode", &AdsManager::testMode);
+    t.Field("adImpressionKeyAdjust", &AdsManager::adImpressionKeyAdjust)
+        .Field("testMode", &AdsManager::testMode)
+        .Field("defaultAdDuration", &AdsManager::defaultAdDuration);
 }
 
 float AdsManager::Now() { return eng::Time::unscaledTime(); }
@@ -33,6 +35,7 @@ float AdsManager::Now() { return eng::Time::unscaledTime(); }
 void AdsManager::Awake() {
     if (!RegisterSingleton()) return;
     isNoAds = eng::Prefs::GetInt(NoAdsKey, 0) == 1;
+    AdDuration = defaultAdDuration;
     LastTimeShowFullScreenAd = Now();
     // The settings of each network are read here once their adapters exist.
     CreateNetwork();

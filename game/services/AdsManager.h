@@ -46,6 +46,9 @@ public:
     static constexpr const char* NoAdsKey = "IsNoAds";
     bool isNoAds = false;
     std::shared_ptr<sdk::ActionQueue> ExecuteOnMainThread = std::make_shared<sdk::ActionQueue>();
+    // The gap between full-screen adverts before remote configuration has answered: the
+    // value its "adduration" key defaults to, so a start without a fetch is paced too.
+    float defaultAdDuration = 15;
     float AdDuration = 0;
     float LastTimeShowFullScreenAd = 0;
     // By network key ("max", "ironSource"), in the order keys were first added.

@@ -15,6 +15,7 @@
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/RewardScreens.h"
+#include "game/ui/ResultScreens.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/ShopScreens.h"
 #include "game/ui/UIController.h"
@@ -135,65 +136,6 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     toast->node()->SetActive(false);
 }
 
-// A dimmed screen with a centred panel; returns the panel.
-eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, Vec2 size) {
-    eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
-    auto* dimRect = dim->node()->GetComponent<eng::RectTransform>();
-    dimRect->anchorMin = {0, 0};
-    dimRect->anchorMax = {1, 1};
-    dim->color = Color::FromBytes(38, 35, 56, 150);
-    eng::Image* panel = GameScreens::ImageAt(scene, popup, "Panel", "UI/panel", kCentre, {0, 40}, size);
-    panel->type = eng::ImageType::Sliced;
-    eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {size.x - 120, 150});
-    cap->type = eng::ImageType::Sliced;
-    // The header plate's rivets sit in its end caps: the text keeps inside them.
-    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4},
-                                      {size.x - 120 - 2 * kHeaderCap, 130});
-    t->color = Color::White();
-    t->outlineColor = kInk;
-    t->outlineWidth = 4;
-    return panel->node();
-}
-
-WinPopup* BuildWin(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* popup = FullScreen(scene, canvas, "Win");
-    auto* win = popup->AddComponent<WinPopup>();
-    eng::Node* panel = PopupFrame(scene, popup, "LEVEL COMPLETE!", {860, 760});
-    for (int i = 0; i < 3; ++i) {
-        float x = (i - 1) * 210.0f, y = i == 1 ? -190.0f : -230.0f, s = i == 1 ? 200.0f : 160.0f;
-        GameScreens::ImageAt(scene, panel, "Star" + std::to_string(i), "UI/icon_star", kTop, {x, y}, {s, s})
-            ->raycastTarget = false;
-    }
-    eng::Text* well = GameScreens::Label(scene, panel, "Cheer", "Well done!", 58, kCentre, {0, -40}, {760, 100});
-    well->color = kInk;
-    eng::Button* next = GameScreens::IconButton(scene, panel, "NextButton", "UI/button_green", "UI/icon_next", "NEXT",
-                                                kBottom, {0, 150}, {460, 170});
-    OnClick(next, win, &WinPopup::OnClickNextLevel);
-    win->nextButton = next->node();
-    popup->SetActive(false);
-    return win;
-}
-
-RevivePopup* BuildRevive(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* popup = FullScreen(scene, canvas, "Revive");
-    auto* revive = popup->AddComponent<RevivePopup>();
-    eng::Node* panel = PopupFrame(scene, popup, "REVIVE?", {820, 640});
-    eng::Text* ask = GameScreens::Label(scene, panel, "Ask", "Try again from where you let go?", 50, kCentre, {0, 30},
-                                        {700, 200});
-    ask->color = kInk;
-    eng::Button* yes = GameScreens::IconButton(scene, panel, "ReviveButton", "UI/button_green", "UI/icon_ads", "REVIVE",
-                                               kBottom, {0, 170}, {460, 160});
-    OnClick(yes, revive, &RevivePopup::OnReviverButtonClick);
-    eng::Text* no = GameScreens::Label(scene, panel, "NoThanks", "No thanks", 44, kBottom, {0, 50}, {400, 80});
-    no->color = Color::FromBytes(110, 118, 144);
-    no->raycastTarget = true;
-    auto* noButton = no->node()->AddComponent<eng::Button>();
-    OnClick(noButton, revive, &RevivePopup::OnExit);
-    revive->btnNoThanks = no->node();
-    popup->SetActive(false);
-    return revive;
-}
-
 }  // namespace
 
 eng::RectTransform* GameScreens::Rect(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchorMin,
@@ -218,6 +160,25 @@ eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::s
     t->maxSize = size;
     t->minSize = size / 2;
     return t;
+}
+
+eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, Vec2 size) {
+    eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
+    auto* dimRect = dim->node()->GetComponent<eng::RectTransform>();
+    dimRect->anchorMin = {0, 0};
+    dimRect->anchorMax = {1, 1};
+    dim->color = Color::FromBytes(38, 35, 56, 150);
+    eng::Image* panel = GameScreens::ImageAt(scene, popup, "Panel", "UI/panel", kCentre, {0, 40}, size);
+    panel->type = eng::ImageType::Sliced;
+    eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {size.x - 120, 150});
+    cap->type = eng::ImageType::Sliced;
+    // The header plate's rivets sit in its end caps: the text keeps inside them.
+    eng::Text* t = GameScreens::Label(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4},
+                                      {size.x - 120 - 2 * kHeaderCap, 130});
+    t->color = Color::White();
+    t->outlineColor = kInk;
+    t->outlineWidth = 4;
+    return panel->node();
 }
 
 eng::Button* GameScreens::IconButton(eng::Scene& scene, eng::Node* parent, const std::string& name,
@@ -253,8 +214,8 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     hudNode->SetActive(false);
 
     eng::Canvas* popups = eng::Canvas::Create(scene, "Popups", 20);
-    WinPopup* win = BuildWin(scene, popups->node());
-    RevivePopup* revive = BuildRevive(scene, popups->node());
+    WinPopup* win = ResultScreens::BuildWin(scene, popups->node());
+    RevivePopup* revive = ResultScreens::BuildRevive(scene, popups->node());
 
     // The fade cover sits above everything and eats taps while it shows.
     eng::Canvas* fadeCanvas = eng::Canvas::Create(scene, "Fade", 30);

@@ -20,7 +20,7 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GameScreens.h"
-#include "game/ui/ListLevel.h"
+#include "game/ui/LevelSelectScreen.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MRecSlot.h"
@@ -326,30 +326,6 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     ui.loading = loading;
 }
 
-void BuildLevelSelect(eng::Scene& scene, UIController& ui) {
-    eng::Canvas* canvas = eng::Canvas::Create(scene, "LevelSelectCanvas", 12);
-    eng::Node* root = FullScreen(scene, canvas->node(), "LevelSelect");
-    auto* list = root->AddComponent<ListLevel>();
-    Dim(scene, root, Color::FromBytes(38, 35, 56, 120));
-    eng::Image* panel = GameScreens::ImageAt(scene, root, "Panel", "UI/panel", kCentre, {0, 60}, {860, 900});
-    panel->type = eng::ImageType::Sliced;
-    eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {740, 150});
-    cap->type = eng::ImageType::Sliced;
-    Title(scene, cap->node(), "LEVELS", 64, kCentre, {0, 4}, {560, 130}, Color::White(), 4);
-    eng::Text* next = Title(scene, panel->node(), "LEVEL 1", 96, kCentre, {0, 140}, {760, 140}, kGold, 6);
-    eng::Text* note = GameScreens::Label(scene, panel->node(), "Note", "The full list of levels is on its way.", 44,
-                                         kCentre, {0, 0}, {720, 120});
-    note->color = kInk;
-    BaseButton* play = MenuButton(scene, panel->node(), "PlayButton", "UI/button_green", "UI/icon_play", "PLAY", kBottom,
-                                  {0, 170}, {480, 180});
-    OnClick(play, list, &ListLevel::OnClickPlay);
-    BaseButton* back = MenuButton(scene, root, "BackButton", "UI/button_orange", "UI/icon_home", "", {0, 1}, {120, -120}, {150, 150});
-    OnClick(back, list, &ListLevel::OnClickBack);
-    list->levelText = next;
-    root->SetActive(false);
-    ui.listLevel = list;
-}
-
 void BuildNotices(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "NoticeCanvas", 35);
     // The coming-soon panel.
@@ -391,7 +367,7 @@ void BuildNotices(eng::Scene& scene, UIController& ui) {
 
 void MenuScreens::Build(eng::Scene& scene, UIController& ui) {
     BuildMenu(scene, ui);
-    BuildLevelSelect(scene, ui);
+    LevelSelectScreen::Build(scene, ui);
     BuildLoading(scene, ui);
     BuildNotices(scene, ui);
 }

@@ -271,6 +271,15 @@ void UIController::OpenBonus() {
     else ComingSoon("The bonus pack");
 }
 
+void UIController::OpenRoomPopup(bool) { ComingSoon("Room decoration"); }
+
+void UIController::OpenOptimalChoicePopup() {
+    if (auto* o = optimalChoicePopup.Get()) o->OnOpen();
+    else ComingSoon("The optimal-choice pack");
+}
+
+void UIController::OpenBeatModeList() { ComingSoon("The beat mode"); }
+
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);
     else eng::Log::Info("ui") << what << " is not in this version yet";

@@ -114,6 +114,12 @@ public:
     void OpenShop();
     void OpenBonus();
     void ComingSoon(const std::string& what);
+    // The screens the result popups lead to. Until they are built each says so in the
+    // coming-soon panel, over whatever is showing.
+    void OpenRoomPopup(bool openGameplayWhenClose);
+    bool IsRoomUnlockAll() const { return false; }  // no room items are sold yet
+    void OpenOptimalChoicePopup();
+    void OpenBeatModeList();
     void CheckInternetConnection();
     // The loading bar, then the title screen.
     void RunStartUp();

@@ -177,6 +177,17 @@ def icon_replay():
     return icon(glyph(sh_multi(sh_stroke(arc, 13), sh_path(head))))
 
 
+def icon_tick():
+    """A green badge with a white tick: a level already won."""
+    tick = "M28 52 L44 68 L74 34"
+    s = [circle(50, 53, 40, C("green_dark")),
+         circle(50, 50, 40, C("green"), stroke=C("green_dark"), sw=6),
+         path(tick, stroke=C("green_dark"), sw=20),
+         path(tick, stroke=C("white"), sw=11),
+         path("M30 28 Q40 18 54 17", stroke="#ffffff", sw=5, a=0.5)]
+    return icon("".join(s))
+
+
 def icon_home():
     return icon(glyph(sh_path("M50 12 L90 48 H78 V86 H58 V64 H42 V86 H22 V48 H10 Z")))
 
@@ -338,7 +349,7 @@ def generate():
         "panel": panel, "panel_header": panel_header, "bar_frame": bar_frame, "bar_fill": bar_fill,
         "icon_coin": icon_coin, "icon_hint": icon_hint, "icon_lightning": icon_lightning, "icon_close": icon_close,
         "icon_settings": icon_settings, "icon_star": icon_star, "icon_star_empty": lambda: icon_star(True),
-        "icon_lock": icon_lock, "icon_play": icon_play, "icon_back": icon_back, "icon_replay": icon_replay,
+        "icon_lock": icon_lock, "icon_tick": icon_tick, "icon_play": icon_play, "icon_back": icon_back, "icon_replay": icon_replay,
         "icon_next": icon_next, "icon_shop": icon_shop, "icon_noads": icon_noads, "icon_skip": icon_skip,
         "icon_home": icon_home, "icon_music": icon_music, "icon_sound": icon_sound, "icon_gift": icon_gift,
         "icon_ads": icon_ads, "icon_music_off": icon_music_off, "icon_sound_off": icon_sound_off,

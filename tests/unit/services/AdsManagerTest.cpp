@@ -55,9 +55,11 @@ TEST_F(AdsTest, ARewardedAdvertPaysOnceOnTheMainThreadAndOnlyWhenWatchedToTheEnd
 TEST_F(AdsTest, InterstitialsWaitForTheIntervalUnlessToldToIgnoreIt) {
     Build();
     Script(sdk::AdOutcome::NoFill, sdk::AdOutcome::Completed);
+    EXPECT_FLOAT_EQ(ads()->AdDuration, 15) << "paced from the start, before remote configuration answers";
     Seconds(1.5);
+    EXPECT_FALSE(ads()->IsInterstitialAdReady()) << "loaded, but the interval since start-up has not passed";
+    ads()->LastTimeShowFullScreenAd = eng::Time::unscaledTime() - 20;
     ASSERT_TRUE(ads()->IsInterstitialAdReady());
-    ads()->AdDuration = 15;
     ads()->LastTimeShowFullScreenAd = eng::Time::unscaledTime() - 10;
     float last = ads()->LastTimeShowFullScreenAd;
     EXPECT_FALSE(ads()->IsInterstitialAdReady());

@@ -139,6 +139,39 @@ TEST_F(Scrolling, ReleaseAfterAFlingGlidesThenPullingPastTheEdgeSpringsBack) {
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 1, 1e-3);
 }
 
+TEST_F(Scrolling, TheWheelGlidesTheListUnderThePointerAndStopsAtItsEnds) {
+    eng::ScrollRect* sr = MakeScroll(false, true);
+    auto* content = sr->content.Get();
+    content->sizeDelta = {0, 3000};
+    sr->scrollSensitivity = 200;
+    Frame();
+    eng::Input::InjectMove({270, 480});
+    Frame();
+    // One notch towards you: a glide down the list of about one step, spread over frames.
+    eng::Input::InjectScroll({0, -1});
+    Frame();
+    Frame();
+    float early = content->anchoredPosition.y;
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 100) << "smooth, not a jump";
+    Frame(240);
+    EXPECT_NEAR(content->anchoredPosition.y, 200, 8);
+    // Three notches in one frame go three times as far.
+    eng::Input::InjectScroll({0, -3});
+    Frame(240);
+    EXPECT_NEAR(content->anchoredPosition.y, 800, 25);
+    // Turning back stops the glide and goes the other way; past the top it springs back.
+    eng::Input::InjectScroll({0, 10});
+    Frame(300);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5);
+    // Outside the viewport the wheel does nothing.
+    eng::Input::InjectMove({20, 20});
+    Frame();
+    eng::Input::InjectScroll({0, -2});
+    Frame(60);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5);
+}
+
 class SnapStrip : public Scrolling {
 protected:
     eng::ScrollSnap* snap = nullptr;
