@@ -9,7 +9,7 @@ import sys
 from levelkit_b import LEVELS, THEMES, Level, arc, level, verify
 
 # A heath at dusk's edge: ochre grass, rocks and bushes.
-THEMES["heath"] = {"ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
+THEMES["heath"] = {"look": "heath", "ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
                    "tint": [0.95, 0.9, 0.78, 1]}
 
 
