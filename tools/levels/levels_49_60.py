@@ -91,7 +91,7 @@ def L51():
 
 @level
 def L52():
-    L = Level(52, "Mind the gap",
+    L = Level(52, "Watch your step",
               "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
               " reach over the top for the far peg runs into an electric fence.",
               theme="dusk")
