@@ -62,8 +62,8 @@ def L26():
     return L
 
 
-LASER = (-0.4, -6.16)  # the box over the grass, clear of the buttons at the foot of the screen; its beam climbs
-# at 60 degrees across the room
+LASER = (0.1, -5.3)  # the box on a boulder, clear of the buttons at the foot of the screen (and of the advert
+# banner under them); its beam climbs at 60 degrees across the room
 
 
 @level
@@ -79,12 +79,13 @@ def L27():
     L.finish("f1", 4.2, 3.6)
     step_pad(L, 3.4)
     i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=60)
-    L.prefab("laserRock", "Prefabs/Deco/Rock", LASER[0] + 0.05, -7.5, scale=[0.9, 1.25])  # what the box stands on
+    L.prefab("laserRock0", "Prefabs/Deco/Rock", LASER[0] + 0.05, -7.5, scale=[1.3, 1.4])  # what the box stands on
+    L.prefab("laserRock1", "Prefabs/Deco/Rock", LASER[0] + 0.1, -6.5, scale=[0.9, 1.2])
     L.prefab("ray", "Prefabs/Objects/Ray", -2.6, -0.8, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -4.36, rotation=60, name="rbar")
-    L.point("rbar0", -1.8, -4.36)
-    L.point("rbar1", 0.15, -5.21)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.3, -3.5, rotation=60, name="rbar")
+    L.point("rbar0", -1.3, -3.5)
+    L.point("rbar1", 0.65, -4.35)
     L.start("n0", "n1")
     L.hint("n1", "mid", 0.3, via=[(-2.6, -0.8)])
     L.hint("n0", "f0", 0.3)
