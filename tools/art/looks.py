@@ -7,7 +7,7 @@ bottom centre, like level.tree and level.rock):
     heath    25-30  dark turf with heather, heather bushes
     meadow   31-36  turf with tall seed grass and poppies, hay bales
     orchard  37-42  grass strewn with windfalls, fruit trees, a basket of apples
-    quarry   43-48  gravel over sandstone, stacked blocks, a cart, dust
+    quarry   43-48  gravel over sandstone, stacked blocks, a cart, dust, cut faces at the edges
     dusk     49-54  violet turf, a blue tree and bush with fireflies, a lantern post
     snow     55-60  deep snow, snow-capped firs, rocks and bushes, a snowman
 """
@@ -325,6 +325,23 @@ def stone_blocks():
     return svg(180, 122, "".join(s), pivot=(0.5, 0))
 
 
+def quarry_face():
+    """A tall cut face of sandstone, the quarry's wall at the edge of the level."""
+    s = [ellipse(100, 336, 96, 5, C("ink"), a=0.15)]
+    d = "M10 340 L18 120 L40 60 L70 20 L120 12 L150 50 L176 70 L190 160 L194 340 Z"
+    s.append(path(d, fill=C("orange_dark"), stroke=C("orange_dark"), sw=8))
+    s.append(path(d, fill=C("orange")))
+    for y in (80, 140, 200, 260, 310):
+        s.append(path(f"M16 {y} Q100 {y - 8} 192 {y + 4}", stroke=C("orange_dark"), sw=3, a=0.7))
+    for x, y in ((60, 110), (130, 170), (80, 230), (150, 280), (110, 60)):
+        s.append(line(x, y, x + 14, y + 22, C("orange_dark"), 2.4))
+    s.append(path("M40 60 L70 20 L120 12", stroke=C("cream"), sw=6, a=0.6))
+    s.append(path("M24 130 Q30 100 44 84", stroke="#ffffff", sw=5, a=0.35))
+    puffs = [(40, 320, 20), (80, 326, 16), (160, 322, 18)]
+    s += [circle(x, y, r, C("cream"), a=0.8) for x, y, r in puffs]
+    return svg(200, 342, "".join(s), pivot=(0.5, 0))
+
+
 def quarry_cart():
     s = [ellipse(80, 110, 76, 5, C("ink"), a=0.15)]
     for x, y, r in ((50, 30, 20), (80, 22, 24), (110, 32, 18)):
@@ -352,7 +369,7 @@ SPRITES = {
     "tree_orchard": tree_orchard, "tree_dusk": tree_dusk, "tree_snow": tree_snow, "rock_snow": rock_snow,
     "bush_snow": bush_snow, "snowman": snowman, "bush_heather": bush_heather, "bush_dusk": bush_dusk,
     "lantern_post": lantern_post, "basket": basket, "hay_bale": hay_bale, "stone_blocks": stone_blocks,
-    "quarry_cart": quarry_cart, "dust": dust,
+    "quarry_cart": quarry_cart, "dust": dust, "quarry_face": quarry_face,
 }
 
 

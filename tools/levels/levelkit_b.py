@@ -270,6 +270,9 @@ class Level:
             kind, s, keep_tint = looks.deco(th.get("look"), th["deco"][i % len(th["deco"])])
             ov = {"#root/SpriteRenderer": {"color": tint}} if tint and keep_tint else None
             self.prefab("d%d" % i, "Prefabs/Deco/" + kind, x, -7.5, scale=[s, s], overrides=ov)
+        taken = [x for i, x in enumerate(deco_x) if x is not None and i not in skip]
+        for i, (kind, x, s) in enumerate(looks.edges(th.get("look"), taken)):
+            self.prefab("e%d" % i, "Prefabs/Deco/" + kind, x, -7.5, scale=[s, s])
         for i, (x, y) in enumerate(clouds or [(-3.4, 6.2), (3.2, 7.4), (0.2, 8.2)][: th["clouds"]]):
             self.prefab("c%d" % i, "Prefabs/Deco/Cloud", x, y, scale=[0.7, 0.7])
         girls, npcs = [], []

@@ -23,11 +23,16 @@ LOOKS = {
              "deco": {"Tree": "TreeSnow", "Bush": "BushSnow", "Rock": "RockSnow", "Grass": "Snowman", "Flower": "RockSnow"}},
 }
 
+# what stands at the two edges of the frame, half out of it, where no decor of the level is
+EDGES = {"orchard": ("TreeOrchard", "TreeOrchard"), "quarry": ("QuarryFace", "QuarryFace"),
+         "dusk": ("LanternPost", "TreeDusk"), "snow": ("TreeSnow", "TreeSnow")}
+EDGE_X = 5.6
+
 # scale of each stand-in where it stands on the grass
 SCALE = {"Tree": 1.0, "Grass": 1.0, "Flower": 1.0, "Bush": 0.8, "Rock": 0.8,
          "TreeOrchard": 1.0, "TreeDusk": 1.0, "TreeSnow": 1.0, "BushHeather": 0.8, "BushDusk": 0.7, "BushSnow": 0.8,
          "RockSnow": 0.8, "Snowman": 0.8, "HayBale": 0.8, "Basket": 0.9, "StoneBlocks": 0.8, "QuarryCart": 0.8,
-         "Dust": 0.9, "LanternPost": 0.9}
+         "Dust": 0.9, "LanternPost": 0.9, "QuarryFace": 1.0}
 
 
 def deco(look, kind):
@@ -40,3 +45,13 @@ def deco(look, kind):
 def ground_sprite(look):
     lk = LOOKS.get(look)
     return ART + lk["ground"] if lk else None
+
+
+def edges(look, taken):
+    """(prefab, x, scale) for each edge of the frame with no decor right at it."""
+    out = []
+    for side, name in zip((-1, 1), EDGES.get(look, ())):
+        x = side * EDGE_X
+        if all(abs(x - t) > 0.6 for t in taken):
+            out.append((name, x, SCALE.get(name, 1.0)))
+    return out
