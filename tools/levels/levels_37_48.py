@@ -37,12 +37,12 @@ def L38():
     L.finish("f0", 1.6, 6.4)
     L.finish("f1", 3.6, 6.0)
     L.pad(2.6)
-    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, -0.4], "name": "balloon",
+    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, BALLOON_38], "name": "balloon",
              "overrides": {"#root/BalloonHandle": {"pos0": "#bp0", "pos1": "#bp1", "node": "#b/Node"}},
              "children": [{"id": "b", "prefab": "Prefabs/Node", "position": [0, 0]}]})
     L.nodes.append("b")
-    L.pos["b"] = (-1.0, 0.2)
-    L.point("bp0", -1.0, -0.4)
+    L.pos["b"] = (-1.0, BALLOON_38 + 1.3)  # where its peg is when the first move ends
+    L.point("bp0", -1.0, BALLOON_38)
     L.point("bp1", -1.0, 6.8)
     L.coins("coins", COINS_38)
     L.start("n0", "n1")
@@ -57,7 +57,10 @@ def L38():
 
 
 COINS_38 = [(-3.4, 2.6), (-2.4, 4.2), (-0.8, 5.4)]
-RIDE_38 = (-1.0, 1.6)
+# the balloon sets off from low down, so its peg comes up past the start's height a few seconds in and a
+# first look round the level does not cost the ride
+BALLOON_38 = -2.4
+RIDE_38 = (-1.0, -0.5)
 
 
 @level
