@@ -24,7 +24,7 @@ LOOKS = {
 }
 
 # what stands at the two edges of the frame, half out of it, where no decor of the level is
-EDGES = {"orchard": ("TreeOrchard", "TreeOrchard"), "quarry": ("QuarryFace", "QuarryFace"),
+EDGES = {"heath": ("BushHeather", "BushHeather"), "meadow": ("HayBale", "HayBale"), "orchard": ("TreeOrchard", "TreeOrchard"), "quarry": ("QuarryFace", "QuarryFace"),
          "dusk": ("LanternPost", "TreeDusk"), "snow": ("TreeSnow", "TreeSnow")}
 EDGE_X = 5.6
 
