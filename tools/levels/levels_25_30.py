@@ -62,8 +62,11 @@ def L26():
     return L
 
 
-LASER = (0.1, -5.3)  # the box on a boulder, clear of the buttons at the foot of the screen (and of the advert
-# banner under them); its beam climbs at 60 degrees across the room
+# The box on the grass; its beam climbs at 60 degrees across the room. In the window the box stands behind
+# the buttons at the foot of the screen, and it stays there: moved up its own beam (so the line keeps its
+# place), the bar's stop comes up beside the step, and a body let go after the ray rests on the bar and wins
+# without the golden pegs, or falls through the live stub of beam under the bar.
+LASER = (-1.0, -7.2)
 
 
 @level
@@ -79,13 +82,11 @@ def L27():
     L.finish("f1", 4.2, 3.6)
     step_pad(L, 3.4)
     i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=60)
-    L.prefab("laserRock0", "Prefabs/Deco/Rock", LASER[0] + 0.05, -7.5, scale=[1.3, 1.4])  # what the box stands on
-    L.prefab("laserRock1", "Prefabs/Deco/Rock", LASER[0] + 0.1, -6.5, scale=[0.9, 1.2])
     L.prefab("ray", "Prefabs/Objects/Ray", -2.6, -0.8, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.3, -3.5, rotation=60, name="rbar")
-    L.point("rbar0", -1.3, -3.5)
-    L.point("rbar1", 0.65, -4.35)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -2.4, -5.4, rotation=60, name="rbar")
+    L.point("rbar0", -2.4, -5.4)
+    L.point("rbar1", -0.45, -6.25)
     L.start("n0", "n1")
     L.hint("n1", "mid", 0.3, via=[(-2.6, -0.8)])
     L.hint("n0", "f0", 0.3)
