@@ -12,7 +12,7 @@ import svgkit  # noqa: E402
 import hands  # noqa: E402
 
 MODULES = [hands]
-for name in ("character", "level", "objects", "themes", "ui", "cards", "rewards"):
+for name in ("character", "level", "looks", "objects", "themes", "ui", "cards", "rewards"):
     try:
         MODULES.append(__import__(name))
     except ModuleNotFoundError as e:

@@ -8,6 +8,7 @@ loads. Hint lines are gentle arcs from one peg to the next, 36 points each.
 import json
 import math
 import os
+import looks
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVEL_DIR = os.path.join(ROOT, "assets", "Levels")
@@ -18,11 +19,11 @@ FLIP_LOSE = {7, 11, 46}
 
 # The look of each stretch of the curve: ground tint, sky props and what grows.
 THEMES = {
-    "orchard": {"ground": [0.55, 0.78, 0.42, 1], "deco": ["Tree", "Flower", "Bush", "Grass", "Flower"], "clouds": 2},
-    "quarry": {"ground": [0.78, 0.66, 0.5, 1], "deco": ["Rock", "Grass", "Rock", "Bush", "Rock"], "clouds": 1},
-    "dusk": {"ground": [0.45, 0.5, 0.7, 1], "deco": ["Tree", "Bush", "Tree", "Grass", "Bush"], "clouds": 3,
+    "orchard": {"look": "orchard", "ground": [0.55, 0.78, 0.42, 1], "deco": ["Tree", "Flower", "Bush", "Grass", "Flower"], "clouds": 2},
+    "quarry": {"look": "quarry", "ground": [0.78, 0.66, 0.5, 1], "deco": ["Rock", "Grass", "Rock", "Bush", "Rock"], "clouds": 1},
+    "dusk": {"look": "dusk", "ground": [0.45, 0.5, 0.7, 1], "deco": ["Tree", "Bush", "Tree", "Grass", "Bush"], "clouds": 3,
              "tint": [0.75, 0.78, 0.95, 1]},
-    "snow": {"ground": [0.92, 0.95, 1.0, 1], "deco": ["Tree", "Rock", "Tree", "Rock", "Bush"], "clouds": 2,
+    "snow": {"look": "snow", "ground": [0.92, 0.95, 1.0, 1], "deco": ["Tree", "Rock", "Tree", "Rock", "Bush"], "clouds": 2,
              "tint": [0.9, 0.95, 1.0, 1]},
 }
 
@@ -266,10 +267,12 @@ class Level:
         for i, x in enumerate(deco_x):
             if x is None or i in skip:
                 continue
-            kind = th["deco"][i % len(th["deco"])]
-            s = 1.0 if kind in ("Tree", "Grass", "Flower") else 0.8
-            ov = {"#root/SpriteRenderer": {"color": tint}} if tint else None
+            kind, s, keep_tint = looks.deco(th.get("look"), th["deco"][i % len(th["deco"])])
+            ov = {"#root/SpriteRenderer": {"color": tint}} if tint and keep_tint else None
             self.prefab("d%d" % i, "Prefabs/Deco/" + kind, x, -7.5, scale=[s, s], overrides=ov)
+        taken = [x for i, x in enumerate(deco_x) if x is not None and i not in skip]
+        for i, (kind, x, s) in enumerate(looks.edges(th.get("look"), taken)):
+            self.prefab("e%d" % i, "Prefabs/Deco/" + kind, x, -7.5, scale=[s, s])
         for i, (x, y) in enumerate(clouds or [(-3.4, 6.2), (3.2, 7.4), (0.2, 8.2)][: th["clouds"]]):
             self.prefab("c%d" % i, "Prefabs/Deco/Cloud", x, y, scale=[0.7, 0.7])
         girls, npcs = [], []
@@ -290,6 +293,8 @@ class Level:
         lh, rh = self.hands
         ground = {"id": "ground", "prefab": "Prefabs/Ground", "position": [0.0, -8.5], "scale": [3.0, 2.0],
                   "overrides": {"#root/SpriteRenderer": {"color": self.theme["ground"]}}}
+        if looks.ground_sprite(self.theme.get("look")):
+            ground["overrides"]["#root/SpriteRenderer"] = {"sprite": looks.ground_sprite(self.theme["look"])}
         kids = [ground] + self.children
         kids.append({"id": "player", "prefab": "Prefabs/Character",
                      "overrides": {"#leftHand/HandController": {"currentNode": "#" + lh},

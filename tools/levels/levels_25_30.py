@@ -9,7 +9,7 @@ import sys
 from levelkit_b import LEVELS, THEMES, Level, arc, level, verify
 
 # A heath at dusk's edge: ochre grass, rocks and bushes.
-THEMES["heath"] = {"ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
+THEMES["heath"] = {"look": "heath", "ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
                    "tint": [0.95, 0.9, 0.78, 1]}
 
 
@@ -62,7 +62,11 @@ def L26():
     return L
 
 
-LASER = (-1.0, -7.2)  # the box on the grass; its beam climbs at 60 degrees across the room
+# The box on the grass; its beam climbs at 60 degrees across the room. In the window the box stands behind
+# the buttons at the foot of the screen, and it stays there: moved up its own beam (so the line keeps its
+# place), the bar's stop comes up beside the step, and a body let go after the ray rests on the bar and wins
+# without the golden pegs, or falls through the live stub of beam under the bar.
+LASER = (-1.0, -7.2)
 
 
 @level

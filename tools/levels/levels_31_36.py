@@ -12,7 +12,7 @@ import sys
 from levelkit_b import Level, verify
 
 # The look of 31-36: a meadow at the end of the day, between the green of 13-24 and the orchard of 37.
-MEADOW_EVENING = {"ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,
+MEADOW_EVENING = {"look": "meadow", "ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,
                   "tint": [0.96, 0.9, 0.82, 1]}
 
 LEVELS = {}

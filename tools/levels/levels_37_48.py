@@ -28,21 +28,39 @@ def L37():
 
 @level
 def L38():
-    L = Level(38, "Pocket money",
-              "a rest: sweep the high coins on the way across, then let go over the pad. Straight across misses them.",
+    L = Level(38, "Pay as you float",
+              "a rest, and the balloon again: it carries a peg up past coins that only a hand lifted by it can reach;"
+              " sweep the free hand through them on its way up to the golden pegs, and get off before the arms part.",
               theme="orchard")
-    L.node("n0", -3.6, 4.0, hand=True)
-    L.node("n1", -1.8, 4.0, hand=True)
-    L.node("n2", 2.4, 4.4)
-    L.pad(3.3)
-    L.coins("coins", [(-0.8, 4.95), (0.3, 5.3), (1.4, 5.05)])
+    L.node("n0", -4.6, -1.0, hand=True)
+    L.node("n1", -3.0, -1.0, hand=True)
+    L.finish("f0", 1.6, 6.4)
+    L.finish("f1", 3.6, 6.0)
+    L.pad(2.6)
+    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, BALLOON_38], "name": "balloon",
+             "overrides": {"#root/BalloonHandle": {"pos0": "#bp0", "pos1": "#bp1", "node": "#b/Node"}},
+             "children": [{"id": "b", "prefab": "Prefabs/Node", "position": [0, 0]}]})
+    L.nodes.append("b")
+    L.pos["b"] = (-1.0, BALLOON_38 + 1.3)  # where its peg is when the first move ends
+    L.point("bp0", -1.0, BALLOON_38)
+    L.point("bp1", -1.0, 6.8)
+    L.coins("coins", COINS_38)
     L.start("n0", "n1")
-    L.hint("n1", "n2", 1.0)
-    L.hint("n0", (-3.9, 0.8), 0.0)
-    L.wrong("let go at once", [("n0", (-3.9, 0.8))], "drop-loss")
-    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-3.9, 0.8))], "item-loss")
-    L.dress(figures=((-2.4, 1), (4.8, -1)), deco_x=(-4.6, -3.4, 0.0, None, None))
+    L.hint("n1", "b", 0.3)
+    L.hint("n0", "f0", 0.0, via=COINS_38)
+    L.hint(RIDE_38, "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
+    L.wrong("ride it to the top", [("n1", "b"), "wait", "wait"], "overstretch")
+    L.wrong("let go at once", [("n1", (-3.0, -4.0))], "drop-loss")
+    L.wrong("the balloon, then straight for the golden pegs", [("n1", "b"), ("n0", "f0"), (RIDE_38, "f1")], "item-loss")
+    L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(-4.6, None, 0.6, None, 4.9))
     return L
+
+
+COINS_38 = [(-3.4, 2.6), (-2.4, 4.2), (-0.8, 5.4)]
+# the balloon sets off from low down, so its peg comes up past the start's height a few seconds in and a
+# first look round the level does not cost the ride
+BALLOON_38 = -2.4
+RIDE_38 = (-1.0, -0.5)
 
 
 @level

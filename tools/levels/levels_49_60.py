@@ -2,6 +2,18 @@
 from levelkit_b import Level, level
 
 
+
+# The laser wall's box stands on a boulder, clear of the buttons at the foot of the screen (and of the advert
+# banner under them); the bar the ray slides across its mouth sits the same height above it as before.
+LASER_WALL_Y = -5.9
+
+
+def laser_wall(L):
+    i = L.trap("laser", "Laser", 0.2, LASER_WALL_Y, "TrapLazer", rotation=90)
+    L.prefab("laserRock0", "Prefabs/Deco/RockSnow", 0.2, -7.5, scale=[1.2, 1.3])
+    L.prefab("laserRock1", "Prefabs/Deco/RockSnow", 0.25, -6.5, scale=[0.8, 0.9])
+    return i
+
 @level
 def L49():
     L = Level(49, "Shh, he's reading",
@@ -91,7 +103,7 @@ def L51():
 
 @level
 def L52():
-    L = Level(52, "Mind the gap",
+    L = Level(52, "Watch your step",
               "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
               " reach over the top for the far peg runs into an electric fence.",
               theme="dusk")
@@ -304,12 +316,12 @@ def L58():
     L.finish("f0", 3.0, 2.2)
     L.finish("f1", 4.6, 2.6)
     L.pad(3.8)
-    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    i = laser_wall(L)
     L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
-    L.point("rbar0", -1.8, -5.4)
-    L.point("rbar1", 0.2, -5.4)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
+    L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
     L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (3.4, 4.4)], slots_y=7.2)
     L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
     L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
@@ -373,12 +385,12 @@ def L60():
     L.finish("f0", 2.8, 2.6)
     L.finish("f1", 4.8, 2.0)
     L.pad(3.6)
-    i = L.trap("laser", "Laser", 0.2, -7.2, "TrapLazer", rotation=90)
+    i = laser_wall(L)
     L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, -5.4, rotation=90, name="rbar")
-    L.point("rbar0", -1.8, -5.4)
-    L.point("rbar1", 0.2, -5.4)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
+    L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
+    L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
     L.ledge("perch", 4.95, -0.65, 0.3)
     j = L.trap("native", "Native", 4.95, -0.4, "TrapNative", scale=[-1, 1])
     L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.95, 7.0]})
