@@ -17,6 +17,7 @@
 #include "game/ui/RewardScreens.h"
 #include "game/ui/ResultScreens.h"
 #include "game/ui/RevivePopup.h"
+#include "game/ui/OnClick.h"
 #include "game/ui/ShopScreens.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
@@ -30,17 +31,6 @@ const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kCream = Color::FromBytes(255, 243, 214);
 // The end caps of "UI/panel_header" (its nine-slice border), which hold its rivets.
 constexpr float kHeaderCap = 60;
-
-eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
-    return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
-}
-
-template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
-    eng::Ref<C> ref(target);
-    b->onClick.AddListener([ref, fn] {
-        if (C* t = ref.Get()) (t->*fn)();
-    });
-}
 
 // A round badge in a button's corner: either a counter ("x3") or the advert mark.
 eng::Text* CounterBadge(eng::Scene& scene, eng::Node* button, const std::string& name) {
@@ -138,6 +128,10 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
 
 }  // namespace
 
+eng::Node* GameScreens::FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
+    return Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
+}
+
 eng::RectTransform* GameScreens::Rect(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchorMin,
                                       Vec2 anchorMax, Vec2 position, Vec2 size, Vec2 pivot) {
     eng::Node* n = scene.CreateNode(name, parent);
@@ -208,7 +202,7 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
 
     eng::Canvas* hudCanvas = eng::Canvas::Create(scene, "Canvas", 10);
     out.hudScaler = hudCanvas->node()->GetComponent<eng::CanvasScaler>();
-    eng::Node* hudNode = FullScreen(scene, hudCanvas->node(), "GamePlay");
+    eng::Node* hudNode = GameScreens::FullScreen(scene, hudCanvas->node(), "GamePlay");
     auto* hud = hudNode->AddComponent<GamePlay>();
     BuildHud(scene, hud);
     hudNode->SetActive(false);
@@ -219,7 +213,7 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
 
     // The fade cover sits above everything and eats taps while it shows.
     eng::Canvas* fadeCanvas = eng::Canvas::Create(scene, "Fade", 30);
-    eng::Node* cover = FullScreen(scene, fadeCanvas->node(), "FadeScreen");
+    eng::Node* cover = GameScreens::FullScreen(scene, fadeCanvas->node(), "FadeScreen");
     eng::Image* coverImage = cover->AddComponent<eng::Image>();
     coverImage->color = Color::FromBytes(38, 35, 56);
     auto* group = cover->AddComponent<eng::CanvasGroup>();

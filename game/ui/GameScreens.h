@@ -35,6 +35,8 @@ public:
                                eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
     static eng::Text* Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text,
                             int size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box);
+    // A rect that fills its parent (a popup's or a screen's root).
+    static eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name);
     // A dimmed screen over `popup` with a centred panel under a header plate; returns the panel.
     static eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, eng::Vec2 size);
     // A sprite button with an icon and an optional caption under the icon.

@@ -20,6 +20,7 @@
 #include "game/ui/BaseButton.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/OnClick.h"
 #include "game/ui/LevelSelectScreen.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenu.h"
@@ -41,13 +42,6 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
 constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
-
-template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
-    eng::Ref<C> ref(target);
-    b->onClick.AddListener([ref, fn] {
-        if (C* t = ref.Get()) (t->*fn)();
-    });
-}
 
 // A face with an icon (and a caption under it or beside it) whose taps bounce.
 BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
@@ -72,10 +66,6 @@ BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& 
         t->outlineWidth = 3;
     }
     return b;
-}
-
-eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
-    return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
 }
 
 eng::Image* Dim(eng::Scene& scene, eng::Node* parent, Color c) {
@@ -196,7 +186,7 @@ PlayerView* MenuCharacter(eng::Scene& scene, eng::Node* menuWorld) {
 MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "MenuCanvas", 12);
     canvas->node()->AddComponent<CanvasScalerControl>();
-    eng::Node* root = FullScreen(scene, canvas->node(), "MainMenu");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas->node(), "MainMenu");
     auto* menu = root->AddComponent<MainMenu>();
     root->AddComponent<BannerInset>();
     Logo(scene, root);
@@ -286,7 +276,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
 void BuildLoading(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "LoadingCanvas", 40);
     canvas->node()->AddComponent<CanvasScalerControl>();
-    eng::Node* root = FullScreen(scene, canvas->node(), "Loading");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas->node(), "Loading");
     auto* loading = root->AddComponent<LoadingScreen>();
     eng::Image* bg = Dim(scene, root, Color::FromBytes(92, 170, 230));
     bg->raycastTarget = true;
@@ -329,7 +319,7 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
 void BuildNotices(eng::Scene& scene, UIController& ui) {
     eng::Canvas* canvas = eng::Canvas::Create(scene, "NoticeCanvas", 35);
     // The coming-soon panel.
-    eng::Node* soon = FullScreen(scene, canvas->node(), "ComingSoon");
+    eng::Node* soon = GameScreens::FullScreen(scene, canvas->node(), "ComingSoon");
     auto* popup = soon->AddComponent<ComingSoonPopup>();
     Dim(scene, soon, Color::FromBytes(38, 35, 56, 150))->raycastTarget = true;
     eng::Image* panel = GameScreens::ImageAt(scene, soon, "Panel", "UI/panel", kCentre, {0, 40}, {820, 560});
@@ -347,7 +337,7 @@ void BuildNotices(eng::Scene& scene, UIController& ui) {
     ui.comingSoonPopup = popup;
 
     // The offline notice: above everything, no button (it closes when the network is back).
-    eng::Node* off = FullScreen(scene, canvas->node(), "NoInternet");
+    eng::Node* off = GameScreens::FullScreen(scene, canvas->node(), "NoInternet");
     auto* notice = off->AddComponent<NoInternetPopup>();
     auto* group = off->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/OnClick.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 
@@ -19,17 +20,6 @@ namespace {
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 
-template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
-    eng::Ref<C> ref(target);
-    b->onClick.AddListener([ref, fn] {
-        if (C* t = ref.Get()) (t->*fn)();
-    });
-}
-
-eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
-    return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
-}
-
 eng::Text* Outlined(eng::Text* t, Color fill, float outline) {
     t->color = fill;
     t->outlineColor = kInk;
@@ -39,7 +29,7 @@ eng::Text* Outlined(eng::Text* t, Color fill, float outline) {
 }  // namespace
 
 WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* popup = FullScreen(scene, canvas, "Win");
+    eng::Node* popup = GameScreens::FullScreen(scene, canvas, "Win");
     auto* win = popup->AddComponent<WinPopup>();
     auto* group = popup->AddComponent<eng::CanvasGroup>();
     // Two cards: the cheer at the top and the ways on at the bottom. Between them the
@@ -106,7 +96,7 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
 }
 
 RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* popup = FullScreen(scene, canvas, "Revive");
+    eng::Node* popup = GameScreens::FullScreen(scene, canvas, "Revive");
     auto* revive = popup->AddComponent<RevivePopup>();
     eng::Node* panel = GameScreens::PopupFrame(scene, popup, "REVIVE?", {820, 900});
     // The count-down ring fills as the five seconds run.

@@ -15,6 +15,7 @@
 #include "game/ui/DailyRewardController.h"
 #include "game/ui/DailyRewardItem.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/OnClick.h"
 #include "game/ui/ListLevel.h"
 #include "game/ui/LuckySpin.h"
 #include "game/ui/MainMenu.h"
@@ -32,13 +33,6 @@ namespace {
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 210, 63);
-
-template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
-    eng::Ref<C> ref(target);
-    b->onClick.AddListener([ref, fn] {
-        if (C* t = ref.Get()) (t->*fn)();
-    });
-}
 
 eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text, int size,
                    Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
@@ -83,10 +77,6 @@ BaseButton* RoundButton(eng::Scene& scene, eng::Node* parent, const std::string&
     eng::Image* img = GameScreens::ImageAt(scene, parent, name, sprite, anchor, pos, {size, size});
     img->preserveAspect = true;
     return img->node()->AddComponent<BaseButton>();
-}
-
-eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
-    return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
 }
 
 eng::Image* Dim(eng::Scene& scene, eng::Node* parent, const std::string& name, Color c) {
@@ -200,7 +190,7 @@ DailyRewardItem* DayCell(eng::Scene& scene, eng::Node* parent, int day, const Da
 }
 
 void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
-    eng::Node* root = FullScreen(scene, canvas, "DailyPopup");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "DailyPopup");
     auto* popup = root->AddComponent<DailyPopup>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
@@ -256,7 +246,7 @@ Vec2 OnWheel(float radius, int section, float anglePerSection) {
 }
 
 void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
-    eng::Node* root = FullScreen(scene, canvas, "LuckySpin");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "LuckySpin");
     auto* spin = root->AddComponent<LuckySpin>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
@@ -306,7 +296,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     spin->closeButton = close;
 
     // The prize: a burst of rays, the prize growing out of the wheel and its caption.
-    eng::Node* reward = FullScreen(scene, root, "RewardPanel");
+    eng::Node* reward = GameScreens::FullScreen(scene, root, "RewardPanel");
     auto* rewardGroup = reward->AddComponent<eng::CanvasGroup>();
     rewardGroup->alpha = 0;
     Dim(scene, reward, "Dim", Color::FromBytes(38, 35, 56, 120));
@@ -330,13 +320,13 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
 // ---- the rating request ------------------------------------------------------------------
 
 void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
-    eng::Node* dimNode = FullScreen(scene, canvas, "RateDim");
+    eng::Node* dimNode = GameScreens::FullScreen(scene, canvas, "RateDim");
     auto* dimGroup = dimNode->AddComponent<eng::CanvasGroup>();
     Dim(scene, dimNode, "Dim", Color::FromBytes(38, 35, 56, 170));
     dimNode->SetActive(false);
     ui.panelPopup = dimGroup;
 
-    eng::Node* root = FullScreen(scene, canvas, "RatePopup");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "RatePopup");
     auto* rate = root->AddComponent<RatePopup>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;

@@ -18,6 +18,7 @@
 #include "game/ui/BonusPopup.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/GameScreens.h"
+#include "game/ui/OnClick.h"
 #include "game/ui/GifPopup.h"
 #include "game/ui/ItemArms.h"
 #include "game/ui/ItemHandShop.h"
@@ -38,17 +39,6 @@ namespace {
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 204, 64);
-
-template <class C, class F> void OnClick(eng::Button* b, C* target, F fn) {
-    eng::Ref<C> ref(target);
-    b->onClick.AddListener([ref, fn] {
-        if (C* t = ref.Get()) (t->*fn)();
-    });
-}
-
-eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
-    return GameScreens::Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
-}
 
 eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text, int size,
                    Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
@@ -126,7 +116,7 @@ eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, 
 }
 
 ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* root = FullScreen(scene, canvas, "Shop");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "Shop");
     auto* shop = root->AddComponent<ShopPopup>();
     eng::Node* panel = Frame(scene, root, "SHOP", {1020, 1600}, -30);
     shop->container = panel;
@@ -221,7 +211,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
 }
 
 GifPopup* BuildGift(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* root = FullScreen(scene, canvas, "Gift");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "Gift");
     auto* gift = root->AddComponent<GifPopup>();
     eng::Node* panel = Frame(scene, root, "A GIFT!", {860, 940});
     gift->container = panel;
@@ -250,7 +240,7 @@ eng::Button* PackButton(eng::Scene& scene, eng::Node* panel, const std::string& 
 }
 
 ShopCoinPopup* BuildCoinShop(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* root = FullScreen(scene, canvas, "CoinShop");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "CoinShop");
     auto* coins = root->AddComponent<ShopCoinPopup>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
@@ -278,7 +268,7 @@ ShopCoinPopup* BuildCoinShop(eng::Scene& scene, eng::Node* canvas) {
 }
 
 BonusPopup* BuildBonus(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* root = FullScreen(scene, canvas, "Bonus");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "Bonus");
     auto* bonus = root->AddComponent<BonusPopup>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
@@ -307,7 +297,7 @@ BonusPopup* BuildBonus(eng::Scene& scene, eng::Node* canvas) {
 }
 
 OptimalChoicePopup* BuildOptimal(eng::Scene& scene, eng::Node* canvas) {
-    eng::Node* root = FullScreen(scene, canvas, "OptimalChoice");
+    eng::Node* root = GameScreens::FullScreen(scene, canvas, "OptimalChoice");
     auto* offer = root->AddComponent<OptimalChoicePopup>();
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
@@ -350,7 +340,7 @@ void BuildChristmas(eng::Scene& scene, UIController& ui) {
     events->_christmasSound = {{"Music/xmas_menu"}, {"Music/xmas_select"}, {"Music/xmas_play"}};
     MainMenu* menu = ui.mainMenu.Get();
     if (!menu) return;
-    eng::Node* snow = FullScreen(scene, menu->node(), "ChristmasDeco");
+    eng::Node* snow = GameScreens::FullScreen(scene, menu->node(), "ChristmasDeco");
     const float xs[] = {-430, -300, -170, -40, 90, 220, 350, 460, -380, -120, 160, 410, -250, 30, 300};
     const float ys[] = {820, 700, 880, 760, 840, 690, 860, 740, 480, 560, 520, 420, 250, 330, 200};
     for (int i = 0; i < 15; ++i) {
