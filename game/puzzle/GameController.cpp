@@ -274,6 +274,17 @@ void GameController::PlayLevel(int level) {
     LoadLevel();
 }
 
+void GameController::PlayNextAfterWin() {
+    if (IsPlaySpecialLevel || IsPlayAdsLevel) {
+        IsPlaySpecialLevel = false;
+        IsPlayAdsLevel = false;
+        ChangeLevel(SectionSettings::BiggestPlayLevel());
+        OnReplay();
+    } else {
+        OnNextLevel();
+    }
+}
+
 void GameController::OnNextLevel() {
     if (IsPlaySpecialLevel || IsPlayAdsLevel) {
         IsPlaySpecialLevel = false;

@@ -92,6 +92,9 @@ public:
     void LoadDataLevel(bool sendevent);
     void OnReplay();
     void OnNextLevel();
+    // What "next" means after a win: back to the numbered level the progress reached after
+    // an advert or special level, else the next numbered level.
+    void PlayNextAfterWin();
     void ClearLevel();
     void OnEndGame(bool iswin);
     void ChangeLevel(int value);

@@ -140,14 +140,7 @@ void PopupWin::OnReplay() {
 void PopupWin::OnNext() {
     Hide();
     if (auto* gc = GameController::Instance) {
-        if (GameController::IsPlaySpecialLevel || GameController::IsPlayAdsLevel) {
-            GameController::IsPlaySpecialLevel = false;
-            GameController::IsPlayAdsLevel = false;
-            gc->ChangeLevel(SectionSettings::BiggestPlayLevel());
-            gc->OnReplay();
-        } else {
-            gc->OnNextLevel();
-        }
+        gc->PlayNextAfterWin();
     }
     Interstitial();
 }

@@ -369,14 +369,7 @@ void WinPopup::OnPlayVambo() {
 void WinPopup::NextLevel() {
     HideCrossAds();
     if (auto* gc = GameController::Instance) {
-        if (GameController::IsPlaySpecialLevel || GameController::IsPlayAdsLevel) {
-            GameController::IsPlaySpecialLevel = false;
-            GameController::IsPlayAdsLevel = false;
-            gc->ChangeLevel(SectionSettings::BiggestPlayLevel());
-            gc->OnReplay();
-        } else {
-            gc->OnNextLevel();
-        }
+        gc->PlayNextAfterWin();
     }
     if (IsOpen()) OnClose();
 }
