@@ -588,6 +588,13 @@ int main(int argc, char** argv) {
                         f.inPlay ? kFrames : f.framesInPlay);
         if (f.fps > 0 && f.fps < worst) worst = f.fps, worstLevel = n;
     }
+    double highest = 0;
+    int highestLevel = 0;
+    for (auto& [n, f] : gFigures)
+        if (f.fps > 0 && f.bareFps > 0 && f.bareFps / f.fps > highest) highest = f.bareFps / f.fps, highestLevel = n;
+    if (highestLevel > 0)
+        std::printf("highest ratio frame/bare-physics: %.2f (%s 5), level %d\n", highest,
+                    highest <= 5 ? "within" : "OVER", highestLevel);
     if (worst < 1e30) {
         const Figures& f = gFigures[worstLevel];
         std::printf("slowest level: %.0f frames/s (%s), level %d\n", worst,
