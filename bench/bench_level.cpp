@@ -1,17 +1,27 @@
-// A shipped level, loaded and instantiated the way the game does it, then simulated
-// headless (physics, components, tweens, animation; no rendering) for 600 frames while
-// a finger drags the left hand round in a slow circle. Per level it reports
+// A shipped level, entered the way the play button does it (the HUD up over it), then
+// simulated headless (physics, components, tweens, animation, UI layout; no rendering)
+// for 600 frames while a finger drags one hand round a slow circle. Per level it reports
 //   level N: F frames/s (budget 5000), load C ms cold, W ms warm
 // where cold reads the files again and warm instantiates from the cached templates.
 //
-// The floor: a bare Box2D world holding copies of the level's bodies, fixtures and
-// joints (taken after the level settled), stepped as often as the game stepped and
-// with the dragged hand's body moved the same way, in the same iteration. Per level
+// The drag: the first of a few scripts (either hand, circles of three sizes, below or
+// above the hand, setting off either way) that keeps the level in play for all 600
+// frames, found by untimed runs (the headless game is deterministic); when every
+// script ends the level, the one that lasts longest, and after each replay the finger
+// lifts and presses the same hand again. The report names the script.
+//
+// The floor: a bare Box2D world holding copies of the game's bodies, fixtures and
+// joints, stepped right after each game frame as often as the game stepped, with the
+// dragged hand's body moved the same way. It is copied again from the game's world
+// whenever the two may differ: the game made or removed a body or joint, the worlds
+// disagree on how many bodies are awake, or a second went by; a frame that replaced
+// the level (a replay) is a load, left out of both sides and counted. Per level
 //   ratio frame/bare-physics: X
 // and the same for the slowest level. A growth case times frames of plain scenes of
 // 50, 500 and 5,000 nodes (each with a per-frame behaviour, under one HUD canvas) and
 // prints the cost per node of each against the 500-node one.
 //   bench_level [--level N] [google-benchmark options]
+// The timed frames run under TimedFrame, for a profile of just them.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -24,6 +34,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -52,6 +63,7 @@
 #include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleScene.h"
+#include "game/ui/UIController.h"
 
 namespace {
 
@@ -67,6 +79,13 @@ void Frame(eng::Scene& scene) {
     eng::Time::BeginFrame(kFrameSeconds, gNow);
     eng::Input::BeginFrame();
     scene.Frame();
+}
+
+// The frames that are timed, under a name of their own in a profile
+// (perf report --parent TimedFrame).
+[[gnu::noinline]] void TimedFrame(eng::Scene& scene) {
+    Frame(scene);
+    asm volatile("" ::: "memory");  // no tail call: the name stays on the stack
 }
 
 // The play scene as the game builds it (camera, background, controller, HUD), with no
@@ -98,12 +117,24 @@ struct Game {
         gc->LoadLevel();
         return gc->currentLevel() != nullptr;
     }
+    // Enters the level the way the play button does, so the HUD is up over it.
+    bool Play(int level) {
+        GameController::currentLevelID = level;
+        if (auto* ui = UIController::Instance) ui->ShowGamePlay();
+        else gc->LoadLevel();
+        return gc->currentLevel() != nullptr;
+    }
 };
 
 struct Figures {
     double fps = 0;
     double bareFps = 0;
     double coldMs = 0, warmMs = 0;
+    int replays = 0;  // frames left out: the level was lost and replayed in them
+    int floors = 0;   // how often the floor was taken from the game's world
+    std::string drag;  // the finger's script that was timed
+    bool inPlay = false;  // it kept the level in play for the whole run
+    int framesInPlay = 0;  // else how long it did, from the press
 };
 
 // --- the bare floor ------------------------------------------------------------------
@@ -218,18 +249,39 @@ struct FrameTrace {
     b2Vec2 hand{0, 0};
 };
 
-double StepBare(b2World& world, b2Body* hand, const std::vector<FrameTrace>& trace, float dt) {
+// A fresh copy has no contacts yet while the game's world has its own from the last
+// step: a step of no time finds them (and moves nothing), outside the timing.
+std::unique_ptr<b2World> FloorOf(b2World& src, b2Body* follow, b2Body*& followCopy) {
+    std::unique_ptr<b2World> world = CopyWorld(src, follow, followCopy);
+    world->Step(0.0f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+    return world;
+}
+
+double StepBare(b2World& world, b2Body* hand, const FrameTrace* begin, const FrameTrace* end, float dt) {
     auto t0 = std::chrono::steady_clock::now();
-    for (const FrameTrace& f : trace) {
+    for (const FrameTrace* f = begin; f != end; ++f) {
         if (hand) {
-            hand->SetTransform(f.hand, hand->GetAngle());
+            hand->SetTransform(f->hand, hand->GetAngle());
             hand->SetAwake(true);
         }
-        for (int s = 0; s < f.steps; ++s)
+        for (int s = 0; s < f->steps; ++s)
             world.Step(dt, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// Which bodies and joints a world holds: any body or joint made or removed changes it
+// (a new one heads its list).
+struct WorldShape {
+    const void* bodies = nullptr;
+    const void* joints = nullptr;
+    int bodyCount = 0, jointCount = 0;
+    bool operator==(const WorldShape&) const = default;
+};
+WorldShape ShapeOf(b2World& w) {
+    return {w.GetBodyList(), w.GetJointList(), w.GetBodyCount(), w.GetJointCount()};
+}
+
 std::map<int, Figures> gFigures;
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -256,50 +308,179 @@ void BM_Load(benchmark::State& state, int level, bool cold) {
     (cold ? gFigures[level].coldMs : gFigures[level].warmMs) = best;
 }
 
+// The finger's script: press on one hand where it hangs after the level settled, then
+// drag it round a slow circle of `radius` units starting there, the circle below that
+// spot or above it, setting off to the right or to the left. Within reach of the other
+// hand, so the arms strain and ease.
+struct Drag {
+    bool right = false;
+    float radius = 1.5f;
+    bool above = false;
+    bool leftwards = false;
+    std::string Name() const {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s hand, circle of %.2f %s, setting off %s", right ? "right" : "left",
+                      double(radius), above ? "above" : "below", leftwards ? "left" : "right");
+        return text;
+    }
+    eng::Vec2 At(eng::Vec2 centre, int frame) const {
+        const float a = static_cast<float>(frame) * 0.02f;
+        const float up = above ? -1.0f : 1.0f;
+        const float side = leftwards ? -1.0f : 1.0f;
+        return {centre.x + side * radius * std::sin(a), centre.y - up * radius * (1.0f - std::cos(a))};
+    }
+};
+// Tried in this order; the first that keeps the level in play for the whole run is timed.
+const Drag kDrags[] = {
+    {false, 1.5f, false, false}, {true, 1.5f, false, false}, {false, 0.75f, false, false}, {true, 0.75f, false, false},
+    {false, 1.5f, true, false},  {true, 1.5f, true, false},  {false, 1.5f, false, true},   {true, 1.5f, false, true},
+    {false, 1.5f, true, true},   {true, 1.5f, true, true},   {false, 0.75f, true, true},   {true, 0.75f, true, true},
+    {false, 0.3f, false, false}, {true, 0.3f, true, true}};
+
+HandController* DraggedHand(Game& game, const Drag& drag) {
+    Level* level = game.gc->currentLevel();
+    PlayerController* p = level ? level->player.Get() : nullptr;
+    if (!p) return nullptr;
+    return drag.right ? p->rightHand.Get() : p->leftHand.Get();
+}
+b2Body* HandBody(Game& game, const Drag& drag) {
+    HandController* hand = DraggedHand(game, drag);
+    return hand && hand->rigidbody.Get() ? hand->rigidbody->Handle() : nullptr;
+}
+
+// Puts the finger down on the dragged hand where it hangs now; the spot, or nothing
+// when the level has no such hand.
+std::optional<eng::Vec2> Press(Game& game, const Drag& drag) {
+    HandController* hand = DraggedHand(game, drag);
+    if (!hand) return std::nullopt;
+    const eng::Vec2 at = hand->Position2D();
+    eng::Input::InjectDown(eng::ScreenMapping::WorldToScreen(at));
+    return at;
+}
+
+// A loaded, settled level with the finger down on the dragged hand.
+std::optional<eng::Vec2> StartDrag(Game& game, int level, const Drag& drag) {
+    if (!game.Play(level)) return std::nullopt;
+    for (int i = 0; i < kSettleFrames; ++i) Frame(*game.scene);
+    return Press(game, drag);
+}
+
+// The headless game is deterministic, so an untimed run tells for how many frames the
+// timed one will keep the level in play (not lost, not won).
+int FramesInPlay(int level, const Drag& drag) {
+    Game game;
+    std::optional<eng::Vec2> centre = StartDrag(game, level, drag);
+    if (!centre) return 0;
+    for (int i = 0; i < kFrames; ++i) {
+        eng::Input::InjectMove(eng::ScreenMapping::WorldToScreen(drag.At(*centre, i)));
+        Frame(*game.scene);
+        if (!game.gc->IsLive()) return i;
+    }
+    return kFrames;
+}
+
+int AwakeBodies(b2World& w) {
+    int n = 0;
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) n += b->IsAwake() && b->IsEnabled();
+    return n;
+}
+
+// Each frame of the game is followed by the floor's steps for it, so both sides run
+// with the same caches. The floor is taken again from the game's world before a frame
+// whenever it may no longer hold what the game holds: the game made or removed a body
+// or joint (a trap firing, a hand latching), the two worlds disagree on how many bodies
+// are awake, or a second of play has gone by. A frame in which the level itself was
+// replaced (a loss replays it) is a level load, timed by load_warm: it is left out of
+// both sides and counted.
 void BM_Simulate(benchmark::State& state, int level) {
+    constexpr int kStretch = 60;
     double bestFps = 0, bestBareFps = 0;
-    std::vector<FrameTrace> trace(kFrames);
+    int replays = 0, floors = 0;
+    // The first drag that keeps the level in play all along, else the one that lasts
+    // longest; when the level is lost and replayed, the finger lifts and presses the
+    // same hand again, as a player trying again would.
+    Drag drag = kDrags[0];
+    int longest = -1;
+    for (const Drag& d : kDrags) {
+        const int frames = FramesInPlay(level, d);
+        if (frames > longest) drag = d, longest = frames;
+        if (frames == kFrames) break;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
-        if (!game->Load(level)) {
-            state.SkipWithError("the level did not load");
+        std::optional<eng::Vec2> start = StartDrag(*game, level, drag);
+        if (!start) {
+            state.SkipWithError("the level did not load, or has no hand to drag");
             return;
         }
-        for (int i = 0; i < kSettleFrames; ++i) Frame(*game->scene);
-        PlayerController* p = game->gc->currentLevel()->player.Get();
-        HandController* hand = p ? p->leftHand.Get() : nullptr;
-        if (!hand) {
-            state.SkipWithError("the level has no left hand");
-            return;
-        }
-        const eng::Vec2 centre = hand->Position2D();
-        eng::Input::InjectDown(eng::ScreenMapping::WorldToScreen(centre));
-        auto& physics = game->scene->Module<eng::PhysicsWorld>();
-        b2Body* handBody = hand->rigidbody.Get() ? hand->rigidbody->Handle() : nullptr;
+        eng::Vec2 centre = *start;
+        int circleFrom = 0;   // the frame the circle set off
+        bool repress = false;
+        b2World& world = game->scene->Module<eng::PhysicsWorld>().Handle();
+        const float dt = eng::Time::fixedDeltaTime();
+        double gameSeconds = 0, bareSeconds = 0;
+        int timedFrames = 0, sinceFloor = 0;
+        replays = floors = 0;
+        std::unique_ptr<b2World> bare;
+        b2Body* handBody = nullptr;
         b2Body* bareHand = nullptr;
-        std::unique_ptr<b2World> bare = CopyWorld(physics.Handle(), handBody, bareHand);
-        state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
+        WorldShape shape;
         for (int i = 0; i < kFrames; ++i) {
-            // A slow circle of 1.5 units around where the hand hung: within reach of
-            // the other hand, so the arms strain and ease but never give way.
-            float a = static_cast<float>(i) * 0.02f;
-            eng::Vec2 at{centre.x + 1.5f * std::sin(a), centre.y - 1.5f + 1.5f * std::cos(a)};
-            eng::Input::InjectMove(eng::ScreenMapping::WorldToScreen(at));
-            Frame(*game->scene);
-            trace[size_t(i)].steps = game->scene->FixedStepsLastFrame();
-            if (handBody) trace[size_t(i)].hand = handBody->GetPosition();
+            if (!bare) {
+                handBody = HandBody(*game, drag);
+                bare = FloorOf(world, handBody, bareHand);
+                shape = ShapeOf(world);
+                sinceFloor = 0;
+                ++floors;
+            }
+            if (repress) {
+                eng::Vec2 up = drag.At(centre, i - circleFrom);
+                eng::Input::InjectUp(eng::ScreenMapping::WorldToScreen(up));
+                if (std::optional<eng::Vec2> at = Press(*game, drag)) centre = *at;
+                circleFrom = i;
+                repress = false;
+            }
+            const Level* playing = game->gc->currentLevel();
+            eng::Input::InjectMove(eng::ScreenMapping::WorldToScreen(drag.At(centre, i - circleFrom)));
+            auto t0 = std::chrono::steady_clock::now();
+            TimedFrame(*game->scene);
+            auto t1 = std::chrono::steady_clock::now();
+            if (game->gc->currentLevel() != playing) {
+                ++replays;
+                repress = true;
+                bare.reset();
+                continue;
+            }
+            const bool reshaped = !(ShapeOf(world) == shape);
+            FrameTrace f;
+            f.steps = game->scene->FixedStepsLastFrame();
+            if (handBody && (!reshaped || HandBody(*game, drag) == handBody)) f.hand = handBody->GetPosition();
+            else f.hand = bareHand ? bareHand->GetPosition() : b2Vec2{0, 0};
+            auto t2 = std::chrono::steady_clock::now();
+            StepBare(*bare, bareHand, &f, &f + 1, dt);
+            auto t3 = std::chrono::steady_clock::now();
+            gameSeconds += std::chrono::duration<double>(t1 - t0).count();
+            bareSeconds += std::chrono::duration<double>(t3 - t2).count();
+            ++timedFrames;
+            if (reshaped || ++sinceFloor >= kStretch || AwakeBodies(*bare) != AwakeBodies(world)) bare.reset();
         }
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.PauseTiming();
-        bestFps = std::max(bestFps, kFrames / seconds);
-        bestBareFps = std::max(bestBareFps, kFrames / StepBare(*bare, bareHand, trace, eng::Time::fixedDeltaTime()));
+        if (timedFrames > 0 && gameSeconds > 0 && bareSeconds > 0) {
+            bestFps = std::max(bestFps, timedFrames / gameSeconds);
+            bestBareFps = std::max(bestBareFps, timedFrames / bareSeconds);
+        }
+        bare.reset();
         game.reset();
         state.ResumeTiming();
     }
-    gFigures[level].fps = bestFps;
-    gFigures[level].bareFps = bestBareFps;
+    Figures& fig = gFigures[level];
+    fig.fps = bestFps;
+    fig.bareFps = bestBareFps;
+    fig.replays = replays;
+    fig.floors = floors;
+    fig.drag = drag.Name();
+    fig.inPlay = longest == kFrames;
+    fig.framesInPlay = longest;
     state.counters["frames_per_s"] = bestFps;
     state.counters["bare_frames_per_s"] = bestBareFps;
 }
@@ -373,6 +554,7 @@ int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::temp_directory_path(ec) / ("gloam-bench-level-" + std::to_string(getpid()));
     std::filesystem::create_directories(data, ec);
     eng::Platform::SetPersistentDataPath(data);
+    eng::Platform::SetHeadless(true);  // the headless game: no display, reachability from the setting
     eng::Prefs::Open(data);
 
     std::vector<int> levels = only > 0 ? std::vector<int>{only} : LevelCheck::ShippedLevels();
@@ -397,10 +579,22 @@ int main(int argc, char** argv) {
         std::printf("level %d: %.0f frames/s (budget %.0f), load %.2f ms cold, %.2f ms warm\n", n, f.fps, kBudgetFps,
                     f.coldMs, f.warmMs);
         if (f.fps > 0 && f.bareFps > 0)
-            std::printf("level %d: bare physics %.0f frames/s, ratio frame/bare-physics: %.2f\n", n, f.bareFps,
-                        f.bareFps / f.fps);
+            std::printf("level %d: bare physics %.0f frames/s, ratio frame/bare-physics: %.2f (floor taken %d times,"
+                        " %d replay frames left out)\n",
+                        n, f.bareFps, f.bareFps / f.fps, f.floors, f.replays);
+        if (!f.drag.empty())
+            std::printf("level %d: timed drag: %s, %s %d frames\n", n, f.drag.c_str(),
+                        f.inPlay ? "the level stays in play for all" : "every drag ends the level (it replays) within",
+                        f.inPlay ? kFrames : f.framesInPlay);
         if (f.fps > 0 && f.fps < worst) worst = f.fps, worstLevel = n;
     }
+    double highest = 0;
+    int highestLevel = 0;
+    for (auto& [n, f] : gFigures)
+        if (f.fps > 0 && f.bareFps > 0 && f.bareFps / f.fps > highest) highest = f.bareFps / f.fps, highestLevel = n;
+    if (highestLevel > 0)
+        std::printf("highest ratio frame/bare-physics: %.2f (%s 5), level %d\n", highest,
+                    highest <= 5 ? "within" : "OVER", highestLevel);
     if (worst < 1e30) {
         const Figures& f = gFigures[worstLevel];
         std::printf("slowest level: %.0f frames/s (%s), level %d\n", worst,

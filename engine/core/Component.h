@@ -5,6 +5,7 @@
 // OnDisable when it or its node stops being active, OnDestroy once at the end.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -58,6 +59,11 @@ public:
     virtual const TypeInfo& Type() const = 0;
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
 
+    // Which of FixedUpdate, Update and LateUpdate the class overrides; the scene calls
+    // only those each frame. A class the reflection does not know is called for all.
+    enum FrameCallback : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameCallbacks = 7 };
+    virtual unsigned FrameCallbacks() const { return kAllFrameCallbacks; }
+
     // Routines run after Update each frame until they finish, or until this
     // component is destroyed or disabled.
     RoutineHandle StartRoutine(Routine routine);
@@ -74,8 +80,19 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;      // OnDestroy ran
     int updateSlot_ = -1;         // index in the scene's update list while enabled
+    unsigned frameCallbacks_ = kAllFrameCallbacks;  // FrameCallbacks(), kept while enabled
     int startSlot_ = -1;
 };
+
+// The frame callbacks class T declares or inherits from a class between it and
+// Component: `&T::Update` names the class that last declared it.
+template <class T> constexpr unsigned FrameCallbacksOf() {
+    unsigned m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= Component::kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= Component::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= Component::kLateUpdate;
+    return m;
+}
 
 }  // namespace eng
 

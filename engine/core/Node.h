@@ -101,7 +101,21 @@ public:
         }
         return dynamic_cast<T*>(c);
     }
+    // A reflected class's type info is fetched once, not once per component. (The list
+    // is a template parameter so this header needs neither Component nor TypeInfo.)
+    template <class T, class List> static T* FindReflected(const List& components) {
+        const auto& want = T::StaticType();
+        for (auto& c : components)
+            if (c->Type().IsA(want) && !c->IsDestroyPending()) {
+                assert(dynamic_cast<T*>(c.get()) && "a component's type info disagrees with its C++ class");
+                return static_cast<T*>(c.get());
+            }
+        return nullptr;
+    }
     template <class T> T* GetComponent() const {
+        if constexpr (requires { typename T::GloamSelf; T::StaticType(); }) {
+            if constexpr (std::is_same_v<typename T::GloamSelf, T>) return FindReflected<T>(components_);
+        }
         for (auto& c : components_)
             if (auto* t = As<T>(c.get()); t && !t->IsDestroyPending()) return t;
         return nullptr;

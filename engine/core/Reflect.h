@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/AssetPath.h"
 #include "engine/core/Component.h"
@@ -57,6 +58,10 @@ public:                                                                         
     static const ::eng::TypeInfo& StaticType();                                                              \
     const ::eng::TypeInfo& Type() const override { return StaticType(); }                                    \
     std::unique_ptr<::eng::Component> CloneComponent() const override { return CloneAs<T>(); }               \
+    /* A subclass that does not declare itself may override anything. */                                    \
+    unsigned FrameCallbacks() const override {                                                               \
+        return typeid(*this) == typeid(T) ? ::eng::FrameCallbacksOf<T>() : kAllFrameCallbacks;               \
+    }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
     template <class X> std::unique_ptr<::eng::Component> CloneAs() const {                                   \

@@ -207,6 +207,7 @@ void Scene::DisableSubtree(Node* node) {
 void Scene::OnComponentActivated(Component* c) {
     if (c->enabledCalled_) return;
     c->enabledCalled_ = true;
+    c->frameCallbacks_ = c->FrameCallbacks();
     c->updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(c);
     if (!c->started_ && c->startSlot_ < 0) {
@@ -244,13 +245,13 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::CallAll(void (Component::*fn)()) {
+void Scene::CallAll(void (Component::*fn)(), unsigned callback) {
     ++iterating_;
     // Components enabled during the loop are appended and, not having started,
     // skipped until their Start has run.
     for (size_t i = 0; i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
-        if (!c || !c->started_ || c->IsDestroyPending()) continue;
+        if (!c || !(c->frameCallbacks_ & callback) || !c->started_ || c->IsDestroyPending()) continue;
         (c->*fn)();
     }
     --iterating_;
@@ -279,7 +280,7 @@ void Scene::RunFixedSteps() {
         fixedAccumulator_ -= step;
         ++fixedStepsLastFrame_;
         Time::BeginFixedStep();
-        CallAll(&Component::FixedUpdate);
+        CallAll(&Component::FixedUpdate, Component::kFixedUpdate);
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i].second->FixedStep(*this, static_cast<float>(step));
         Time::EndFixedStep();
     }
@@ -291,11 +292,11 @@ void Scene::Frame() {
     current_ = this;
     RunStarts();
     RunFixedSteps();
-    CallAll(&Component::Update);
+    CallAll(&Component::Update, Component::kUpdate);
     routines_.Tick(Time::deltaTime(), Time::unscaledDeltaTime());
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i].second->AfterUpdate(*this, Time::deltaTime(), Time::unscaledDeltaTime());
-    CallAll(&Component::LateUpdate);
+    CallAll(&Component::LateUpdate, Component::kLateUpdate);
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i].second->Animate(*this, Time::deltaTime(), Time::unscaledDeltaTime());
     ProcessDestroys();

@@ -95,7 +95,7 @@ public:
 private:
     void RunStarts();
     void RunFixedSteps();
-    void CallAll(void (Component::*fn)());
+    void CallAll(void (Component::*fn)(), unsigned callback);
     void CompactUpdateList();
     void ProcessDestroys();
     void TearDown(Node* node);

@@ -9,12 +9,6 @@ namespace eng {
 
 std::unique_ptr<Component> TypeInfo::Create() const { return factory_ ? factory_() : nullptr; }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->base_)
-        if (t == &other) return true;
-    return false;
-}
-
 const FieldInfo* TypeInfo::FindField(const std::string& name) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         for (const FieldInfo& f : t->fields_)

@@ -59,7 +59,12 @@ public:
     bool CanCreate() const { return static_cast<bool>(factory_); }
     const TypeInfo* Base() const { return base_; }
     void SetBase(const TypeInfo* base) { base_ = base; }
-    bool IsA(const TypeInfo& other) const;
+    // Asked for on every component lookup, so it lives here to be inlined.
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base_)
+            if (t == &other) return true;
+        return false;
+    }
     // Own fields first, then the base's (a derived class may shadow a base field).
     const FieldInfo* FindField(const std::string& name) const;
     std::vector<const FieldInfo*> AllFields() const;

@@ -67,8 +67,9 @@ Rect Canvas::RootRect() const {
 }
 
 void Canvas::UpdateLayout() {
+    RectTransform* rt = node()->GetComponent<RectTransform>();
     if (IsRootCanvas()) {
-        float s = ScaleFactor();
+        const float s = ScaleFactor();
         Vec3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
         // A canvas is meant to sit at the scene root; under a plain parent we still
         // place it in screen space.
@@ -76,8 +77,12 @@ void Canvas::UpdateLayout() {
         else if (node()->LocalPosition() != centre) node()->SetLocalPosition(centre);
         if (node()->LocalScale() != Vec3{s, s, 1}) node()->SetLocalScale({s, s, 1});
         if (node()->LocalRotation() != 0) node()->SetLocalRotation(0);
+        // What RootRect() gives, with the scale factor just found.
+        const float w = static_cast<float>(Screen::width()) / s, h = static_cast<float>(Screen::height()) / s;
+        if (rt) rt->LayoutChildren(Rect{-w * 0.5f, -h * 0.5f, w, h});
+        return;
     }
-    if (auto* rt = node()->GetComponent<RectTransform>()) rt->ApplyLayoutRecursive();
+    if (rt) rt->ApplyLayoutRecursive();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const Scene& scene) {

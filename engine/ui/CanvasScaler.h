@@ -23,6 +23,16 @@ public:
 
     float ComputeScaleFactor() const { return ScaleFor(Screen::width(), Screen::height()); }
     float ScaleFor(int screenWidth, int screenHeight) const;
+
+private:
+    struct Memo {
+        bool valid = false;
+        int width = 0, height = 0;
+        Vec2 reference{0, 0};
+        float match = 0;
+        float factor = 1;
+    };
+    mutable RuntimeOnly<Memo> memo_;
 };
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -25,14 +27,26 @@ std::vector<EventSystem*>& Enabled() {
 
 PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
 
-// Depth-first in draw order: a node, then its children in sibling order.
-void CollectHits(Node* n, Vec2 screen, Canvas* canvas, std::vector<RaycastResult>& out) {
+// Depth-first in draw order: a node, then its children in sibling order. `above` is
+// what the parent hands down: the rect the node lays out in (the parent's, or the
+// screen's under a plain node), whether the canvas groups so far let rays through and
+// whether a mask sits above; so nothing is looked up twice on the way down.
+void CollectHits(Node* n, Vec2 screen, Canvas* canvas, const Graphic::RaycastPlace& above,
+                 std::vector<RaycastResult>& out) {
     if (!n->ActiveInHierarchy()) return;
-    std::vector<Graphic*> graphics;
-    n->GetComponents<Graphic>(graphics);
-    for (Graphic* g : graphics)
-        if (g->Raycast(screen)) out.push_back({n, g, canvas, canvas->sortingOrder, n->layer, screen});
-    for (auto& ch : n->Children()) CollectHits(ch.get(), screen, canvas, out);
+    Graphic::RaycastPlace here = above;
+    const RectTransform* rt = n->GetComponent<RectTransform>();
+    here.rect = rt ? rt->RectWithin(above.rect) : RectTransform::ScreenSpaceRect();
+    // A group lets rays through when it blocks them itself and, unless it ignores its
+    // parents, every group above does too (CanvasGroup::AllowsRaycasts, from the top).
+    if (const CanvasGroup* g = n->GetComponent<CanvasGroup>(); g && g->enabled())
+        here.groupsAllow = g->blocksRaycasts && (g->ignoreParentGroups || above.groupsAllow);
+    if (const RectMask* m = n->GetComponent<RectMask>(); m && m->enabled()) here.underMask = true;
+    if (rt)
+        for (auto& c : n->Components())
+            if (auto* g = Node::As<Graphic>(c.get()); g && !g->IsDestroyPending() && g->Raycast(screen, here))
+                out.push_back({n, g, canvas, canvas->sortingOrder, n->layer, screen});
+    for (auto& ch : n->Children()) CollectHits(ch.get(), screen, canvas, here, out);
 }
 
 }  // namespace
@@ -63,10 +77,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Scene& scene, Vec2 scre
     std::vector<RaycastResult> out;
     auto canvases = Canvas::RootCanvasesInDrawOrder(scene);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<RaycastResult> hits;
-        CollectHits((*it)->node(), screen, *it, hits);
+        const size_t from = out.size();
+        Node* root = (*it)->node();
+        Graphic::RaycastPlace top{RectTransform::ScreenSpaceRect(), true, false};
+        if (const Node* p = root->Parent()) {
+            top.groupsAllow = CanvasGroup::AllowsRaycasts(p);
+            top.underMask = RectMask::ClipFor(p).has_value();
+        }
+        CollectHits(root, screen, *it, top, out);
         // Drawn last is on top.
-        out.insert(out.end(), hits.rbegin(), hits.rend());
+        std::reverse(out.begin() + static_cast<std::ptrdiff_t>(from), out.end());
     }
     return out;
 }
@@ -134,6 +154,7 @@ void EventSystem::Press(const Scene& scene, Vec2 pos) {
     data_.pointerEnter.Reset(over);
     data_.eligibleForClick = true;
     pressed_ = true;
+    pressedOnUi_ = over != nullptr;
     lastPosition_ = pos;
     UpdateHover(over);
     press_.Reset(over ? FindHandler(over, PointerHandler::kDown) : nullptr);
@@ -151,6 +172,9 @@ void EventSystem::Move(const Scene& scene, Vec2 pos) {
     data_.delta = pos - lastPosition_;
     data_.position = pos;
     lastPosition_ = pos;
+    // A finger that went down on no UI element is the world's until it lifts (dragging
+    // a hand in play): nothing under it hovers, so the UI is not ray cast on each move.
+    if (!pressedOnUi_) return;
     auto hits = RaycastAll(scene, pos);
     Node* over = hits.empty() ? nullptr : hits.front().node;
     data_.pointerEnter.Reset(over);

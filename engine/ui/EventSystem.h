@@ -78,6 +78,7 @@ private:
 
     PointerEventData data_;
     bool pressed_ = false;
+    bool pressedOnUi_ = false;  // the press began over a UI element
     Vec2 lastPosition_;
     Ref<Component> press_;   // takes down and up
     Ref<Component> click_;   // would take the click

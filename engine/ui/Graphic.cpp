@@ -27,10 +27,17 @@ Color Graphic::DrawColor() const {
 
 bool Graphic::Raycast(Vec2 screen) const {
     if (!raycastTarget || !IsActiveAndEnabled()) return false;
-    if (!CanvasGroup::AllowsRaycasts(node())) return false;
     const RectTransform* rt = rectTransform();
-    if (!rt || !rt->ContainsScreenPoint(screen)) return false;
-    if (auto clip = RectMask::ClipFor(node()); clip && !clip->Contains(screen)) return false;
+    return rt && Raycast(screen, RaycastPlace{rt->rect(), CanvasGroup::AllowsRaycasts(node()), true});
+}
+
+bool Graphic::Raycast(Vec2 screen, const RaycastPlace& place) const {
+    if (!raycastTarget || !IsActiveAndEnabled()) return false;
+    if (!place.groupsAllow) return false;
+    const RectTransform* rt = rectTransform();
+    if (!rt || !rt->ContainsScreenPoint(screen, place.rect)) return false;
+    if (place.underMask)
+        if (auto clip = RectMask::ClipFor(node()); clip && !clip->Contains(screen)) return false;
     return true;
 }
 

@@ -26,7 +26,16 @@ public:
 
     // True when the pointer at `screen` hits this element (active, a ray cast target,
     // inside the rect and inside every mask above).
-    virtual bool Raycast(Vec2 screen) const;
+    bool Raycast(Vec2 screen) const;
+    // What the event system has worked out on its way down the tree, so an element
+    // need not climb to the canvas: the node's rect, whether the canvas groups above
+    // let rays through, and whether any mask sits above.
+    struct RaycastPlace {
+        Rect rect;
+        bool groupsAllow = true;
+        bool underMask = false;
+    };
+    virtual bool Raycast(Vec2 screen, const RaycastPlace& place) const;
     virtual void Draw(UiDrawContext& ctx) = 0;
 
     void Awake() override;

@@ -127,7 +127,11 @@ void RectTransform::ApplyLayoutRecursive() {
 void RectTransform::LayoutSubtree(const Rect& parentRect) {
     Node* n = node();
     const Canvas* c = n->GetComponent<Canvas>();
-    const Rect own = c && c->IsRootCanvas() ? c->RootRect() : LayoutWithin(parentRect);
+    LayoutChildren(c && c->IsRootCanvas() ? c->RootRect() : LayoutWithin(parentRect));
+}
+
+void RectTransform::LayoutChildren(const Rect& own) {
+    Node* n = node();
     // Inactive subtrees wait: each node lays itself out again when it is enabled.
     for (auto& child : n->Children()) {
         if (!child->ActiveSelf()) continue;
@@ -165,12 +169,22 @@ Vec2 RectTransform::ScreenCenter() const {
     return node()->TransformPoint(r.Center());
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const { return ContainsScreenPoint(screen, rect()); }
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen, const Rect& r) const {
     const Affine2& m = node()->WorldMatrix();
     float det = m.a * m.d - m.b * m.c;
     if (det == 0) return false;  // scaled to nothing: a popup at scale 0 takes no touches
-    return rect().Contains(node()->InverseTransformPoint(screen));
+    return r.Contains(m.Inverse().Apply(screen));
 }
+
+Rect RectTransform::RectWithin(const Rect& parentSpace) const {
+    if (node())
+        if (const Canvas* c = node()->GetComponent<Canvas>(); c && c->IsRootCanvas()) return c->RootRect();
+    return OwnRect(*this, parentSpace);
+}
+
+Rect RectTransform::ScreenSpaceRect() { return ScreenRect(); }
 
 Canvas* RectTransform::GetCanvas() const { return node() ? node()->GetComponentInParent<Canvas>() : nullptr; }
 

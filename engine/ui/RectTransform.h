@@ -49,6 +49,9 @@ public:
     // The layout of this node and its whole subtree, parents first. Each rect is
     // computed once and handed down, so a pass costs one visit per node.
     void ApplyLayoutRecursive();
+    // The layout of the subtree below this node, whose own rect is `own` (a root
+    // canvas that has just placed itself).
+    void LayoutChildren(const Rect& own);
 
     // Corners in screen pixels (origin bottom-left): lower-left, upper-left,
     // upper-right, lower-right.
@@ -56,6 +59,13 @@ public:
     Rect ScreenBounds() const;  // axis-aligned box around the corners
     Vec2 ScreenCenter() const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // The same for a rect already worked out (what rect() gives now).
+    bool ContainsScreenPoint(Vec2 screen, const Rect& rect) const;
+    // What rect() gives, given the rect of the space the node lays out in (its parent's
+    // rect, the screen's under a plain parent; a root canvas has its own).
+    Rect RectWithin(const Rect& parentSpace) const;
+    // The space a UI node under a plain (non-UI) parent lays out in: the screen.
+    static Rect ScreenSpaceRect();
     Vec2 ScreenToLocal(Vec2 screen) const { return node()->InverseTransformPoint(screen); }
 
     // The canvas this node belongs to (nearest Canvas up the tree).

@@ -60,8 +60,29 @@ public:
     }
 };
 
+// Only Update of its own; a subclass of it that the reflection does not know adds
+// LateUpdate, and one further down (reflected) inherits both.
+class UpdateOnly : public eng::Component {
+    GLOAM_COMPONENT(UpdateOnly)
+public:
+    void Update() override {
+        if (gLog) gLog->push_back("u.Update");
+    }
+};
+class UnreflectedLate : public UpdateOnly {
+public:
+    void LateUpdate() override {
+        if (gLog) gLog->push_back("x.LateUpdate");
+    }
+};
+class ReflectedHeir : public UnreflectedLate {
+    GLOAM_COMPONENT_DERIVED(ReflectedHeir, UpdateOnly)
+};
+
 }  // namespace
 
+GLOAM_DEFINE_COMPONENT(UpdateOnly)
+GLOAM_DEFINE_COMPONENT(ReflectedHeir)
 GLOAM_DEFINE_COMPONENT(Recorder)
 GLOAM_DEFINE_COMPONENT(Holder)
 GLOAM_DEFINE_COMPONENT(Killer)
@@ -245,4 +266,18 @@ TEST_F(SceneTest, WorldTransformFollowsParents) {
     EXPECT_NE(b->TransformVersion(), v) << "an ancestor's move changes the child's version";
     b->SetParent(nullptr, true);
     EXPECT_NEAR(b->Position().x, 1, 1e-5);
+}
+
+// The scene calls a component only for the frame callbacks its class overrides; a
+// class the reflection does not know (or one that inherits overrides from such a
+// class) still gets every callback it has.
+TEST_F(SceneTest, FrameCallbacksReachEveryOverrideAndOnlyThose) {
+    EXPECT_EQ(eng::FrameCallbacksOf<UpdateOnly>(), eng::Component::kUpdate);
+    EXPECT_EQ(eng::FrameCallbacksOf<Recorder>(), eng::Component::kAllFrameCallbacks);
+    EXPECT_EQ(eng::FrameCallbacksOf<ReflectedHeir>(), eng::Component::kUpdate | eng::Component::kLateUpdate);
+    scene.CreateNode("a")->AddComponent<UpdateOnly>();
+    scene.CreateNode("b")->AddComponent<UnreflectedLate>();
+    scene.CreateNode("c")->AddComponent<ReflectedHeir>();
+    Frame(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"u.Update", "u.Update", "u.Update", "x.LateUpdate", "x.LateUpdate"}));
 }

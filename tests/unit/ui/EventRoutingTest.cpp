@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiLayers.h"
@@ -196,3 +201,58 @@ TEST_F(EventRouting, TapByNameOrPathGoesThroughTheInputPath) {
 }
 
 }  // namespace
+
+// The event system works out rects, canvas groups and masks on its way down the tree;
+// its hits must be exactly the elements that say they are hit on their own, through
+// a blocking group with a child that ignores it, a mask, and a plain node in between.
+TEST_F(EventRouting, HitsAgreeWithEachElementsOwnRaycast) {
+    eng::Canvas* canvas = PixelCanvas();
+    eng::RectTransform* panel = Rect(canvas->node(), "Panel", {0, 0}, {1, 1}, {0, 0}, {-40, -40});
+    panel->node()->AddComponent<eng::Image>();
+    Box(panel->node(), "Corner", {60, 60}, {80, 80});
+    eng::Image* blocked = Box(panel->node(), "Blocked", {200, 200}, {160, 160});
+    auto* off = blocked->node()->AddComponent<eng::CanvasGroup>();
+    off->blocksRaycasts = false;
+    eng::Image* under = Box(blocked->node(), "StillBlocked", {0, 0}, {40, 40});
+    eng::Image* own = Box(blocked->node(), "OwnGroup", {40, 40}, {40, 40});
+    own->node()->AddComponent<eng::CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_FALSE(under->Raycast(under->rectTransform()->ScreenCenter()));
+    eng::Image* masked = Box(panel->node(), "Masked", {380, 600}, {100, 100});
+    masked->node()->AddComponent<eng::RectMask>();
+    Box(masked->node(), "Spill", {80, 0}, {120, 40});  // reaches out of its mask
+    eng::Node* plain = scene.CreateNode("Plain", panel->node());
+    Box(plain, "UnderPlain", {300, 300}, {50, 50});
+    Frame();
+
+    std::vector<eng::Graphic*> all = canvas->node()->GetComponentsInChildren<eng::Graphic>();
+    int hitsSeen = 0;
+    for (float x = 5; x < 540; x += 23)
+        for (float y = 5; y < 960; y += 29) {
+            std::vector<std::string> expected;
+            for (eng::Graphic* g : all)
+                if (g->Raycast({x, y})) expected.push_back(g->node()->name);
+            std::vector<std::string> got;
+            for (const eng::RaycastResult& r : eng::EventSystem::RaycastAll(scene, {x, y})) got.push_back(r.node->name);
+            std::reverse(got.begin(), got.end());  // topmost first; the elements are listed in draw order
+            EXPECT_EQ(got, expected) << "at " << x << ", " << y;
+            hitsSeen += static_cast<int>(got.size());
+        }
+    EXPECT_GT(hitsSeen, 100);
+}
+
+// A finger that goes down on no UI element (dragging in the world) never presses a
+// button it slides over, and lifting it there clicks nothing.
+TEST_F(EventRouting, ADragThatStartedOnTheWorldLeavesButtonsAlone) {
+    eng::Canvas* canvas = PixelCanvas();
+    int clicks = 0;
+    eng::Button* b = ButtonAt(canvas->node(), "B", {270, 100}, {200, 100}, &clicks);
+    auto* img = b->node()->GetComponent<eng::Image>();
+    Frame();
+    Drag({270, 700}, {270, 100}, 6, false);
+    EXPECT_EQ(img->transitionTint, b->normalColor);
+    EXPECT_EQ(b->node()->LocalScale(), (eng::Vec3{1, 1, 1}));
+    Release({270, 100});
+    EXPECT_EQ(clicks, 0);
+    Tap({270, 100});
+    EXPECT_EQ(clicks, 1) << "the button still takes a tap of its own";
+}
