@@ -18,7 +18,7 @@ SMASH = {"Spikes", "Fence", "Boxing", "SawBlade", "Spring", "Laser", "BombConvey
 STRIKE = {"Teacher", "Spider", "Father", "Fire", "Hive", "Native", "Security", "Bat", "Girl", "Police",
           "Police2", "View", "Bird", "EggBird", "Egg", "Rival", "Thief", "SnowBoy", "SnowBall", "Meteorite"}
 # Walls that are only in the way (not ones that carry a pad or a trap's mechanism).
-WALLS = {8: ["wall"], 11: ["pillar"], 12: ["wall"], 19: ["gardenwall"]}
+WALLS = {8: ["wall"], 11: ["pillar"], 12: ["wall"], 19: ["gardenwall"], 36: ["post"]}
 
 
 def targets(n, children):
