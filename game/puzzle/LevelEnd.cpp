@@ -151,6 +151,9 @@ void Level::SmashAll(const std::vector<eng::Ref<eng::Node>>& list, const std::st
             warned = true;
             eng::Log::Warn("level") << "effect \"" << effect << "\" is missing; things break without it";
         }
+        // Struck is gone for good: a trap stops catching at the strike, not when its
+        // picture has faded out (a body swinging through it meanwhile is not caught).
+        for (Trap* t : target->GetComponentsInChildren<Trap>(true)) t->isActivated = false;
         eng::Ref<eng::Node> ref(target);
         eng::Tweens::DelayedCall(0.2f, [ref] { Utils::FadeHide(ref.Get(), 0.2f, true); }, true).SetTarget(node());
     }

@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+import lightning
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "Levels")
 
@@ -179,9 +181,9 @@ class Level:
             "listHide": [],
         }
         fields.update(self.fields)
-        return {"format": 1, "comment": "Level %d: %s" % (n, self.comment),
-                "root": {"id": "level", "name": "Level_%d" % n,
-                         "components": [{"type": "Level", "fields": fields}], "children": kids}}
+        return lightning.mark({"format": 1, "comment": "Level %d: %s" % (n, self.comment),
+                               "root": {"id": "level", "name": "Level_%d" % n,
+                                        "components": [{"type": "Level", "fields": fields}], "children": kids}}, n)
 
     def write(self):
         with open(os.path.join(LEVELS, "level_%d.json" % self.n), "w") as f:

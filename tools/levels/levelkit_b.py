@@ -8,6 +8,7 @@ loads. Hint lines are gentle arcs from one peg to the next, 36 points each.
 import json
 import math
 import os
+import lightning
 import looks
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -334,6 +335,7 @@ class Level:
         doc = {"format": 1, "comment": "Level %d: %s" % (n, self.comment),
                "root": {"id": "level", "name": "Level_%d" % n,
                         "components": [{"type": "Level", "fields": fields}], "children": kids}}
+        lightning.mark(doc, n)
         with open(os.path.join(LEVEL_DIR, "level_%d.json" % n), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")

@@ -7,6 +7,7 @@
 import json
 import os
 
+import lightning
 from levelkit import LEVELS, Level, arc
 
 
@@ -44,6 +45,7 @@ def patch(n, move=None, scale=None, add=None, remove=(), hints=None, wrong=None,
         d["comment"] = "Level %d: %s" % (n, comment)
     if title:
         d["root"]["components"][0]["fields"]["strTitle"] = title
+    lightning.mark(d, n)
     with open(path, "w") as f:
         json.dump(d, f, indent=1)
         f.write("\n")

@@ -299,11 +299,15 @@ TEST_F(LevelRuntime, LightningSmashesOnTheRealClockAndSkipsWhatIsGone) {
     gone->SetActive(false);
     level()->listBroken = {eng::Ref<eng::Node>(crate), eng::Ref<eng::Node>(gone)};
     level()->listLightning = {eng::Ref<eng::Node>(bolt)};
+    Trap* sting = scene.CreateNode("sting", bolt)->AddComponent<Trap>();
+    ASSERT_TRUE(sting->isActivated);
     // The power-up is used from the HUD, possibly while a popup stops the game clock.
     eng::Time::SetTimeScale(0);
     level()->DoLightning();
     Seconds(0.1);
     EXPECT_TRUE(crate->ActiveSelf() && bolt->ActiveSelf());
+    // Still fading, but a struck trap catches nothing from the strike on.
+    EXPECT_FALSE(sting->isActivated);
     Seconds(0.5);
     EXPECT_FALSE(crate->ActiveSelf());
     EXPECT_FALSE(bolt->ActiveSelf());
