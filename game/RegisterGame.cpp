@@ -9,6 +9,8 @@
 #include "game/puzzle/CameraFollow.h"
 #include "game/puzzle/CameraUI.h"
 #include "game/puzzle/CameraViewportHandle.h"
+#include "game/puzzle/GroundSkirt.h"
+#include "game/puzzle/LevelFrame.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
@@ -165,6 +167,8 @@ void RegisterGame() {
     eng::TypeRegistry::Add<CameraFollow>();
     eng::TypeRegistry::Add<CameraUI>();
     eng::TypeRegistry::Add<CameraViewportHandle>();
+    eng::TypeRegistry::Add<LevelFrame>();
+    eng::TypeRegistry::Add<GroundSkirt>();
     eng::TypeRegistry::Add<BackgroundCover>();
     eng::TypeRegistry::Add<BackgroundFollow>();
     eng::TypeRegistry::Add<GameController>();

@@ -21,7 +21,8 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("marginBackdrop", &Camera::marginBackdrop)
-        .Field("marginTint", &Camera::marginTint);
+        .Field("marginTint", &Camera::marginTint)
+        .Field("viewOffset", &Camera::viewOffset);
 }
 
 namespace {
@@ -94,6 +95,11 @@ float Camera::SafeSize() const {
 }
 
 Vec2 Camera::Position2D() const { return node() ? node()->Position().xy() : Vec2{}; }
+Vec2 Camera::ViewCenter() const {
+    Vec2 p = Position2D();
+    if (std::isfinite(viewOffset.x) && std::isfinite(viewOffset.y)) p = p + viewOffset;
+    return p;
+}
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
@@ -101,7 +107,7 @@ float Camera::PixelsPerUnit() const { return static_cast<float>(pixelHeight()) /
 
 Rect Camera::WorldRect() const {
     float halfH = SafeSize(), halfW = halfH * aspect();
-    Vec2 p = Position2D();
+    Vec2 p = ViewCenter();
     return {p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH};
 }
 
@@ -112,14 +118,14 @@ bool Camera::DrawsLayer(int layer) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
     float ppu = PixelsPerUnit();
-    Vec2 p = Position2D();
+    Vec2 p = ViewCenter();
     float camZ = node() ? node()->Position().z : 0;
     return {p.x + (s.x - pixelWidth() * 0.5f) / ppu, p.y + (s.y - pixelHeight() * 0.5f) / ppu, camZ + s.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
     float ppu = PixelsPerUnit();
-    Vec2 p = Position2D();
+    Vec2 p = ViewCenter();
     float camZ = node() ? node()->Position().z : 0;
     return {pixelWidth() * 0.5f + (w.x - p.x) * ppu, pixelHeight() * 0.5f + (w.y - p.y) * ppu, w.z - camZ};
 }

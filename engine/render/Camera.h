@@ -32,6 +32,10 @@ public:
     // window, under marginTint; none: the margins are plain backgroundColor.
     Ref<Renderer> marginBackdrop;
     Color marginTint = Color(0, 0, 0, 0.4f);
+    // Where the view's centre sits from the node's position, in world units (a lens
+    // shift): the picture, WorldRect and screen<->world all use ViewCenter(), so code
+    // that places the camera's node keeps working while the view is framed around it.
+    Vec2 viewOffset;
 
     static void Reflect(TypeBuilder<Camera>& t);
 
@@ -40,6 +44,8 @@ public:
     static std::vector<Camera*> allCameras();
 
     Vec2 Position2D() const;
+    // Position2D() + viewOffset: the world point at the middle of the screen.
+    Vec2 ViewCenter() const;
     // Width over height of the screen.
     float aspect() const;
     int pixelWidth() const;

@@ -58,7 +58,7 @@ int DrawMargins(const Camera& cam, RenderTarget& target, const SDL_Rect& view, V
     const float grow = std::max(static_cast<float>(tw) / static_cast<float>(view.w),
                                 static_cast<float>(th) / static_cast<float>(view.h));
     const float ortho = cam.orthographicSize * static_cast<float>(th) / (grow * static_cast<float>(view.h));
-    RenderContext ctx(target.Sdl(), *target.Textures(), tw, th, cam.Position2D(), ortho);
+    RenderContext ctx(target.Sdl(), *target.Textures(), tw, th, cam.ViewCenter(), ortho);
     ctx.SetPixelOffset(pixelOffset);
     backdrop->Draw(ctx);
     if (cam.marginTint.a > 0) ctx.FillPixelRect(0, 0, static_cast<float>(tw), static_cast<float>(th), cam.marginTint);
@@ -134,7 +134,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
     Camera* overlayCamera = nullptr;
     bool firstClear = true;
     for (Camera* cam : cameras) {
-        RenderContext ctx(r, *target.Textures(), w, h, cam->Position2D(), cam->orthographicSize);
+        RenderContext ctx(r, *target.Textures(), w, h, cam->ViewCenter(), cam->orthographicSize);
         ctx.SetPixelOffset(pixelOffset);
         // The first camera always clears: a target left with last frame's picture
         // under a camera that does not clear would smear.
@@ -153,7 +153,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
             overlayCamera = cam;
     }
     if (DebugDraw::Enabled() && overlayCamera) {
-        RenderContext ctx(r, *target.Textures(), w, h, overlayCamera->Position2D(), overlayCamera->orthographicSize);
+        RenderContext ctx(r, *target.Textures(), w, h, overlayCamera->ViewCenter(), overlayCamera->orthographicSize);
         ctx.SetPixelOffset(pixelOffset);
         DrawDebugOverlay(ctx);
         stats.drawCalls += ctx.DrawCalls();

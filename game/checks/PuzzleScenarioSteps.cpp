@@ -27,6 +27,7 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/SpecialLevels.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/UIController.h"
 #include "game/checks/RegisterGameChecks.h"
@@ -95,6 +96,10 @@ bool StartStep(eng::StepContext& c, const json& step) {
     }
 
     const int level = n->get<int>();
+    bool special = false;
+    if (!ReadFlag(c, step, "special", special)) return false;
+    if (special && !SpecialLevels::IsListed(level))
+        return c.Fail("\"special\": there is no special level " + std::to_string(level));
     GameController::IsPlaySpecialLevel = false;
     GameController::IsPlayAdsLevel = false;
     GameController::currentLevelID = level;
@@ -114,10 +119,11 @@ bool StartStep(eng::StepContext& c, const json& step) {
             for (int i = eng::StepContext::FramesFor(BasePopup::kCloseDelay + 0.05); i > 0; --i) c.Frame();
         // From the main menu, as the player would: whatever was open closes first.
         ui->ShowMain();
-        ui->ShowGamePlay();
-    } else {
+        if (!special) ui->ShowGamePlay();
+    } else if (!special) {
         gc->LoadLevel();
     }
+    if (special) SpecialLevels::Play(level);
     c.Frame();
     if (!missingOk && (GameController::missingLevelLoads != missingBefore || !gc->currentLevel()))
         return c.Fail("level " + std::to_string(level) + " did not load: Levels/level_" + std::to_string(level) +
@@ -128,5 +134,5 @@ bool StartStep(eng::StepContext& c, const json& step) {
 }  // namespace
 
 void RegisterPuzzleScenarioSteps() {
-    eng::StepRegistry::Add("start", StartStep, {"level", "missing_ok", "levels"});
+    eng::StepRegistry::Add("start", StartStep, {"level", "missing_ok", "levels", "special"});
 }

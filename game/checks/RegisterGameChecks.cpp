@@ -19,6 +19,7 @@ void RegisterGameChecks() {
     RegisterRewardChecks();
     RegisterCoinChecks();
     RegisterScreenFitProbes();
+    RegisterLevelFrameProbes();
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();

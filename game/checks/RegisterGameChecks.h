@@ -21,6 +21,7 @@ void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterScreenFitProbes();        // ScreenFitProbes.cpp
+void RegisterLevelFrameProbes();       // LevelFrameProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
 void RegisterResultChecks();           // ResultChecks.cpp

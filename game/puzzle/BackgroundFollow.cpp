@@ -9,7 +9,9 @@ GLOAM_DEFINE_COMPONENT(BackgroundFollow)
 void BackgroundFollow::Update() {
     auto* cam = eng::Camera::main();
     if (!cam) return;
-    eng::Vec3 c = cam->node()->Position();
+    // The view's centre, not the camera's node: a framed view sits off its node.
+    const eng::Vec2 v = cam->ViewCenter();
+    const eng::Vec3 c{v.x, v.y, cam->node()->Position().z};
     eng::Vec3 me = node()->Position();
     if ((c - me).SqrLength() < 1e-10f) return;
     float dt = eng::Time::deltaTime();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
+#include "game/puzzle/LevelFrame.h"
 #include "game/puzzle/PuzzleRules.h"
 
 GLOAM_DEFINE_COMPONENT(CameraViewportHandle)
@@ -28,6 +29,8 @@ void CameraViewportHandle::Fit() {
     scaleheight = PuzzleRules::ScaleHeight(eng::Screen::width(), eng::Screen::height());
     eng::Camera* cam = mainCamera.Get();
     if (!cam) cam = GetComponent<eng::Camera>();
+    // A camera framed around the HUD takes its size from the frame (the same fit, then zoomed out).
+    if (auto* frame = GetComponent<LevelFrame>(); frame && frame->enabled()) return;
     if (cam && *authoredSize_ > 0)
         cam->orthographicSize = PuzzleRules::FittedOrthoSize(*authoredSize_, eng::Screen::width(), eng::Screen::height());
 }

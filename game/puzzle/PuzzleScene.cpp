@@ -18,6 +18,8 @@
 #include "game/puzzle/BackgroundCover.h"
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraViewportHandle.h"
+#include "game/puzzle/GroundSkirt.h"
+#include "game/puzzle/LevelFrame.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/services/ServicesScene.h"
@@ -104,6 +106,10 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     cam->backgroundColor = GameController::GetBackgroundColor(SectionSettings::CurrentThemeActive());
     auto* fit = camNode->AddComponent<CameraViewportHandle>();
     fit->mainCamera = cam;
+    // ... and the level is framed between the HUD's bars.
+    auto* frame = camNode->AddComponent<LevelFrame>();
+    frame->mainCamera = cam;
+    frame->authoredSize = kOrthoSize;
 
     eng::Node* confetti = nullptr;
     if (auto prefab = ResourcesCache::Load<eng::Prefab>("Prefabs/WinConfetti"))
@@ -122,6 +128,8 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     cam->marginTint = eng::Color::FromBytes(20, 18, 36, 110);
 
     eng::Node* levels = scene.CreateNode("Levels");
+    // A framed view may be wider than a level's ground strip: the ground carries on.
+    levels->AddComponent<GroundSkirt>();
     eng::Node* itemAnchor = scene.CreateNode("ItemAnchor");
     itemAnchor->SetPosition({4.3f, 6.9f, 0});
 

@@ -156,3 +156,16 @@ TEST_F(CameraFit, AResizedWindowRefitsTheViewAndTheBackgroundCoversIt) {
 }
 
 }  // namespace
+
+TEST_F(CameraFit, TheBackgroundFollowsAFramedViewsCentreNotItsNode) {
+    eng::Camera* cam = NewCamera("Main Camera", 10);
+    cam->node()->tag = "MainCamera";
+    cam->node()->SetPosition({0, 2, -10});
+    cam->viewOffset = {0, -1.5f};
+    eng::Node* bg = scene.CreateNode("Background");
+    bg->AddComponent<BackgroundFollow>();
+    Frame(40);
+    EXPECT_NEAR(bg->Position().x, 0, 1e-3f);
+    EXPECT_NEAR(bg->Position().y, 0.5f, 1e-3f);
+    EXPECT_EQ(bg->Position().z, 0);
+}

@@ -77,3 +77,26 @@ TEST_F(CameraTest, NoCameraClearsToTheNeutralGreyAndABadSizeIsSafe) {
     Vec3 w = cam->ScreenToWorldPoint({10, 10, 0});
     EXPECT_TRUE(std::isfinite(w.x) && std::isfinite(w.y));
 }
+
+TEST_F(CameraTest, ViewOffsetMovesThePictureAndTheMappingTogether) {
+    // The node stays where the game put it; the view is centred viewOffset away from it.
+    eng::Camera* cam = AddCamera({1, 2}, 5);
+    cam->viewOffset = {0, -3};
+    AddSprite("red", {1, -1});
+    eng::RgbaImage img = Draw();
+    EXPECT_TRUE(Near(img.At(kSize / 2, kSize / 2), kRed)) << Describe(img.At(kSize / 2, kSize / 2));
+    EXPECT_TRUE(Near(At(img, {1, -1}), kRed));
+    EXPECT_TRUE(Near(At(img, {1, 2}), kWhite)) << "the node's own position is no longer the middle";
+    Vec3 mid = cam->ScreenToWorldPoint({kSize / 2.0f, kSize / 2.0f, 0});
+    EXPECT_NEAR(mid.x, 1, 1e-4);
+    EXPECT_NEAR(mid.y, -1, 1e-4);
+    // Input drivers map touches through the same view.
+    Vec2 world = eng::ScreenMapping::ScreenToWorld({kSize / 2.0f, kSize / 2.0f});
+    EXPECT_NEAR(world.y, -1, 1e-3);
+    eng::Rect r = cam->WorldRect();
+    EXPECT_NEAR(r.y + r.height / 2, -1, 1e-4);
+    // A broken offset is ignored rather than spoiling every mapping.
+    cam->viewOffset = {std::nanf(""), 0};
+    Vec3 w = cam->ScreenToWorldPoint({0, 0, 0});
+    EXPECT_TRUE(std::isfinite(w.x) && std::isfinite(w.y));
+}
