@@ -22,4 +22,5 @@ void RegisterGameChecks() {
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();
+    RegisterViewPrinter();
 }

@@ -24,3 +24,4 @@ void RegisterScreenFitProbes();        // ScreenFitProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
 void RegisterResultChecks();           // ResultChecks.cpp
+void RegisterViewPrinter();            // ViewPrinter.cpp (after the game set its main scene)
