@@ -23,6 +23,11 @@
 #include "game/puzzle/HandTutorial.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/ui/GifPopup.h"
+#include "game/ui/UIController.h"
+#include "game/ui/WinPopup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 using eng::Vec2;
 
@@ -43,13 +48,38 @@ std::string Pt(Vec2 p) {
     return buf;
 }
 
+Vec2 ScreenToWindow(Vec2 s, int winW, int winH);
+
 // A world point to window pixels (origin top-left): the input service's mapping, backwards.
 Vec2 ToWindow(Vec2 world, int winW, int winH) {
-    Vec2 s = eng::ScreenMapping::WorldToScreen(world);
+    return ScreenToWindow(eng::ScreenMapping::WorldToScreen(world), winW, winH);
+}
+
+// A screen point (origin bottom-left, in the fitted screen) to window pixels.
+Vec2 ScreenToWindow(Vec2 s, int winW, int winH) {
     float kx = static_cast<float>(winW) / static_cast<float>(std::max(1, eng::Screen::windowWidth()));
     float ky = static_cast<float>(winH) / static_cast<float>(std::max(1, eng::Screen::windowHeight()));
     return {(s.x + static_cast<float>(eng::Screen::offsetX())) * kx,
             (static_cast<float>(eng::Screen::height()) - s.y + static_cast<float>(eng::Screen::offsetTop())) * ky};
+}
+
+void WindowSize(int& w, int& h) {
+    w = eng::Screen::windowWidth();
+    h = eng::Screen::windowHeight();
+    if (eng::Application* app = eng::Application::Instance())
+        if (SDL_Window* win = app->Window()) SDL_GetWindowSize(win, &w, &h);
+}
+
+// Where a shown, tappable button's centre is in the window; false while it is not.
+bool ButtonAt(eng::Node* n, Vec2& at) {
+    if (!n || !n->ActiveInHierarchy()) return false;
+    if (auto* b = n->GetComponent<eng::Button>(); b && !b->IsInteractable()) return false;
+    auto* rt = n->GetComponent<eng::RectTransform>();
+    if (!rt) return false;
+    int w = 0, h = 0;
+    WindowSize(w, h);
+    at = ScreenToWindow(rt->ScreenCenter(), w, h);
+    return true;
 }
 
 bool Shows(const char* probe) {
@@ -63,6 +93,7 @@ public:
         GameController* gc = GameController::Instance;
         Level* level = gc ? gc->currentLevel() : nullptr;
         if (level != alive_.Get()) Start(level);
+        Buttons();
         if (!level) return;
         Map();
         for (const char* p : kPopups) {
@@ -75,6 +106,9 @@ public:
         HandController* r = player ? player->rightHand.Get() : nullptr;
         bool rest = l && r && gc->IsLive() && !gc->IsLockHande && l->IsKinematic() && r->IsKinematic() && !l->isMove &&
                     !r->isMove && !gc->isMove;
+        // The press that took a hand, and the release that let it go.
+        if (gc->isMove != moving_) Say(gc->isMove ? "grab" : "release");
+        moving_ = gc->isMove;
         if (rest && !rest_) Say("ready left " + Pt(l->Position2D()) + " right " + Pt(r->Position2D()));
         rest_ = rest;
         if (!ended_ && !gc->IsPlaying) {
@@ -87,7 +121,7 @@ public:
 private:
     void Start(Level* level) {
         alive_ = level;
-        rest_ = ended_ = false;
+        rest_ = ended_ = moving_ = false;
         lastMap_.clear();
         popups_.clear();
         if (!level) return;
@@ -101,10 +135,29 @@ private:
         }
     }
 
+    // The buttons a player taps to go on: the win popup's next level, the gift's lose-it.
+    void Buttons() {
+        UIController* ui = UIController::Instance;
+        WinPopup* win = ui ? ui->winPopup.Get() : nullptr;
+        GifPopup* gift = ui ? ui->gifPopup.Get() : nullptr;
+        Button("next", win && win->node()->ActiveInHierarchy() ? win->nextButton.Get() : nullptr);
+        Button("loseit", gift && gift->node()->ActiveInHierarchy() && gift->btnLoseIt.Get()
+                             ? gift->btnLoseIt->node()
+                             : nullptr);
+    }
+
+    void Button(const std::string& name, eng::Node* n) {
+        Vec2 at;
+        std::string now;
+        // Only at full size (the lose-it button grows in from nothing); again whenever it moves.
+        if (ButtonAt(n, at) && n->LocalScale().x >= 0.99f) now = Pt(at);
+        if (!now.empty() && now != buttons_[name]) Say("button " + name + " " + now);
+        buttons_[name] = now;
+    }
+
     void Map() {
-        int w = eng::Screen::windowWidth(), h = eng::Screen::windowHeight();
-        if (eng::Application* app = eng::Application::Instance())
-            if (SDL_Window* win = app->Window()) SDL_GetWindowSize(win, &w, &h);
+        int w = 0, h = 0;
+        WindowSize(w, h);
         Vec2 o = ToWindow({0, 0}, w, h), u = ToWindow({1, 1}, w, h);
         char buf[160];
         std::snprintf(buf, sizeof buf, "map %.4f %.4f %.4f %.4f window %d %d", u.x - o.x, o.x, u.y - o.y, o.y, w, h);
@@ -115,9 +168,10 @@ private:
     }
 
     eng::Ref<Level> alive_;
-    bool rest_ = false, ended_ = false;
+    bool rest_ = false, ended_ = false, moving_ = false;
     std::string lastMap_;
     std::map<std::string, bool> popups_;
+    std::map<std::string, std::string> buttons_;
 };
 
 }  // namespace

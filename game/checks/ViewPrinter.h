@@ -9,8 +9,12 @@
 //                                                the camera's framing changes
 //   view: hint K of M X,Y X,Y ... t=...          the level's hint path K, world points
 //   view: ready left X,Y right X,Y t=...         both hands hang still and may be grabbed
+//   view: grab t=... / view: release t=...       a press took a hand / let it go
 //   view: popup NAME t=...                       a popup opened over the play
 //   view: end OUTCOME losses=L t=...             the level stopped playing, and how
+//   view: button NAME X,Y t=...                  a button to go on is shown and tappable at
+//                                                window pixel X,Y: "next" (the win popup's
+//                                                next level), "loseit" (the gift's no thanks)
 //
 // The window driver tools/levels/window_play.py reads these from the game's log.
 class ViewPrinter {

@@ -141,8 +141,13 @@ def play(n, root_out):
     g = Game(out, ["--level", str(n), "--skip-loading", "--data-dir", data, "--print-view"])
     verdict = None
     try:
-        if g.wait_for(lambda: g.find("ready") is not None, START_TIMEOUT) is None:
+        if not g.wait_for(lambda: g.find("ready") is not None, START_TIMEOUT):
+            if g.find("level ") is None:
+                return False, "the game did not start (see %s)" % os.path.join(out, "game.log"), 0, wall0
             return False, "the level never came to rest in the window (no 'view: ready' line)", 0, wall0
+        if _shared_display(out):
+            return False, "another game shares this virtual display (two windows); run again", 0, wall0
+        move_cost = measure_move_cost(g)
         start_line = g.last("level ")
         hints = []
         for text, _ in g.lines:
@@ -170,13 +175,14 @@ def play(n, root_out):
             mapping = tuple(float(v) for v in g.last("map ")[0].split()[1:5])
             x, y = to_window(mapping, pts[0])
             actions = ["down %d %d" % (x, y)]
-            for a, b in zip(pts, pts[1:]):
-                dist = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
-                steps = max(1, int(round(dist / GLIDE_SPEED / STEP_SECONDS)))
-                for s in range(1, steps + 1):
-                    t = s / steps
-                    p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-                    actions += ["move %d %d" % to_window(mapping, p), "wait %.3f" % STEP_SECONDS]
+            # Every action is a process of its own, so a move costs move_cost of wall
+            # clock: the glide takes as many moves as fit at GLIDE_SPEED, not one a point.
+            gap = max(move_cost, STEP_SECONDS)
+            steps = max(2, int(round(path_length(pts) / GLIDE_SPEED / gap)))
+            for s in range(1, steps + 1):
+                actions.append("move %d %d" % to_window(mapping, along(pts, s / steps)))
+                if move_cost < STEP_SECONDS:
+                    actions.append("wait %.3f" % (STEP_SECONDS - move_cost))
             # The hand trails the pointer by a frame or two: hold still a moment, then let go.
             actions += ["wait 0.08", "up"]
             g.send(*actions)
@@ -201,6 +207,42 @@ def play(n, root_out):
         return False, verdict, 0, wall0
     finally:
         g.close()
+
+
+def path_length(pts):
+    return sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
+
+
+def along(pts, f):
+    """The point a fraction f of the way along the polyline."""
+    left = path_length(pts) * f
+    for a, b in zip(pts, pts[1:]):
+        d = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
+        if d > 0 and left <= d:
+            t = left / d
+            return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+        left -= d
+    return pts[-1]
+
+
+def measure_move_cost(g, count=12):
+    """Wall seconds one mouse move takes through playtest.sh (hovering in a corner)."""
+    g.sync()
+    t0 = time.time()
+    g.send(*["move %d 2" % (2 + k % 2) for k in range(count)])
+    g.sync()
+    return max(0.0, (time.time() - t0) / count)
+
+
+def _shared_display(out):
+    """playtest.sh lists the visible windows; two mean another game's display was taken."""
+    try:
+        with open(os.path.join(out, "times.txt")) as f:
+            lines = f.read().split("\n")
+    except FileNotFoundError:
+        return False
+    ids = [l for l in lines[2:] if l.strip().isdigit()]
+    return len(ids) > 1
 
 
 def _count(g, prefix):
