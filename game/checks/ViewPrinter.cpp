@@ -26,6 +26,8 @@
 #include "game/ui/GifPopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
+#include "sdk/AdCard.h"
+#include "sdk/SdkOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,8 +36,8 @@ using eng::Vec2;
 namespace {
 
 // The popups that can stand between the pointer and the level.
-const char* const kPopups[] = {"Gift.open",  "Revive.open",   "Rate.open",     "Shop.open",
-                               "CoinShop.open", "Bonus.open", "Optimal.open", "LevelSelect.open"};
+const char* const kPopups[] = {"Gift.open",     "Revive.open", "Rate.open",    "Shop.open",        "CoinShop.open",
+                               "Bonus.open",    "Optimal.open", "LevelSelect.open", "Sdk.advertShowing"};
 
 void Say(const std::string& line) {
     std::printf("view: %s t=%.3f\n", line.c_str(), eng::Time::timeAsDouble());
@@ -141,6 +143,10 @@ private:
         WinPopup* win = ui ? ui->winPopup.Get() : nullptr;
         GifPopup* gift = ui ? ui->gifPopup.Get() : nullptr;
         Button("next", win && win->node()->ActiveInHierarchy() ? win->nextButton.Get() : nullptr);
+        // The advert's layer exists once an advert has shown; asking for it makes it.
+        eng::Node* full = Shows("Sdk.advertShowing") ? sdk::SdkOverlay::Root(sdk::SdkOverlay::Layer::FullScreen) : nullptr;
+        sdk::AdCard* card = full ? full->GetComponentInChildren<sdk::AdCard>() : nullptr;
+        Button("advertclose", card ? card->node()->FindDeep("Close") : nullptr);
         Button("loseit", gift && gift->node()->ActiveInHierarchy() && gift->btnLoseIt.Get()
                              ? gift->btnLoseIt->node()
                              : nullptr);

@@ -14,7 +14,8 @@
 //   view: end OUTCOME losses=L t=...             the level stopped playing, and how
 //   view: button NAME X,Y t=...                  a button to go on is shown and tappable at
 //                                                window pixel X,Y: "next" (the win popup's
-//                                                next level), "loseit" (the gift's no thanks)
+//                                                next level), "loseit" (the gift's no thanks),
+//                                                "advertclose" (a full-screen advert's close)
 //
 // The window driver tools/levels/window_play.py reads these from the game's log.
 class ViewPrinter {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays levels in the real game window with real mouse events, by their hint paths.
 
-    tools/levels/window_play.py N [M] [--out DIR] [--keep-going]
+    tools/levels/window_play.py N [M] [--out DIR] [--chain]
 
 For each level N..M (default just N) it starts the game in a virtual display through
 /work/shared/tools/playtest.sh (`--level N --skip-loading --data-dir <fresh> --print-view`),
@@ -14,8 +14,13 @@ takes a screenshot and prints
     level N: won in the window in T s (game time), R s of wall clock
     level N: NOT won in the window (why)
 
-Screenshots, the game's log and the action timings land in DIR/level_N/ (default
-/tmp/window_play). Exit status 0 when every level was won. No packages beyond Python 3.
+Each level gets a window and a data folder of its own. With --chain the levels are
+played one after another in one window from a fresh start, as a player goes on: the
+win popup's next button after each win, and the gift's lose-it button when the gift
+opens at a level's start (levels 3, 8, 13 ... once an advert is ready).
+Screenshots, the game's log and the action timings land in DIR/level_N/ or
+DIR/chain_N_M/ (default /tmp/window_play). Exit status 0 when every level was won.
+No packages beyond Python 3.
 """
 import os
 import re
@@ -29,7 +34,8 @@ GLIDE_SPEED = 10.0   # world units per second, as the level check glides
 STEP_SECONDS = 1.0 / 60.0
 REST_TIMEOUT = 8.0   # wall seconds for the hands to settle (the check allows 3 s of game time)
 END_TIMEOUT = 25.0   # wall seconds for the level to end after the last path (the check: 20 s)
-START_TIMEOUT = 90.0  # the window, the build check and the level's load
+START_TIMEOUT = 90.0
+GIFT_WAIT = 1.5       # seconds into a level by which the gift has opened, if it opens  # the window, the build check and the level's load
 
 VIEW = re.compile(r"^view: (.*) t=([0-9.]+)$")
 
@@ -131,80 +137,173 @@ def parse_points(words):
     return [tuple(float(v) for v in w.split(",")) for w in words]
 
 
-def play(n, root_out):
-    out = os.path.join(root_out, "level_%d" % n)
+def play_current(g, base, n, move_cost):
+    """Plays the level whose "view: level" line is g.lines[base] by its hint paths.
+    Returns (won, why, game seconds from the load to the end)."""
+    def find(prefix):
+        return g.find(prefix, base)
+
+    def last(prefix):
+        got = [l for l in g.lines[base:] if l[0].startswith(prefix)]
+        return got[-1] if got else None
+
+    def count(prefix):
+        return sum(1 for text, _ in g.lines[base:] if text.startswith(prefix))
+
+    start_line = g.lines[base]
+    # The hint lines follow the level line in the same frame.
+    g.wait_for(lambda: find("ready") is not None, REST_TIMEOUT)
+    hints = [parse_points(text.split()[4:]) for text, _ in g.lines[base:] if text.startswith("hint ")]
+    if not hints:
+        return False, "the game printed no hint paths", 0
+    verdict = None
+    seen_ready = 0
+    for k, pts in enumerate(hints):
+        label = "hint path %d of %d" % (k + 1, len(hints))
+        got = g.wait_for(lambda: count("ready") > seen_ready or find("end") is not None, REST_TIMEOUT)
+        if find("end") is not None:
+            verdict = "the level ended before %s (%s)" % (label, last("end")[0])
+            break
+        if not got:
+            verdict = "before %s: the hands never came to rest" % label
+            break
+        popup = last("popup")
+        if popup:
+            verdict = "a popup is over the play before %s: %s" % (label, popup[0])
+            break
+        seen_ready = count("ready")
+        mapping = tuple(float(v) for v in last("map ")[0].split()[1:5])
+        x, y = to_window(mapping, pts[0])
+        actions = ["down %d %d" % (x, y)]
+        # Every action is a process of its own, so a move costs move_cost of wall
+        # clock: the glide takes as many moves as fit at GLIDE_SPEED, not one a point.
+        gap = max(move_cost, STEP_SECONDS)
+        steps = max(2, int(round(path_length(pts) / GLIDE_SPEED / gap)))
+        for s in range(1, steps + 1):
+            actions.append("move %d %d" % to_window(mapping, along(pts, s / steps)))
+            if move_cost < STEP_SECONDS:
+                actions.append("wait %.3f" % (STEP_SECONDS - move_cost))
+        # The hand trails the pointer by a frame or two: hold still a moment, then let go.
+        actions += ["wait 0.08", "up"]
+        g.send(*actions)
+        g.sync()
+    if verdict is None:
+        if not g.wait_for(lambda: find("end") is not None, END_TIMEOUT):
+            verdict = "nothing ended the level within %.0f s of the last hint path" % END_TIMEOUT
+    g.send("wait 1.0", "shot level_%d" % n)
+    g.sync()
+    if verdict is None:
+        end = last("end")
+        how = end[0].split()
+        if how[1] == "win" and how[2] == "losses=0":
+            return True, "", end[1] - start_line[1]
+        verdict = "the level ended with %s" % " ".join(how[1:])
+    popup = last("popup")
+    if popup and "popup" not in verdict:
+        verdict += "; %s opened" % popup[0]
+    return False, verdict, 0
+
+
+def fresh_game(out, n):
     data = os.path.join(out, "data")
     if os.path.isdir(data):
         subprocess.run(["rm", "-rf", data], check=False)
     os.makedirs(data, exist_ok=True)
-    wall0 = time.time()
-    g = Game(out, ["--level", str(n), "--skip-loading", "--data-dir", data, "--print-view"])
-    verdict = None
+    return Game(out, ["--level", str(n), "--skip-loading", "--data-dir", data, "--print-view"])
+
+
+def started(g, out):
+    """Waits for the first level; None when it is there, else why not."""
+    if not g.wait_for(lambda: g.find("ready") is not None, START_TIMEOUT):
+        if g.find("level ") is None:
+            return "the game did not start (see %s)" % os.path.join(out, "game.log")
+        return "the level never came to rest in the window (no 'view: ready' line)"
+    if _shared_display(out):
+        return "another game shares this virtual display (two windows); run again"
+    return None
+
+
+def play(n, root_out):
+    """Level n in a window of its own with a fresh data folder."""
+    out = os.path.join(root_out, "level_%d" % n)
+    g = fresh_game(out, n)
     try:
-        if not g.wait_for(lambda: g.find("ready") is not None, START_TIMEOUT):
-            if g.find("level ") is None:
-                return False, "the game did not start (see %s)" % os.path.join(out, "game.log"), 0, wall0
-            return False, "the level never came to rest in the window (no 'view: ready' line)", 0, wall0
-        if _shared_display(out):
-            return False, "another game shares this virtual display (two windows); run again", 0, wall0
+        why = started(g, out)
+        if why:
+            return False, why, 0
         move_cost = measure_move_cost(g)
-        start_line = g.last("level ")
-        hints = []
-        for text, _ in g.lines:
-            if text.startswith("hint "):
-                words = text.split()
-                hints.append(parse_points(words[4:]))
-        if not hints:
-            return False, "the game printed no hint paths", 0, wall0
-        seen_ready = 1
-        for k, pts in enumerate(hints):
-            label = "hint path %d of %d" % (k + 1, len(hints))
-            if k > 0:
-                got = g.wait_for(lambda: _count(g, "ready") > seen_ready or g.find("end") is not None, REST_TIMEOUT)
-                if g.find("end") is not None:
-                    verdict = "the level ended before %s (%s)" % (label, g.last("end")[0])
-                    break
-                if not got:
-                    verdict = "before %s: the hands never came to rest" % label
-                    break
-            popup = g.last("popup")
-            if popup:
-                verdict = "a popup is over the play before %s: %s" % (label, popup[0])
-                break
-            seen_ready = _count(g, "ready")
-            mapping = tuple(float(v) for v in g.last("map ")[0].split()[1:5])
-            x, y = to_window(mapping, pts[0])
-            actions = ["down %d %d" % (x, y)]
-            # Every action is a process of its own, so a move costs move_cost of wall
-            # clock: the glide takes as many moves as fit at GLIDE_SPEED, not one a point.
-            gap = max(move_cost, STEP_SECONDS)
-            steps = max(2, int(round(path_length(pts) / GLIDE_SPEED / gap)))
-            for s in range(1, steps + 1):
-                actions.append("move %d %d" % to_window(mapping, along(pts, s / steps)))
-                if move_cost < STEP_SECONDS:
-                    actions.append("wait %.3f" % (STEP_SECONDS - move_cost))
-            # The hand trails the pointer by a frame or two: hold still a moment, then let go.
-            actions += ["wait 0.08", "up"]
-            g.send(*actions)
+        return play_current(g, g.find("level "), n, move_cost)
+    finally:
+        g.close()
+
+
+def chain(first, last, root_out, report):
+    """Levels first..last in one window, as a player goes on: after each win the win
+    popup's next button, and the gift's lose-it whenever the gift opens at a level's start."""
+    out = os.path.join(root_out, "chain_%d_%d" % (first, last))
+    g = fresh_game(out, first)
+    try:
+        why = started(g, out)
+        if why:
+            report(first, False, why, 0)
+            return
+        move_cost = measure_move_cost(g)
+        base = g.find("level ")
+        for n in range(first, last + 1):
+            won, why, seconds = play_current(g, base, n, move_cost)
+            if not won:
+                report(n, False, why, 0)
+                return
+            if n == last:
+                report(n, True, "", seconds)
+                return
+            mark = len(g.lines)
+            if not g.wait_for(lambda: any(t.startswith("button next") for t, _ in g.lines[mark:]), REST_TIMEOUT):
+                report(n, False, "won, but the win popup showed no next button", 0)
+                return
+            report(n, True, "", seconds)
+            time.sleep(0.3)  # the buttons settle
+            at = [t for t, _ in g.lines[mark:] if t.startswith("button next")][-1].split()[2]
+            g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
             g.sync()
-        if verdict is None:
-            got = g.wait_for(lambda: g.find("end") is not None, END_TIMEOUT)
-            if not got:
-                verdict = "nothing ended the level within %.0f s of the last hint path" % END_TIMEOUT
-        end = g.last("end")
-        g.send("wait 1.0", "shot level_%d" % n)
-        g.sync()
-        if verdict is None:
-            how = end[0].split()
-            won = how[1] == "win" and how[2] == "losses=0"
-            seconds = end[1] - start_line[1]
-            if won:
-                return True, "", seconds, wall0
-            verdict = "the level ended with %s" % " ".join(how[1:])
-        popup = g.last("popup")
-        if popup and "popup" not in verdict:
-            verdict += "; %s opened" % popup[0]
-        return False, verdict, 0, wall0
+            def next_level():
+                return next((i for i in range(mark, len(g.lines)) if g.lines[i][0] == "level %d" % (n + 1)), None)
+            if not g.wait_for(lambda: next_level() is not None, REST_TIMEOUT):
+                report(n + 1, False, "the next button did not start level %d" % (n + 1), 0)
+                return
+            base = next_level()
+            # The gift opens half a second into a level's start (when it opens at all),
+            # an advert between levels at once: wait them out, then close them, as a player would.
+            g.wait_for(lambda: any(t == "popup Gift" for t, _ in g.lines[base:]), GIFT_WAIT)
+            if any(t == "popup Sdk" for t, _ in g.lines[mark:]):
+                got = g.wait_for(lambda: any(t.startswith("button advertclose") for t, _ in g.lines[mark:]), 10)
+                if not got:
+                    report(n + 1, False, "an advert opened and its close button never showed", 0)
+                    return
+                g.send("shot advert_%d" % (n + 1))
+                at = [t for t, _ in g.lines[mark:] if t.startswith("button advertclose")][-1].split()[2]
+                g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                g.sync()
+                time.sleep(0.8)
+                g.poll()
+                print("level %d: an advert opened before it; closed by its close button" % (n + 1))
+                g.lines[mark:] = [l for l in g.lines[mark:] if l[0] != "popup Sdk"]
+                base = next_level()
+                g.wait_for(lambda: any(t == "popup Gift" for t, _ in g.lines[base:]), GIFT_WAIT)
+            if any(t == "popup Gift" for t, _ in g.lines[base:]):
+                got = g.wait_for(lambda: any(t.startswith("button loseit") for t, _ in g.lines[base:]), 10)
+                if not got:
+                    report(n + 1, False, "the gift opened and its lose-it button never showed", 0)
+                    return
+                g.send("shot gift_%d" % (n + 1))
+                at = [t for t, _ in g.lines[base:] if t.startswith("button loseit")][-1].split()[2]
+                g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                g.sync()
+                time.sleep(0.8)
+                g.poll()
+                print("level %d: the gift opened at the start; closed by its lose-it button" % (n + 1))
+                # The popup's line stays in the log; play on from here.
+                g.lines[base:] = [l for l in g.lines[base:] if l[0] != "popup Gift"]
     finally:
         g.close()
 
@@ -250,30 +349,45 @@ def _count(g, prefix):
 
 
 def main(argv):
-    args = [a for a in argv if not a.startswith("--")]
     out = "/tmp/window_play"
-    if "--out" in argv:
-        i = argv.index("--out")
-        out = argv[i + 1]
-        args = [a for a in args if a != out]
+    args = list(argv)
+    do_chain = "--chain" in args
+    if do_chain:
+        args.remove("--chain")
+    if "--out" in args:
+        i = args.index("--out")
+        if i + 1 >= len(args):
+            args = []
+        else:
+            out = args[i + 1]
+            del args[i:i + 2]
     if not args or len(args) > 2 or not all(a.isdigit() for a in args):
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
     first = int(args[0])
     last = int(args[1]) if len(args) == 2 else first
     os.makedirs(out, exist_ok=True)
-    failed = 0
-    for n in range(first, last + 1):
-        won, why, seconds, wall0 = play(n, out)
-        wall = time.time() - wall0
+    tally = {"won": 0, "failed": 0}
+
+    def report(n, won, why, seconds):
         if won:
-            print("level %d: won in the window in %.1f s (game time), %.0f s of wall clock" % (n, seconds, wall))
+            tally["won"] += 1
+            print("level %d: won in the window in %.1f s (game time)" % (n, seconds))
         else:
-            failed += 1
+            tally["failed"] += 1
             print("level %d: NOT won in the window (%s)" % (n, why))
         sys.stdout.flush()
-    print("%d won, %d not won; screenshots and logs in %s" % (last - first + 1 - failed, failed, out))
-    return 0 if failed == 0 else 1
+
+    if do_chain:
+        chain(first, last, out, report)
+    else:
+        for n in range(first, last + 1):
+            wall0 = time.time()
+            won, why, seconds = play(n, out)
+            report(n, won, why, seconds)
+            print("  (%.0f s of wall clock)" % (time.time() - wall0))
+    print("%d won, %d not won; screenshots and logs in %s" % (tally["won"], tally["failed"], out))
+    return 0 if tally["failed"] == 0 and tally["won"] == last - first + 1 else 1
 
 
 if __name__ == "__main__":
