@@ -64,6 +64,13 @@ class Game:
             self.proc.stdin.write(a + "\n")
         self.proc.stdin.flush()
 
+    def log_text(self):
+        try:
+            with open(os.path.join(self.out, "game.log"), errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
     def poll(self):
         try:
             with open(os.path.join(self.out, "game.log"), "r", errors="replace") as f:
@@ -258,38 +265,40 @@ def chain(first, last, root_out, report):
                 report(n, True, "", seconds)
                 return
             mark = len(g.lines)
-            if not g.wait_for(lambda: any(t.startswith("button next") for t, _ in g.lines[mark:]), REST_TIMEOUT):
-                report(n, False, "won, but the win popup showed no next button", 0)
-                return
             report(n, True, "", seconds)
-            time.sleep(0.3)  # the buttons settle
-            at = [t for t, _ in g.lines[mark:] if t.startswith("button next")][-1].split()[2]
-            g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
-            g.sync()
+
             def next_level():
                 return next((i for i in range(mark, len(g.lines)) if g.lines[i][0] == "level %d" % (n + 1)), None)
-            if not g.wait_for(lambda: next_level() is not None, REST_TIMEOUT):
-                report(n + 1, False, "the next button did not start level %d" % (n + 1), 0)
+            # Next; an advert may come first and the win popup stay under it (it
+            # suggested the room), so next again after closing the advert.
+            for attempt in range(3):
+                tap = len(g.lines)
+                if not g.wait_for(lambda: g.find("button next", mark) is not None, REST_TIMEOUT):
+                    break
+                time.sleep(0.3)  # the buttons settle
+                at = [t for t, _ in g.lines[mark:] if t.startswith("button next")][-1].split()[2]
+                g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                g.sync()
+                g.wait_for(lambda: next_level() is not None or g.find("popup Sdk", tap) is not None, REST_TIMEOUT)
+                if g.find("popup Sdk", tap) is not None and not close_advert(g, tap, n + 1):
+                    report(n + 1, False, "an advert opened and its close button never showed", 0)
+                    return
+                if g.wait_for(lambda: next_level() is not None, 1.5):
+                    break
+                print("level %d: next did not start level %d at once (%s); next again" %
+                      (n, n + 1, "the room was suggested" if "Room decoration" in g.log_text() else "?"))
+            if next_level() is None:
+                g.send("shot stuck_%d" % n)
+                g.sync()
+                report(n + 1, False, "the win popup's next did not start level %d" % (n + 1), 0)
                 return
             base = next_level()
             # The gift opens half a second into a level's start (when it opens at all),
             # an advert between levels at once: wait them out, then close them, as a player would.
             g.wait_for(lambda: any(t == "popup Gift" for t, _ in g.lines[base:]), GIFT_WAIT)
-            if any(t == "popup Sdk" for t, _ in g.lines[mark:]):
-                got = g.wait_for(lambda: any(t.startswith("button advertclose") for t, _ in g.lines[mark:]), 10)
-                if not got:
-                    report(n + 1, False, "an advert opened and its close button never showed", 0)
-                    return
-                g.send("shot advert_%d" % (n + 1))
-                at = [t for t, _ in g.lines[mark:] if t.startswith("button advertclose")][-1].split()[2]
-                g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
-                g.sync()
-                time.sleep(0.8)
-                g.poll()
-                print("level %d: an advert opened before it; closed by its close button" % (n + 1))
-                g.lines[mark:] = [l for l in g.lines[mark:] if l[0] != "popup Sdk"]
-                base = next_level()
-                g.wait_for(lambda: any(t == "popup Gift" for t, _ in g.lines[base:]), GIFT_WAIT)
+            if g.find("popup Sdk", base) is not None and not close_advert(g, base, n + 1):
+                report(n + 1, False, "an advert opened and its close button never showed", 0)
+                return
             if any(t == "popup Gift" for t, _ in g.lines[base:]):
                 got = g.wait_for(lambda: any(t.startswith("button loseit") for t, _ in g.lines[base:]), 10)
                 if not got:
@@ -306,6 +315,21 @@ def chain(first, last, root_out, report):
                 g.lines[base:] = [l for l in g.lines[base:] if l[0] != "popup Gift"]
     finally:
         g.close()
+
+
+def close_advert(g, since, n):
+    """Closes the full-screen advert shown since line `since` by its close button."""
+    if not g.wait_for(lambda: g.find("button advertclose", since) is not None, 10):
+        return False
+    g.send("shot advert_%d" % n)
+    at = [t for t, _ in g.lines[since:] if t.startswith("button advertclose")][-1].split()[2]
+    g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+    g.sync()
+    time.sleep(0.8)
+    g.poll()
+    print("level %d: an advert opened before it; closed by its close button" % n)
+    g.lines[since:] = [l if l[0] != "popup Sdk" else ("closed: popup Sdk", l[1]) for l in g.lines[since:]]
+    return True
 
 
 def path_length(pts):
