@@ -23,6 +23,7 @@
 #include "game/puzzle/HandTutorial.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GifPopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
@@ -147,6 +148,10 @@ private:
         eng::Node* full = Shows("Sdk.advertShowing") ? sdk::SdkOverlay::Root(sdk::SdkOverlay::Layer::FullScreen) : nullptr;
         sdk::AdCard* card = full ? full->GetComponentInChildren<sdk::AdCard>() : nullptr;
         Button("advertclose", card ? card->node()->FindDeep("Close") : nullptr);
+        ComingSoonPopup* soon = ui ? ui->comingSoonPopup.Get() : nullptr;
+        eng::Button* ok = soon && soon->node()->ActiveInHierarchy() ? soon->node()->GetComponentInChildren<eng::Button>()
+                                                                    : nullptr;
+        Button("ok", ok ? ok->node() : nullptr);
         Button("loseit", gift && gift->node()->ActiveInHierarchy() && gift->btnLoseIt.Get()
                              ? gift->btnLoseIt->node()
                              : nullptr);

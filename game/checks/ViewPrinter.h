@@ -15,7 +15,8 @@
 //   view: button NAME X,Y t=...                  a button to go on is shown and tappable at
 //                                                window pixel X,Y: "next" (the win popup's
 //                                                next level), "loseit" (the gift's no thanks),
-//                                                "advertclose" (a full-screen advert's close)
+//                                                "advertclose" (a full-screen advert's close),
+//                                                "ok" (the coming-soon panel's)
 //
 // The window driver tools/levels/window_play.py reads these from the game's log.
 class ViewPrinter {

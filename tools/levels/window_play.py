@@ -285,6 +285,13 @@ def chain(first, last, root_out, report):
                     return
                 if g.wait_for(lambda: next_level() is not None, 1.5):
                     break
+                # The room's coming-soon panel over the win popup: OK, then next again.
+                if g.wait_for(lambda: g.find("button ok", tap) is not None, 3):
+                    at = [t for t, _ in g.lines[tap:] if t.startswith("button ok")][-1].split()[2]
+                    g.send("shot soon_%d" % n, "click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                    g.sync()
+                    time.sleep(0.8)
+                    print("level %d: a coming-soon panel opened over the win popup; closed by its OK" % n)
                 print("level %d: next did not start level %d at once (%s); next again" %
                       (n, n + 1, "the room was suggested" if "Room decoration" in g.log_text() else "?"))
             if next_level() is None:
