@@ -25,6 +25,8 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GifPopup.h"
+#include "game/ui/RateController.h"
+#include "game/ui/RatePopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
 #include "sdk/AdCard.h"
@@ -152,6 +154,9 @@ private:
         eng::Button* ok = soon && soon->node()->ActiveInHierarchy() ? soon->node()->GetComponentInChildren<eng::Button>()
                                                                     : nullptr;
         Button("ok", ok ? ok->node() : nullptr);
+        RateController* rc = RateController::Existing();
+        RatePopup* rate = rc ? rc->ratePopup.Get() : nullptr;
+        Button("ratex", rate && rate->IsOpen() ? rate->btnX.Get() : nullptr);
         Button("loseit", gift && gift->node()->ActiveInHierarchy() && gift->btnLoseIt.Get()
                              ? gift->btnLoseIt->node()
                              : nullptr);

@@ -16,7 +16,8 @@
 //                                                window pixel X,Y: "next" (the win popup's
 //                                                next level), "loseit" (the gift's no thanks),
 //                                                "advertclose" (a full-screen advert's close),
-//                                                "ok" (the coming-soon panel's)
+//                                                "ok" (the coming-soon panel's), "ratex" (the
+//                                                rating popup's close)
 //
 // The window driver tools/levels/window_play.py reads these from the game's log.
 class ViewPrinter {

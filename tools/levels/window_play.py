@@ -276,6 +276,15 @@ def chain(first, last, root_out, report):
                 if not g.wait_for(lambda: g.find("button next", mark) is not None, REST_TIMEOUT):
                     break
                 time.sleep(0.3)  # the buttons settle
+                # The rating popup may open over the win popup: closed by its X.
+                g.poll()
+                if g.find("popup Rate", tap) is not None and g.wait_for(
+                        lambda: g.find("button ratex", tap) is not None, 3):
+                    at = [t for t, _ in g.lines[tap:] if t.startswith("button ratex")][-1].split()[2]
+                    g.send("shot rate_%d" % n, "click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                    g.sync()
+                    time.sleep(0.8)
+                    print("level %d: the rating popup opened over the win popup; closed by its X" % n)
                 at = [t for t, _ in g.lines[mark:] if t.startswith("button next")][-1].split()[2]
                 g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
                 g.sync()
@@ -292,8 +301,7 @@ def chain(first, last, root_out, report):
                     g.sync()
                     time.sleep(0.8)
                     print("level %d: a coming-soon panel opened over the win popup; closed by its OK" % n)
-                print("level %d: next did not start level %d at once (%s); next again" %
-                      (n, n + 1, "the room was suggested" if "Room decoration" in g.log_text() else "?"))
+                print("level %d: next did not start level %d at once; next again" % (n, n + 1))
             if next_level() is None:
                 g.send("shot stuck_%d" % n)
                 g.sync()
