@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <map>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Scene.h"
@@ -17,6 +19,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scenario/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
@@ -25,14 +29,13 @@
 #include "game/puzzle/PlayerController.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/GifPopup.h"
+#include "game/ui/OptimalChoicePopup.h"
 #include "game/ui/RateController.h"
 #include "game/ui/RatePopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WinPopup.h"
 #include "sdk/AdCard.h"
 #include "sdk/SdkOverlay.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 
 using eng::Vec2;
 
@@ -53,19 +56,17 @@ std::string Pt(Vec2 p) {
     return buf;
 }
 
-Vec2 ScreenToWindow(Vec2 s, int winW, int winH);
-
-// A world point to window pixels (origin top-left): the input service's mapping, backwards.
-Vec2 ToWindow(Vec2 world, int winW, int winH) {
-    return ScreenToWindow(eng::ScreenMapping::WorldToScreen(world), winW, winH);
-}
-
 // A screen point (origin bottom-left, in the fitted screen) to window pixels.
 Vec2 ScreenToWindow(Vec2 s, int winW, int winH) {
     float kx = static_cast<float>(winW) / static_cast<float>(std::max(1, eng::Screen::windowWidth()));
     float ky = static_cast<float>(winH) / static_cast<float>(std::max(1, eng::Screen::windowHeight()));
     return {(s.x + static_cast<float>(eng::Screen::offsetX())) * kx,
             (static_cast<float>(eng::Screen::height()) - s.y + static_cast<float>(eng::Screen::offsetTop())) * ky};
+}
+
+// A world point to window pixels (origin top-left): the input service's mapping, backwards.
+Vec2 ToWindow(Vec2 world, int winW, int winH) {
+    return ScreenToWindow(eng::ScreenMapping::WorldToScreen(world), winW, winH);
 }
 
 void WindowSize(int& w, int& h) {
@@ -157,6 +158,8 @@ private:
         RateController* rc = RateController::Existing();
         RatePopup* rate = rc ? rc->ratePopup.Get() : nullptr;
         Button("ratex", rate && rate->IsOpen() ? rate->btnX.Get() : nullptr);
+        OptimalChoicePopup* pack = ui ? ui->optimalChoicePopup.Get() : nullptr;
+        Button("optimalx", pack && pack->IsShowing() ? pack->node()->FindDeep("OptimalCloseButton") : nullptr);
         Button("loseit", gift && gift->node()->ActiveInHierarchy() && gift->btnLoseIt.Get()
                              ? gift->btnLoseIt->node()
                              : nullptr);

@@ -17,7 +17,8 @@
 //                                                next level), "loseit" (the gift's no thanks),
 //                                                "advertclose" (a full-screen advert's close),
 //                                                "ok" (the coming-soon panel's), "ratex" (the
-//                                                rating popup's close)
+//                                                rating popup's close), "optimalx" (the
+//                                                optimal-choice pack offer's close)
 //
 // The window driver tools/levels/window_play.py reads these from the game's log.
 class ViewPrinter {

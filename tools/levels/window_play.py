@@ -276,15 +276,17 @@ def chain(first, last, root_out, report):
                 if not g.wait_for(lambda: g.find("button next", mark) is not None, REST_TIMEOUT):
                     break
                 time.sleep(0.3)  # the buttons settle
-                # The rating popup may open over the win popup: closed by its X.
+                # The rating popup or the pack offer may open over the win popup: closed by its X.
                 g.poll()
-                if g.find("popup Rate", tap) is not None and g.wait_for(
-                        lambda: g.find("button ratex", tap) is not None, 3):
-                    at = [t for t, _ in g.lines[tap:] if t.startswith("button ratex")][-1].split()[2]
-                    g.send("shot rate_%d" % n, "click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
-                    g.sync()
-                    time.sleep(0.8)
-                    print("level %d: the rating popup opened over the win popup; closed by its X" % n)
+                for popup, button, name in (("Rate", "ratex", "rating popup"), ("Optimal", "optimalx", "pack offer")):
+                    if g.find("popup " + popup, tap) is not None and g.wait_for(
+                            lambda: g.find("button " + button, tap) is not None, 3):
+                        at = [t for t, _ in g.lines[tap:] if t.startswith("button " + button)][-1].split()[2]
+                        g.send("shot %s_%d" % (button, n),
+                               "click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
+                        g.sync()
+                        time.sleep(0.8)
+                        print("level %d: the %s opened over the win popup; closed by its X" % (n, name))
                 at = [t for t, _ in g.lines[mark:] if t.startswith("button next")][-1].split()[2]
                 g.send("click %d %d" % tuple(int(round(float(v))) for v in at.split(",")))
                 g.sync()
