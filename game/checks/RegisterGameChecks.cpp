@@ -23,4 +23,5 @@ void RegisterGameChecks() {
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();
+    RegisterViewPrinter();
 }

@@ -25,3 +25,4 @@ void RegisterLevelFrameProbes();       // LevelFrameProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
 void RegisterResultChecks();           // ResultChecks.cpp
+void RegisterViewPrinter();            // ViewPrinter.cpp (after the game set its main scene)
