@@ -101,8 +101,8 @@ def L27():
 
 
 @level
-def L28():
-    L = Level(28, "Up, up and away",
+def L29():
+    L = Level(29, "Up, up and away",
               "the balloon: it carries a peg from beside the start up towards the golden pegs, which are out of "
               "reach from down here; ride it, and get off before it pulls the arms apart.", theme="heath")
     L.node("n0", -4.6, -1.0, hand=True)
@@ -128,8 +128,8 @@ def L28():
 
 
 @level
-def L29():
-    L = Level(29, "Rock, paper, native",
+def L28():
+    L = Level(28, "Rock, paper, native",
               "the lever, the loose stone and the native guard: he stands on the pad's step under the golden pegs; a "
               "hand down on the lever slides the shelf from under the stone high above him, and the stone takes "
               "care of him.",

@@ -27,8 +27,8 @@ def L37():
 
 
 @level
-def L38():
-    L = Level(38, "Pay as you float",
+def L39():
+    L = Level(39, "Pay as you float",
               "a rest, and the balloon again: it carries a peg up past coins that only a hand lifted by it can reach;"
               " sweep the free hand through them on its way up to the golden pegs, and get off before the arms part.",
               theme="orchard")
@@ -64,8 +64,8 @@ RIDE_38 = (-1.0, -0.5)
 
 
 @level
-def L39():
-    L = Level(39, "Lights out, please",
+def L38():
+    L = Level(38, "Lights out, please",
               "a laser guards the low golden pegs; a hand on the ray emitter slides a bar into the beam first.",
               theme="orchard")
     L.node("n0", -3.8, 4.2, hand=True)
