@@ -104,15 +104,22 @@ void Level::Init() {
     DressBystanders();
 }
 
+// The gift waits for a drag in progress to end: opened under a moving hand it would lock
+// the finger out while the hand went on following it.
+void Level::OfferGift(eng::Ref<Level> self) {
+    Level* lv = self.Get();
+    if (!lv) return;
+    if (lv->IsMoving) {
+        eng::Tweens::DelayedCall(0.1f, [self] { OfferGift(self); }, true).SetTarget(lv->node());
+        return;
+    }
+    if (GameController* gc = GC(); !gc || gc->IsEnding) return;
+    if (auto* ui = UIController::Instance) ui->ShowGif();
+}
+
 void Level::Start() {
     if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3) {
-        eng::Tweens::DelayedCall(
-            0.5f,
-            [] {
-                if (auto* ui = UIController::Instance) ui->ShowGif();
-            },
-            true)
-            .SetTarget(node());
+        eng::Tweens::DelayedCall(0.5f, [self = eng::Ref<Level>(this)] { OfferGift(self); }, true).SetTarget(node());
     }
     if (auto* p = player.Get()) {
         p->ChangeHandType();

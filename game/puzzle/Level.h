@@ -106,6 +106,7 @@ public:
     HandController* OtherHand(const HandController* hand) const;
 
 private:
+    static void OfferGift(eng::Ref<Level> self);
     void SetStretchState(int state);  // 0 normal, 1 Max1, 2 Max2
     void UnfocusAll();
     // After the let-go and the fall, judge the landing; a release in empty space on a
