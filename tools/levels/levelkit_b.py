@@ -414,3 +414,24 @@ def probe_hints(level, upto=None, extra=(), settle=0.6):
     rc, out = run(["--scenario", f.name])
     os.unlink(f.name)
     print(" ".join(l.strip() for l in out.splitlines() if l.startswith("  ")))
+
+
+def main(argv, first=None, last=None):
+    """Writes the levels named on the command line ("N", "A B" for a range, or those from
+    `first` to `last` when none is named) and, with --check, checks each; the exit code
+    says whether all were right."""
+    check = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()]
+    if len(nums) == 2:
+        nums = list(range(nums[0], nums[1] + 1))
+    nums = nums or [n for n in sorted(LEVELS) if (first is None or n >= first) and (last is None or n <= last)]
+    bad = []
+    for n in nums:
+        lv = LEVELS[n]().write()
+        print("level %d: %s (%d moves, %d wrong paths)" % (n, lv.title, lv.moves, len(lv.wrongs)))
+        if check and not verify(lv):
+            bad.append(n)
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0

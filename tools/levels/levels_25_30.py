@@ -6,7 +6,8 @@ the loose stone and the native guard, and the security guard on his round; each 
 """
 import sys
 
-from levelkit_b import LEVELS, THEMES, Level, arc, level, verify
+from levelkit_b import THEMES, Level, arc, level
+from levelkit_b import main as kit_main
 
 # A heath at dusk's edge: ochre grass, rocks and bushes.
 THEMES["heath"] = {"look": "heath", "ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,
@@ -191,21 +192,7 @@ def L30():
 
 
 def main(argv):
-    check = "--check" in argv
-    nums = [int(a) for a in argv if a.isdigit()]
-    if len(nums) == 2:
-        nums = list(range(nums[0], nums[1] + 1))
-    nums = nums or [n for n in sorted(LEVELS) if 25 <= n <= 30]
-    bad = []
-    for n in nums:
-        lv = LEVELS[n]().write()
-        print("level %d: %s (%d moves, %d wrong paths)" % (n, lv.title, lv.moves, len(lv.wrongs)))
-        if check and not verify(lv):
-            bad.append(n)
-    if bad:
-        print("not right yet:", bad)
-        return 1
-    return 0
+    return kit_main(argv, 25, 30)
 
 
 if __name__ == "__main__":

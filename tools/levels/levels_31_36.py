@@ -9,24 +9,17 @@ Built on levelkit_b (its via-point hints, lamp and checks suit these levels).
 """
 import sys
 
-from levelkit_b import Level, verify
+from levelkit_b import Level, level
+from levelkit_b import main as kit_main
 
 # The look of 31-36: a meadow at the end of the day, between the green of 13-24 and the orchard of 37.
 MEADOW_EVENING = {"look": "meadow", "ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,
                   "tint": [0.96, 0.9, 0.82, 1]}
 
-LEVELS = {}
-
-
 def step(L, x, width=1.6):
     """The small step that holds the pad, its top 4.9 units above the grass: only a body that lands on it wins."""
     L.ledge("step", x, -2.65, round(width / 3.0, 3))
     L.pad(x, -2.4)
-
-
-def level(fn):
-    LEVELS[int(fn.__name__[1:])] = fn
-    return fn
 
 
 def new(n, title, comment):
@@ -207,21 +200,7 @@ def L36():
 
 
 def main(argv):
-    check = "--check" in argv
-    nums = [int(a) for a in argv if a.isdigit()]
-    if len(nums) == 2:
-        nums = list(range(nums[0], nums[1] + 1))
-    nums = nums or sorted(LEVELS)
-    bad = []
-    for n in nums:
-        L = LEVELS[n]().write()
-        print("level %d: %s (%d moves, %d wrong paths)" % (n, L.title, L.moves, len(L.wrongs)))
-        if check and not verify(L):
-            bad.append(n)
-    if bad:
-        print("not right yet:", bad)
-        return 1
-    return 0
+    return kit_main(argv, 31, 36)
 
 
 if __name__ == "__main__":

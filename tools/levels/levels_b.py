@@ -8,25 +8,11 @@ import sys
 
 import levels_37_48  # noqa: F401  (each registers its levels)
 import levels_49_60  # noqa: F401
-from levelkit_b import LEVELS, verify
+from levelkit_b import main as kit_main
 
 
 def main(argv):
-    check = "--check" in argv
-    nums = [int(a) for a in argv if a.isdigit()]
-    if len(nums) == 2:
-        nums = list(range(nums[0], nums[1] + 1))
-    nums = nums or sorted(LEVELS)
-    bad = []
-    for n in nums:
-        L = LEVELS[n]().write()
-        print("level %d: %s (%d moves, %d wrong paths)" % (n, L.title, L.moves, len(L.wrongs)))
-        if check and not verify(L):
-            bad.append(n)
-    if bad:
-        print("not right yet:", bad)
-        return 1
-    return 0
+    return kit_main(argv, 37, 60)
 
 
 if __name__ == "__main__":
