@@ -63,7 +63,7 @@
 #include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleScene.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

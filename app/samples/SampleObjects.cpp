@@ -16,7 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/PuzzleScene.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

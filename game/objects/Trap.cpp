@@ -18,7 +18,7 @@
 #include "game/puzzle/PuzzleRules.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utils.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(Trap)
 

@@ -25,10 +25,10 @@
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
-#include "game/ui/WinPopup.h"
+#include "game/hud/GamePlay.h"
+#include "game/screens/UIController.h"
+#include "game/shop/UnlockRandomItem.h"
+#include "game/results/WinPopup.h"
 
 GLOAM_DEFINE_COMPONENT(GameController)
 

@@ -9,7 +9,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PlayerView.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 namespace {
 template <class E> std::string NameOf(E v) {

@@ -16,7 +16,7 @@
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/shared/Utils.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(Level)
 

@@ -18,7 +18,7 @@
 #include "game/objects/Trap.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utils.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 
 using eng::Vec2;
 

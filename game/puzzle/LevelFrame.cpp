@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/puzzle/PuzzleRules.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 
 GLOAM_DEFINE_COMPONENT(LevelFrame)
 

@@ -24,8 +24,8 @@
 #include "game/puzzle/SpecialLevels.h"
 #include "game/services/ServicesScene.h"
 #include "game/shared/ResourcesCache.h"
-#include "game/ui/GameScreens.h"
-#include "game/ui/UIController.h"
+#include "game/hud/GameScreens.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

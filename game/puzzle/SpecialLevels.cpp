@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/screens/UIController.h"
 
 const std::vector<int>& SpecialLevels::Listed() {
     static const std::vector<int> ids = {2, 5, 8};
