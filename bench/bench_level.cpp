@@ -62,7 +62,7 @@
 #include "game/puzzle/Level.h"
 #include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
-#include "game/puzzle/PuzzleScene.h"
+#include "game/PuzzleScene.h"
 #include "game/screens/UIController.h"
 
 namespace {

@@ -25,11 +25,13 @@
 #include "game/puzzle/Node.h"
 #include "game/puzzle/ObjectCheck.h"
 #include "game/puzzle/PlayerController.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerView.h"
-#include "game/puzzle/PuzzleScene.h"
+#include "game/PuzzleScene.h"
 #include "game/puzzle/Rope.h"
 #include "game/puzzle/Sensor.h"
 #include "game/puzzle/Test.h"
+#include "game/screens/ScreenPlayEvents.h"
 #include "game/services/IAPManager.h"
 #include "game/services/CrossAdsManager.h"
 #include "game/services/AdsManager.h"
@@ -284,5 +286,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<PopupWin>();
 
     RegisterGameResourceFolders();
+    // The puzzle tells the screens what happens in play through this one door.
+    PlayEvents::Set(&ScreenPlayEvents::Shared());
     PuzzleScene::Register();
 }

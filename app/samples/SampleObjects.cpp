@@ -15,7 +15,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GameController.h"
-#include "game/puzzle/PuzzleScene.h"
+#include "game/PuzzleScene.h"
 #include "game/screens/UIController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/puzzle/PuzzleScene.h"
+#include "game/PuzzleScene.h"
 
 #include <algorithm>
 #include <string>
