@@ -1,4 +1,4 @@
-// The unit tests' main: the program's registrations first, as gloamreach makes them,
+// The tooling tests' main: the whole program's registrations, as gloamreach makes them,
 // and the test-only types that test prefabs name; then GoogleTest.
 #include <gtest/gtest.h>
 
