@@ -11,6 +11,7 @@
 
 #include "app/RegisterApp.h"
 #include "engine/RegisterEngine.h"
+#include "engine/audio/SongRenderer.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,6 +93,10 @@ std::filesystem::path GameRuntime::FindAssets(const eng::CommandLine& cmd) {
     if (n > 0) {
         exe[n] = '\0';
         std::filesystem::path dir = std::filesystem::path(exe).parent_path();
+        // Installed: PREFIX/bin/gloamreach reads PREFIX/share/gloamreach/assets.
+        std::filesystem::path installed = dir.parent_path() / "share" / "gloamreach" / "assets";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+        // A build tree: the checkout's assets a few folders up.
         for (int up = 0; up < 4; ++up) {
             if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
             dir = dir.parent_path();
@@ -121,6 +126,10 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     if (!std::filesystem::is_directory(assets, ec))
         eng::Log::Warn("app") << "resource folder " << assets.string() << " does not exist; resources will be missing";
     eng::AssetRoot::Set(assets);
+    eng::Log::Debug("app") << "resources from " << assets.string();
+    // An installed game ships a link to its soundfont beside the resources.
+    if (std::filesystem::path font = assets.parent_path() / "soundfont.sf2"; std::filesystem::is_regular_file(font, ec))
+        eng::SongRenderer::SetSoundFont(font);
     if (cmd.Has("--frames")) {
         auto n = cmd.Int("--frames");
         if (!n || *n < 0 || *n > INT32_MAX) {

@@ -28,3 +28,10 @@ add_test(NAME store_kill_midway
   COMMAND ${CMAKE_SOURCE_DIR}/tests/store_kill_midway.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/kill)
 set_tests_properties(store_kill_midway PROPERTIES LABELS check TIMEOUT 120)
+
+# The installed program (cmake --install into a fresh prefix) and the Debian package.
+add_test(NAME install_run COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_run.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_run PROPERTIES LABELS check TIMEOUT 300)
+add_test(NAME package_deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/package_deb.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package_deb PROPERTIES LABELS check TIMEOUT 300)
+
