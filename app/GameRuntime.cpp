@@ -9,6 +9,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/RecordedSession.h"
 #include "app/RegisterApp.h"
 #include "engine/RegisterEngine.h"
 #include "engine/audio/SongRenderer.h"
@@ -52,6 +53,7 @@ const OptionHelp kCoreOptions[] = {
     {"--list-samples", "", "list the demo scenes"},
     {"--debug-physics", "", "draw the physics shapes over the scene"},
     {"--out", "FILE", "where a tool mode writes its file"},
+    {"--record", "FILE", "write the session (or the one --scenario run) as a scenario that replays it"},
     {"--verbose", "", "log debug lines too"},
     {"--quiet", "", "log warnings and errors only"},
     {"--help", "", "show this help"},
@@ -115,6 +117,8 @@ eng::AppConfig GameRuntime::ConfigFrom(const eng::CommandLine& cmd) {
     if (auto f = cmd.Int("--frames")) c.frames = *f;
     if (auto s = cmd.Value("--screenshot")) c.screenshot = *s;
     c.debugPhysics = cmd.Has("--debug-physics");
+    // A recorded session keeps the headless clock, so its replay goes the same way.
+    c.fixedStep = cmd.Has("--record");
     return c;
 }
 
@@ -238,7 +242,9 @@ int GameRuntime::Run(const eng::CommandLine& cmd) {
     } else if (const auto& build = eng::RunModeRegistry::MainScene()) {
         build(scene, cmd);
     }
+    if (cmd.Has("--record") && !cmd.Has("--sample") && !RecordedSession::Open(application, scene, cmd)) return 2;
     int code = application.Run(scene);
+    if (!RecordedSession::Close() && code == 0) code = 1;
     scene.Clear();
     return code;
 }

@@ -35,3 +35,6 @@ set_tests_properties(install_run PROPERTIES LABELS check TIMEOUT 300)
 add_test(NAME package_deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/package_deb.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(package_deb PROPERTIES LABELS check TIMEOUT 300)
 
+# --record: a scripted session recorded, replayed to the same end, re-recorded the same.
+add_test(NAME record_replay COMMAND ${CMAKE_SOURCE_DIR}/tests/record/record_replay.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(record_replay PROPERTIES LABELS check TIMEOUT 300)
