@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefab.h"
+#include "game/meta/GameLanguage.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/BackgroundCover.h"
@@ -68,8 +69,11 @@ void PuzzleScene::Register() {
 PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     Options o;
     // Tool runs build the scene and start their own levels.
-    for (const char* tool : {"--scenario", "--check-levels", "--solve-levels", "--render-level", "--list-probes"})
+    // A recorded session opens with a scenario step instead, as its replay will.
+    for (const char* tool : {"--scenario", "--check-levels", "--solve-levels", "--render-level", "--list-probes", "--record"})
         if (cmd.Has(tool)) o.level = -1;
+    // Tool runs speak the stored language or English, never the machine's locale.
+    o.followSystemLanguage = o.level >= 0 || (cmd.Has("--record") && !cmd.Has("--scenario"));
     if (o.level < 0) return o;
     if (cmd.Has("--skip-loading")) o.loading = false;
     if (cmd.Has("--level")) {
@@ -96,6 +100,7 @@ PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
 }
 
 void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
+    GameLanguage::Apply(options.followSystemLanguage);
     // Camera: authored for portrait screens at least half as wide as high; narrower
     // screens widen the view (CameraViewportHandle).
     eng::Node* camNode = scene.CreateNode("Main Camera");

@@ -17,6 +17,8 @@ public:
         bool loading = true;
         // A special level to enter at once (`--special N`), 0 for none.
         int special = 0;
+        // A player's start: the first one takes the system's language.
+        bool followSystemLanguage = false;
     };
 
     static void Build(eng::Scene& scene, const Options& options);
