@@ -16,6 +16,7 @@
 #include "game/ui/BonusPopup.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/CoinFly.h"
+#include "game/beat/ListLevel.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/DailyPopup.h"
 #include "game/ui/FlyViewManager.h"
@@ -278,7 +279,10 @@ void UIController::OpenOptimalChoicePopup() {
     else ComingSoon("The optimal-choice pack");
 }
 
-void UIController::OpenBeatModeList() { ComingSoon("The beat mode"); }
+void UIController::OpenBeatModeList() {
+    if (auto* list = VamboMusicBeat::ListLevel::Instance) list->OnOpen();
+    else ComingSoon("The beat mode");
+}
 
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);
