@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "game/RegisterGame.h"
 #include "game/beat/AlertShowAdsPopup.h"
+#include "game/beat/BeatAutoPlay.h"
 #include "game/beat/BeatItemGameplay.h"
 #include "game/beat/BeatItemView.h"
 #include "game/beat/GameController.h"
@@ -27,5 +28,6 @@ void RegisterBeat() {
     eng::TypeRegistry::Add<AlertShowAdsPopup>();
     eng::TypeRegistry::Add<ObjectPoolManager>();
     eng::TypeRegistry::Add<ObjectPoolDespawn>();
+    eng::TypeRegistry::Add<BeatAutoPlay>();
     eng::Resources::ClaimFolder("prefab", "VambaLevels");
 }
