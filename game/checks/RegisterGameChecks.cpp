@@ -6,6 +6,7 @@ void RegisterGameChecks() {
     done = true;
 
     RegisterSoundProbes();
+    RegisterBeatChecks();
     RegisterPuzzleProbes();
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
