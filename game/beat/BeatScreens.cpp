@@ -41,13 +41,15 @@ void BuildList(eng::Node* canvas, ListLevel* list) {
     eng::Node* title = UiBuilder::Create(box, "BeatListTitle", {0.5f, 1}, {0.5f, 1}, {0, -230}, {1000, 140});
     UiBuilder::AddText(title, "BEAT PARTY", 96, Color::White(), 6, kInk);
     eng::Node* hint = UiBuilder::Create(box, "BeatListHint", {0.5f, 1}, {0.5f, 1}, {0, -340}, {1000, 80});
-    UiBuilder::AddText(hint, "Pick a stage, drop the sounds on the singers", 44, kCream);
+    UiBuilder::AddText(hint, "Drop the sounds on the singers!", 48, kCream);
+    // The medium-rectangle advert takes the middle of this screen: the stages sit below
+    // it, four to a row, above the banner.
     const int total = GameController::TotalLevel();
     for (int i = 0; i < total; ++i) {
-        const int col = i % 2, row = i / 2;
+        const int col = i % 4, row = i / 4;
         eng::Button* b = UiBuilder::PillButton(box, "BeatLevel" + std::to_string(i + 1), {"UI/button_green"},
-                                               "BEAT " + std::to_string(i + 1), "UI/icon_music",
-                                               {-230.0f + 460 * col, 480.0f - 250 * row}, {420, 190});
+                                               std::to_string(i + 1), "UI/icon_music",
+                                               {-375.0f + 250 * col, -260.0f - 250 * row}, {230, 200});
         auto* cell = b->node()->AddComponent<LevelCellView>();
         cell->ID = i + 1;
         OnClick(b, cell, &LevelCellView::OnLevelButtonClick);

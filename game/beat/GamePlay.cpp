@@ -145,7 +145,7 @@ void GamePlay::Update() {
     CountDownShowAds();
     if (eng::Text* t = titleText.Get()) {
         Level* level = CurrentLevel();
-        std::string line = level ? level->title + "  |  " + level->musicKey + "  |  " + std::to_string(level->tempo) + " BPM"
+        std::string line = level ? level->title + "\n" + level->musicKey + ", " + std::to_string(level->tempo) + " BPM"
                                  : std::string();
         if (t->text != line) t->text = line;
     }

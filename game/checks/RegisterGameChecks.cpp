@@ -7,6 +7,7 @@ void RegisterGameChecks() {
 
     RegisterSoundProbes();
     RegisterBeatChecks();
+    RegisterBeatMixRender();
     RegisterPuzzleProbes();
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
