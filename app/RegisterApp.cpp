@@ -17,6 +17,7 @@ void RegisterApp() {
     RegisterUiSample();
     RegisterTrapsSample();
     RegisterObjectsSample();
+    RegisterBeatSample();
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "game/meta/GameLanguage.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
+#include "game/beat/BeatScreens.h"
 #include "game/puzzle/BackgroundCover.h"
 #include "game/puzzle/BackgroundFollow.h"
 #include "game/puzzle/CameraViewportHandle.h"
@@ -148,6 +149,7 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
 
     ServicesScene::Build(scene);
     GameScreens::Built screens = GameScreens::Build(scene);
+    VamboMusicBeat::BeatScreens::Build(scene);
     eng::Node* gcNode = scene.CreateNode("GameController");
     auto* gc = gcNode->AddComponent<GameController>();
     gc->_canvasScaler = screens.hudScaler;

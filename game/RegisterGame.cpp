@@ -290,5 +290,6 @@ void RegisterGame() {
     RegisterGameResourceFolders();
     // The puzzle tells the screens what happens in play through this one door.
     PlayEvents::Set(&ScreenPlayEvents::Shared());
+    RegisterBeat();
     PuzzleScene::Register();
 }

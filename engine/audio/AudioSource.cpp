@@ -136,6 +136,11 @@ void AudioSource::SetVolume(float v) {
     if (Mixer* m = ActiveMixer()) m->SetVolume(*voice_, v);
 }
 
+void AudioSource::SetVolume(float v, uint64_t at) {
+    volume = v;
+    if (Mixer* m = ActiveMixer()) m->SetVolume(*voice_, v, at);
+}
+
 void AudioSource::SetMute(bool on) {
     mute = on;
     if (Mixer* m = ActiveMixer()) {

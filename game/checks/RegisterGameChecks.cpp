@@ -24,6 +24,8 @@ void RegisterGameChecks() {
     done = true;
 
     RegisterSoundProbes();
+    RegisterBeatChecks();
+    RegisterBeatMixRender();
     RegisterPuzzleProbes();
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();

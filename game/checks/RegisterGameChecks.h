@@ -8,6 +8,8 @@ void RegisterGameChecks();
 
 // The pieces RegisterGameChecks lists, each defined beside what it registers.
 void RegisterSoundProbes();            // SoundProbes.cpp
+void RegisterBeatChecks();             // BeatChecks.cpp
+void RegisterBeatMixRender();          // BeatMixRender.cpp
 void RegisterPuzzleProbes();           // PuzzleProbes.cpp
 void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
 void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp

@@ -233,8 +233,8 @@ void MainMenu::OnClickDailyBonus() {
 }
 
 void MainMenu::OnPlayVambo() {
-    // The beat mode's screens are not built yet: the menu stays, the panel says so.
+    // The beat mode's list opens over the menu, behind the fade.
     if (auto* ui = Ui()) ui->StartFadeScreen([] {
-            if (auto* u = Ui()) u->ComingSoon("The beat mode");
+            if (auto* u = Ui()) u->OpenBeatModeList();
         });
 }

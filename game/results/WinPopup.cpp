@@ -358,7 +358,7 @@ void WinPopup::OnPlayVambo() {
         if (!w || !w->Current(gen)) return;
         if (auto* u = Ui()) u->OnCoinChanged(kBeatModeCoins, true);
         w->OnClose();
-        // Until the beat mode exists, play goes on with the level it chose, under its panel.
+        // The puzzle waits under the beat list on the level it chose, for the way back.
         if (auto* c = GameController::Instance) c->OnReplay();
         if (auto* u = Ui()) u->OpenBeatModeList();
     };

@@ -31,6 +31,7 @@
 #include "game/menu/NoInternetPopup.h"
 #include "game/results/RevivePopup.h"
 #include "game/results/WinPopup.h"
+#include "game/beat/ListLevel.h"
 
 GLOAM_DEFINE_COMPONENT(UIController)
 
@@ -278,7 +279,10 @@ void UIController::OpenOptimalChoicePopup() {
     else ComingSoon("The optimal-choice pack");
 }
 
-void UIController::OpenBeatModeList() { ComingSoon("The beat mode"); }
+void UIController::OpenBeatModeList() {
+    if (auto* list = VamboMusicBeat::ListLevel::Instance) list->OnOpen();
+    else ComingSoon("The beat mode");
+}
 
 void UIController::ComingSoon(const std::string& what) {
     if (auto* p = comingSoonPopup.Get()) p->Open(what);
