@@ -25,15 +25,16 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return u;
 }
 
-// Boxes that touch become one; then the pair whose union grows least, until few are left.
+// Boxes become one where their union costs little more than the two apart (two
+// apart are drawn separately, overlap and all: each one is a whole picture of its
+// own); then the pair whose union grows least, until few are left.
 void Merge(std::vector<SDL_Rect>& boxes) {
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < boxes.size() && !merged; ++i)
             for (size_t j = i + 1; j < boxes.size() && !merged; ++j) {
-                SDL_Rect a = boxes[i], b = boxes[j];
-                a.x -= 1, a.y -= 1, a.w += 2, a.h += 2;
-                if (!SDL_HasIntersection(&a, &b)) continue;
+                const long apart = Area(boxes[i]) + Area(boxes[j]);
+                if (Area(Union(boxes[i], boxes[j])) * 4 > apart * 5) continue;
                 boxes[i] = Union(boxes[i], boxes[j]);
                 boxes.erase(boxes.begin() + static_cast<long>(j));
                 merged = true;
