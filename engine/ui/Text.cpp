@@ -86,6 +86,11 @@ int Text::FittedSize(float ppu) const {
     if (!rt) return fontSize;
     Rect r = rt->rect();
     TextStyle style = StyleFor(ppu);
+    std::ostringstream memo;
+    memo << text << '\x1f' << style.fontFile << '|' << style.fallbackFile << '|' << ppu << '|' << r.width << 'x'
+         << r.height << '|' << fontSize << '|' << minSize << '|' << maxSize << '|' << wrap << richText << bold << '|'
+         << style.lineSpacing << '|' << style.outlinePixels << '|' << style.wrapWidth;
+    if (memo.str() == fitMemo_.key) return fitMemo_.size;
     int lo = std::max(1, std::min(minSize, maxSize)), hi = std::max(minSize, maxSize);
     // Largest size that fits: the layout grows with the size, so a binary search works.
     int best = lo;
@@ -100,6 +105,7 @@ int Text::FittedSize(float ppu) const {
             hi = mid - 1;
         }
     }
+    fitMemo_ = {memo.str(), best};
     return best;
 }
 

@@ -66,6 +66,12 @@ public:
     void Draw(UiDrawContext& ctx) override;
 
 private:
+    // The best-fit size is searched again only when something it reads changed.
+    struct FitMemo {
+        std::string key;
+        int size = 0;
+    };
+    mutable FitMemo fitMemo_;
     TextStyle StyleFor(float pixelsPerUnit) const;
     TextLayout LayoutAt(int size, float pixelsPerUnit, const TextStyle& style) const;
     uint64_t textVersion_ = 0;
