@@ -2,6 +2,8 @@
 // How a BeatData record reads from a level file: one JSON object with its fields by
 // name ({"LevelID": 3, "ID": 5, "clip": "Music/Beat/L3/voice", ...}); unknown names and
 // wrong types are load errors like any other field's.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldTraits.h"
 #include "game/beat/BeatData.h"
 
@@ -34,12 +36,11 @@ template <> struct eng::FieldTraits<VamboMusicBeat::BeatData> {
         }
         return true;
     }
-    static json Write(const VamboMusicBeat::BeatData& v, FieldWriter& w) {
-        return json{{"LevelID", v.LevelID},
-                    {"ID", v.ID},
-                    {"kind", v.kind},
-                    {"skeletonAsset", FieldTraits<SkeletonPath>::Write(v.skeletonAsset, w)},
-                    {"clip", FieldTraits<SoundPath>::Write(v.clip, w)},
-                    {"UnlockByAds", v.UnlockByAds}};
+    static void Write(const VamboMusicBeat::BeatData& v, FieldWriter& w, json& out) {
+        json skeleton, clip;
+        FieldTraits<SkeletonPath>::Write(v.skeletonAsset, w, skeleton);
+        FieldTraits<SoundPath>::Write(v.clip, w, clip);
+        out = json{{"LevelID", v.LevelID}, {"ID", v.ID},   {"kind", v.kind},
+                   {"skeletonAsset", skeleton}, {"clip", clip}, {"UnlockByAds", v.UnlockByAds}};
     }
 };
