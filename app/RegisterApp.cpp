@@ -17,6 +17,7 @@ void RegisterApp() {
     RegisterUiSample();
     RegisterTrapsSample();
     RegisterObjectsSample();
+    RegisterRoomsSample();
 }
 
 }  // namespace app

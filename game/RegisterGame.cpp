@@ -284,5 +284,6 @@ void RegisterGame() {
     eng::TypeRegistry::Add<PopupWin>();
 
     RegisterGameResourceFolders();
+    RegisterRooms();
     PuzzleScene::Register();
 }

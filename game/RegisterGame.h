@@ -8,3 +8,4 @@ void RegisterGame();
 
 // The pieces RegisterGame lists, each defined beside what it registers.
 void RegisterGameResourceFolders();  // shared/GameResourceFolders.cpp
+void RegisterRooms();                // rooms/RegisterRooms.cpp

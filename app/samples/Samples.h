@@ -10,5 +10,6 @@ void RegisterSkeletonsSample();
 void RegisterUiSample();
 void RegisterTrapsSample();
 void RegisterObjectsSample();
+void RegisterRoomsSample();
 
 }  // namespace app

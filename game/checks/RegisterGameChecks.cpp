@@ -23,5 +23,6 @@ void RegisterGameChecks() {
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();
+    RegisterRoomChecks();
     RegisterViewPrinter();
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/rooms/RoomPopup.h"
+#include "game/rooms/RoomScreens.h"
 #include "game/ui/CoinScreens.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/MenuScreens.h"
@@ -228,5 +230,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     CoinScreens::Build(scene, *out.ui);
     RewardScreens::Build(scene, *out.ui);
     ShopScreens::Build(scene, *out.ui);
+    out.ui->roomPopup = RoomScreens::Build(scene, *out.ui).popup;
     return out;
 }
