@@ -151,3 +151,26 @@ TEST_F(PlayScene, TheRidesStartOnTheFreeOneAndFallBackToIt) {
     EXPECT_EQ(Room::IdleAnimation(), "car_idle");
     EXPECT_EQ(Room::MoveAnimation(), "car_move");
 }
+
+TEST_F(PlayScene, AQuickClickIsATapOnTheRoomAndAPressOnTheCellsIsNot) {
+    UIController::Instance->OpenRoomPopup(false);
+    Frame(40);
+    Room* room = Popup().CurrentRoom();
+    ASSERT_NE(room, nullptr);
+    const eng::Vec3 p = room->node()->Parent()->Position();
+    const eng::Vec2 floor{p.x + 3.0f, p.y - 2.6f};
+    eng::Input::InjectDown(Screen(floor));
+    eng::Input::InjectUp(Screen(floor));
+    Frame(2);
+    EXPECT_EQ(room->playerState(), Room::PlayerState::Walking);
+    // A press that starts on the cells walks nobody, even when it is let go over the room.
+    Frame(300);
+    const Room::PlayerState before = room->playerState();
+    eng::Input::InjectDown(Screen({p.x, p.y - 8.0f}));
+    Frame();
+    eng::Input::InjectMove(Screen(floor));
+    Frame();
+    eng::Input::InjectUp(Screen(floor));
+    Frame();
+    EXPECT_EQ(room->playerState(), before);
+}
