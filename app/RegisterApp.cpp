@@ -18,6 +18,7 @@ void RegisterApp() {
     RegisterTrapsSample();
     RegisterObjectsSample();
     RegisterBeatSample();
+    RegisterRoomsSample();
 }
 
 }  // namespace app

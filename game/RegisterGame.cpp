@@ -291,5 +291,6 @@ void RegisterGame() {
     // The puzzle tells the screens what happens in play through this one door.
     PlayEvents::Set(&ScreenPlayEvents::Shared());
     RegisterBeat();
+    RegisterRooms();
     PuzzleScene::Register();
 }

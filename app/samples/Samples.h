@@ -11,5 +11,6 @@ void RegisterUiSample();
 void RegisterTrapsSample();
 void RegisterObjectsSample();
 void RegisterBeatSample();
+void RegisterRoomsSample();
 
 }  // namespace app

@@ -44,6 +44,7 @@ void RegisterGameChecks() {
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();
+    RegisterRoomChecks();
     RegisterViewPrinter();
     RegisterRecordedOutcome();
 }

@@ -28,4 +28,5 @@ void RegisterLevelFrameProbes();       // LevelFrameProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
 void RegisterResultChecks();           // ResultChecks.cpp
+void RegisterRoomChecks();             // RoomChecks.cpp
 void RegisterViewPrinter();            // ViewPrinter.cpp (after the game set its main scene)

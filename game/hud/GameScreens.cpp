@@ -21,6 +21,8 @@
 #include "game/shop/ShopScreens.h"
 #include "game/screens/UIController.h"
 #include "game/results/WinPopup.h"
+#include "game/rooms/RoomPopup.h"
+#include "game/rooms/RoomScreens.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -228,5 +230,6 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     CoinScreens::Build(scene, *out.ui);
     RewardScreens::Build(scene, *out.ui);
     ShopScreens::Build(scene, *out.ui);
+    out.ui->roomPopup = RoomScreens::Build(scene, *out.ui).popup;
     return out;
 }

@@ -220,7 +220,7 @@ void MainMenu::OnClickShopBtn() {
 
 void MainMenu::OnClickBtnRoom() {
     if (auto* ui = Ui()) ui->StartFadeScreen([] {
-            if (auto* u = Ui()) u->ComingSoon("Room decoration");
+            if (auto* u = Ui()) u->OpenRoomPopup(false);
         });
 }
 

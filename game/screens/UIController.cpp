@@ -9,6 +9,8 @@
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
+#include "game/rooms/RoomPopup.h"
+#include "game/rooms/RoomShopPopup.h"
 #include "game/services/Bridge.h"
 #include "game/services/Product_ID.h"
 #include "game/services/PurchaseFlags.h"
@@ -51,6 +53,7 @@ void UIController::Reflect(eng::TypeBuilder<UIController>& t) {
         .Field("comingSoonPopup", &UIController::comingSoonPopup)
         .Field("dailyPopup", &UIController::dailyPopup)
         .Field("luckySpin", &UIController::luckySpin)
+        .Field("roomPopup", &UIController::roomPopup)
         .Field("_fadeScreen", &UIController::_fadeScreen)
         .Field("panelPopup", &UIController::panelPopup)
         .Field("coinContainer", &UIController::coinContainer)
@@ -224,8 +227,11 @@ eng::Routine UIController::PanelFade() {
 void UIController::UpdateUIRelatedIAP() {
     PurchaseFlags::UpdateFromReceipts();
     RemoveAdsButtonState();
-    if (SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice())
+    if (SectionSettings::IsBonus() || SectionSettings::IsOptimalChoice()) {
         if (auto* m = mainMenu.Get()) m->UpdateButtonBonusStatus();
+        if (auto* room = roomPopup.Get()) room->UnlockBonusCellItem();
+        if (auto* rides = RoomShopPopup::Instance) rides->UnlockBonusVehicles();
+    }
     if (auto* shop = shopPopup.Get()) shop->UpdateUIBonus();
 }
 
@@ -272,7 +278,17 @@ void UIController::OpenBonus() {
     else ComingSoon("The bonus pack");
 }
 
-void UIController::OpenRoomPopup(bool) { ComingSoon("Room decoration"); }
+void UIController::OpenRoomPopup(bool openGameplayWhenClose) {
+    RoomPopup* room = roomPopup.Get();
+    if (!room) return ComingSoon("Room decoration");
+    room->OnOpen();
+    room->SetOpenGameplayWhenClose(openGameplayWhenClose);
+}
+
+bool UIController::IsRoomUnlockAll() const {
+    const RoomPopup* room = roomPopup.Get();
+    return room && room->IsUnlockAll();
+}
 
 void UIController::OpenOptimalChoicePopup() {
     if (auto* o = optimalChoicePopup.Get()) o->OnOpen();

@@ -27,6 +27,7 @@ class MainMenu;
 class NoInternetPopup;
 class OptimalChoicePopup;
 class RevivePopup;
+class RoomPopup;
 class ShopCoinPopup;
 class ShopPopup;
 class WinPopup;
@@ -58,6 +59,7 @@ public:
     eng::Ref<ComingSoonPopup> comingSoonPopup;
     eng::Ref<DailyPopup> dailyPopup;
     eng::Ref<LuckySpin> luckySpin;
+    eng::Ref<RoomPopup> roomPopup;
     UIState uiState = UIState::Main;
     eng::Ref<eng::CanvasGroup> _fadeScreen;
     eng::Ref<eng::CanvasGroup> panelPopup;
@@ -114,10 +116,11 @@ public:
     void OpenShop();
     void OpenBonus();
     void ComingSoon(const std::string& what);
+    // The room popup; `openGameplayWhenClose` when the win popup opens it.
+    void OpenRoomPopup(bool openGameplayWhenClose);
+    bool IsRoomUnlockAll() const;
     // The screens the result popups lead to. Until they are built each says so in the
     // coming-soon panel, over whatever is showing.
-    void OpenRoomPopup(bool openGameplayWhenClose);
-    bool IsRoomUnlockAll() const { return false; }  // no room items are sold yet
     void OpenOptimalChoicePopup();
     void OpenBeatModeList();
     void CheckInternetConnection();
