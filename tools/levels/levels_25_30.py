@@ -75,8 +75,9 @@ BAR0, BAR1 = (-1.6, -6.4), (0.6, -6.4)
 def L27():
     L = Level(27, "Beam me down",
               "the laser and its ray: a beam climbs from the grass straight up the middle of the room, between the "
-              "start and the golden pegs; the ray emitter under the start aims its own pale beam at the bar by the "
-              "laser's foot, and a hand swooping down through it sends the bar across the laser's mouth.",
+              "start and the golden pegs; the ray emitter low under the start aims its own pale beam at the bar by the "
+              "laser's foot, and a hand swooping down through it on its way across sends the bar over the laser's "
+              "mouth. The high peg is a lure: it goes nowhere the ray does not.",
               theme="heath")
     L.node("n0", -4.2, 4.4, hand=True)
     L.node("n1", -2.4, 4.4, hand=True)
@@ -84,8 +85,6 @@ def L27():
     L.finish("f0", 2.2, 1.6)
     L.finish("f1", 4.0, 1.6)
     step_pad(L, 3.1)
-    # A roof over the golden side: a body flung over the wall of light meets it, not the step.
-    L.ledge("roof", 3.4, 4.3, round(4.4 / 3.0, 3))
     i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=90)
     # The ray's beam points at the bar it drives, so it reads as the bar's switch, not as another laser.
     dx, dy = BAR0[0] - RAY[0], BAR0[1] - RAY[1]
@@ -98,9 +97,8 @@ def L27():
     L.point("rbar0", *BAR0)
     L.point("rbar1", *BAR1)
     L.start("n0", "n1")
-    L.hint("n1", "mid", 0.3, via=[RAY])
-    L.hint("n0", "f0", 0.3)
-    L.hint("mid", "f1", -0.3)
+    L.hint("n1", "f0", 0.2, via=[RAY])
+    L.hint("n0", "f1", 0.2)
     L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
     L.wrong("the high peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
             index=i)
