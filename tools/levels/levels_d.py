@@ -75,20 +75,27 @@ def trap(lv, id_, kind, x, y, s=1.0, component=None):
     return lv
 
 
+LANDING = (-0.8, -0.6)
+
+
 def level16():
-    # The teacher stands where the early drop lands; only the golden pegs past her win.
-    lv = Level(16, "No running in the halls", "the teacher: she stands right under the middle peg, so letting go "
-               "there lands in trouble; the golden pegs take the body over her head.")
+    # A climb up the school's stairwell, right to left: the teacher keeps watch on the
+    # middle landing, and the peg just over her head is the quick way up.
+    lv = Level(16, "No running in the halls", "the teacher: she keeps watch on the middle landing of the stairwell, "
+               "right under the quick peg up; the long way round by the window peg keeps the body clear of her.")
     lv.ground(0.0)
-    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
-    lv.figure("Girl", -3.0, -7.5)
-    lv.peg("n0", -4.6, 5.0).peg("n1", -2.8, 5.2).peg("mid", -0.4, 3.8)
-    lv.gold("f0", 2.8, 1.0).gold("f1", 4.6, 1.0).hands("n0", "n1")
-    step(lv, 3.7)
-    trap(lv, "teacher", "Teacher", -0.8, -7.5, -1.0)
-    lv.hint("n1", "mid", -0.2).hint("n0", "f0", 0.2).hint("mid", "f1", -0.2)
-    lv.wrong_path("let go past the middle peg", [("n1", "mid"), ("n0", (-4.6, 2.4))], "trap", "Teacher")
-    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", "Teacher")
+    lv.deco("Cloud", 3.0, 6.8, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
+    lv.figure("Girl", 1.2, -7.5)
+    lv.peg("s0", 2.6, -1.6).peg("s1", 4.4, -1.8).peg("quick", LANDING[0] - 0.2, LANDING[1] + 3.9)
+    lv.peg("window", 3.4, 5.0).peg("low", 0.4, -3.2)
+    lv.gold("f0", -3.8, 6.0).gold("f1", -2.0, 6.2).hands("s0", "s1")
+    lv.add(child("top", "Prefabs/Platform", (-2.9, 2.35), (2.0 / 3.0, 1.0)))
+    lv.pad(-2.9, 2.6)
+    lv.add(child("landing", "Prefabs/Platform", (LANDING[0], LANDING[1] - 0.25), (1.8 / 3.0, 1.0)))
+    trap(lv, "teacher", "Teacher", LANDING[0], LANDING[1], -1.0)
+    lv.hint("s1", "window", 0.2).hint("s0", "f1", -0.2).hint("window", "f0", 0.15)
+    lv.wrong_path("the quick peg up", [("s1", "quick"), 1.5], "trap", "Teacher")
+    lv.wrong_path("let go from the window peg", [("s1", "window"), ("s0", (0.6, -1.2))], "drop-loss")
     return lv.write()
 
 
