@@ -149,25 +149,27 @@ def level18():
     return lv.write()
 
 
-DAD_TOP = -2.0
+DAD_TOP = -1.0
 
 
 def level19():
-    # Dad reads the paper on top of the garden wall; the low way over him brushes his paper.
-    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall between the start and the "
-               "golden pegs; a low swing over him brushes his newspaper, the high peg clears it.")
+    # A climb over the garden wall, where Dad dozes over his paper: the quick peg just
+    # over the wall hangs the body on him; the high peg by the house keeps it clear.
+    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall; the quick peg over the "
+               "wall hangs the body right on his newspaper, the high peg by the house climbs clear of him.")
     lv.ground(0.0)
-    lv.deco("Cloud", 3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", -3.4, -7.5).deco("Grass", 4.6, -7.5)
+    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", 2.4, -7.5).deco("Grass", 4.6, -7.5)
     lv.figure("Girl", -2.2, -7.5)
     height = DAD_TOP + 7.5
     lv.wall(0.0, -7.5 + height / 2, height, 1.4, id_="gardenwall")
     trap(lv, "dad", "Father", 0.0, DAD_TOP)
-    lv.peg("n0", -4.4, 3.0).peg("n1", -2.6, 3.2).peg("high", -0.2, 5.8)
-    lv.gold("f0", 2.6, 2.4).gold("f1", 4.4, 2.4).hands("n0", "n1")
-    step(lv, 3.5)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.3).hint("high", "f1", -0.2)
-    lv.wrong_path("straight over the wall", [("n1", "f0"), ("n0", "f1")], "trap", "Father")
-    lv.wrong_path("let go by the wall", [("n1", "high"), ("n0", (-4.4, 0.4))], "drop-loss")
+    lv.peg("n0", -4.2, -1.4).peg("n1", -2.4, -1.2).peg("high", -1.6, 5.6).peg("quick", 1.6, 2.8)
+    lv.gold("f0", 2.2, 6.0).gold("f1", 4.0, 5.8).hands("n0", "n1")
+    lv.add(child("roof", "Prefabs/Platform", (3.1, 2.35), (2.0 / 3.0, 1.0)))
+    lv.pad(3.1, 2.6)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.2).hint("high", "f1", -0.2)
+    lv.wrong_path("the quick peg over the wall", [("n0", "quick"), 1.5], "trap", "Father")
+    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-5.0, 0.2))], "drop-loss")
     return lv.write()
 
 
