@@ -24,19 +24,25 @@ def spikes(lv, id_, x, y, width=2.0):
     return lv
 
 
+SPIKES14 = (-0.6, -1.6)
+
+
 def level14():
-    # The first trap: a row of spikes right where the body swings on the short way down.
-    lv = Level(14, "Look, don't touch", "the first trap: spikes under the straight reach to the golden pegs; "
-               "the high peg keeps the body above them.")
+    # The first trap, on a climb up from the lower right: a ledge of spikes waits where the
+    # body swings and comes to hang from the quick peg; the high peg keeps it above them.
+    lv = Level(14, "Look, don't touch", "the first trap: a ledge of spikes under the quick peg on the climb to the "
+               "golden pegs, where the body swings and hangs from it; the high peg on the right keeps it above them.")
     meadow(lv)
-    lv.figure("Girl", -3.4, -7.5).figure("Npc", 1.0, -7.5, -0.9)
-    lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
-    lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
-    step(lv, 2.2)
-    spikes(lv, "spikes", -1.4, 1.5, 2.4)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
-    lv.wrong_path("straight for the golden peg", [("n1", "f0"), 1.5], "trap", "Normal")
-    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
+    lv.figure("Girl", -3.4, -7.5).figure("Npc", 4.4, -7.5, -0.9)
+    lv.peg("n0", 1.6, -2.4).peg("n1", 3.4, -2.2).peg("quick", -1.8, 2.6).peg("high", 2.8, 4.0)
+    lv.gold("f0", -3.4, 5.4).gold("f1", -1.6, 5.6).hands("n0", "n1")
+    lv.add(child("top", "Prefabs/Platform", (-2.5, 1.85), (2.0 / 3.0, 1.0)))
+    lv.pad(-2.5, 2.1)
+    lv.add(child("spikeledge", "Prefabs/Platform", SPIKES14, (2.8 / 3.0, 1.0)))
+    spikes(lv, "spikes", SPIKES14[0], SPIKES14[1] + 0.5, 2.8)
+    lv.hint("n0", "high", 0.2).hint("n1", "f1", 0.2).hint("high", "f0", 0.15)
+    lv.wrong_path("the quick peg", [("n1", "quick"), 1.5], "trap", "Normal")
+    lv.wrong_path("let go from the high peg", [("n0", "high"), ("n1", (4.6, -1.0))], "drop-loss")
     return lv.write()
 
 
