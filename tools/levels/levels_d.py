@@ -184,15 +184,16 @@ SPRING_X = -0.3
 
 def level20():
     # A spring waits on the grass under the middle peg: letting go there bounces into trouble.
+    # The step stands past the far peg, so only a throw from the far peg lands on it.
     lv = Level(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
-               "the far peg over the step is where to let go.")
+               "the step stands past the far peg, and a throw from the far peg towards it is the way down.")
     lv.ground(0.0)
     lv.deco("Cloud", -2.6, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Bush", 4.4, -7.5, 0.8).deco("Grass", 1.0, -7.5)
     lv.figure("Npc", -3.0, -7.5).figure("Girl", 4.4, -7.5, -0.9)
     trap(lv, "spring", "Spring", SPRING_X, -7.5, 1.2)
     lv.peg("n0", -4.0, 4.6).peg("n1", -2.2, 4.8).peg("mid", 0.0, 5.4).peg("far", 3.2, 4.4).hands("n0", "n1")
-    step(lv, 2.6)
-    lv.hint("n1", "mid", 0.2).hint("n0", "far", 0.25).hint("mid", (0.4, 2.6), -0.1)
+    step(lv, 3.3)
+    lv.hint("n0", "mid", -0.2).hint("n1", "far", 0.25).hint("far", (5.2, 3.9), 0.0)
     lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
     lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
     return lv.write()
