@@ -56,19 +56,21 @@ def coins(lv, points):
 
 
 def level15():
-    # A breather after the spikes: two moves, and the coins sit on the high arc of the first.
-    lv = Level(15, "Pocket money", "the first coins: a trail of them on the high swing to the golden peg; the "
-               "straight reach leaves them hanging.")
+    # A breather after the spikes: two moves, and the coins climb over the start, so the first
+    # reach goes up through them before it comes down to the golden peg.
+    lv = Level(15, "Pocket money", "the first coins: a trail of them climbs over the start; the hand goes up "
+               "through them on its way to the golden peg, and every straight reach leaves them hanging.")
+    lv.rest = True
     meadow(lv)
     lv.figure("Npc", -3.8, -7.5).figure("Girl", -0.6, -7.5, -0.9)
     lv.peg("n0", -3.4, 5.0).peg("n1", -1.6, 5.2)
     lv.gold("f0", 1.2, 1.8).gold("f1", 3.0, 1.8).hands("n0", "n1")
     step(lv, 2.1)
-    path = arc(lv.at("n1"), lv.at("f0"), 0.4)
-    coins(lv, [tuple(path[k][:2]) for k in (10, 17, 24)])
-    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (0, 6), name="icon"))
+    top = (-1.0, 6.8)
+    coins(lv, [(-1.3, 6.0), top, (-0.45, 5.55)])
+    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (2.4, 6.4), name="icon"))
     lv.set(spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
-    lv.hint("n1", "f0", 0.4).hint("n0", "f1", -0.15)
+    lv.hint("n1", "f0", 0.05, via=top).hint("n0", "f1", -0.15)
     lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
     return lv.write()
@@ -140,6 +142,7 @@ def level18():
     # A breather: two moves; the stars hang in an arch, so the reach has to go up and over.
     lv = Level(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
                "golden pegs; a level reach passes under them.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Cloud", -3.2, 6.4, 0.7).deco("Cloud", 3.4, 5.6, 0.5).deco("Flower", -4.2, -7.5).deco("Grass", 0.4, -7.5)
     lv.deco("Tree", 4.5, -7.5)
@@ -227,6 +230,7 @@ def level21():
     # A breather: two moves; one piece sits high over the first reach, the other on the way of the second.
     lv = Level(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
                "to loop up for it; the other lies on the second reach's way.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Cloud", -3.6, 6.4, 0.6).deco("Flower", -4.4, -7.5).deco("Bush", -1.2, -7.5, 0.8).deco("Grass", 4.2, -7.5)
     lv.figure("Girl", -3.0, -7.5).figure("Npc", 4.2, -7.5, -0.9)
@@ -289,6 +293,7 @@ def level24():
     # A breather: two level reaches win; the high peg that has been the answer so often hangs behind a hive.
     lv = Level(24, "Bee polite", "the hive: it hangs on the way up to the high peg, the move that won three "
                "levels before; this time the two level reaches to the golden pegs are all it takes.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Tree", -4.5, -7.5).deco("Flower", -2.8, -7.5).deco("Flower", 1.0, -7.5).deco("Bush", 4.4, -7.5, 0.8)
     lv.deco("Cloud", 3.2, 6.6, 0.6)
