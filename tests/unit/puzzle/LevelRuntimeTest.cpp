@@ -235,16 +235,17 @@ TEST_F(LevelRuntime, ALetGoIsJudgedWhereTheBodyComesDownNotMidFall) {
         Play(4);
         Seconds(1);
         level()->DropHand(left());
-        eng::Rigidbody2D* body = player()->body.Get()->GetComponent<eng::Rigidbody2D>();
-        ASSERT_NE(body, nullptr);
+        eng::Ref<eng::Rigidbody2D> body = player()->body.Get()->GetComponent<eng::Rigidbody2D>();
+        ASSERT_TRUE(body);
         bool decided = false;
         const eng::Vec3 aloft = body->node()->Position();
-        for (int f = 0; f < static_cast<int>(c.pushed * 60); ++f) {
-            // Held in mid-air, falling: it never comes down while this lasts.
+        // Held in mid-air, falling: it never comes down while this lasts (or until the
+        // loss replays the level and the body is gone).
+        for (int f = 0; f < static_cast<int>(c.pushed * 60) && body; ++f) {
             body->node()->SetPosition(aloft);
             body->SetVelocity({0, -3});
             Frame();
-            decided = decided || !level()->Outcome().empty();
+            decided = decided || (level() && !level()->Outcome().empty());
         }
         EXPECT_EQ(decided, c.decidedEarly);
         if (!c.decidedEarly) {
