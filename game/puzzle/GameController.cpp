@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
@@ -60,7 +61,15 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    Wallet::onOwnedChanged = nullptr;
+}
+
+void GameController::ReloadOwned() {
+    listHandActive = SectionSettings::GetListHandActives();
+    listSkinActive = SectionSettings::GetListSkinActives();
+    listThemeActive = SectionSettings::GetThemeTypeActive();
 }
 
 void GameController::Init() {
@@ -71,9 +80,8 @@ void GameController::Init() {
     Hint = SectionSettings::Hint();
     SectionSettings::SetVibrateEnable(SectionSettings::VibrateEnable());
     SectionSettings::RepairAppearance();
-    listHandActive = SectionSettings::GetListHandActives();
-    listSkinActive = SectionSettings::GetListSkinActives();
-    listThemeActive = SectionSettings::GetThemeTypeActive();
+    ReloadOwned();
+    Wallet::onOwnedChanged = [] { ReloadOwned(); };
     listSpecialLevelActive = SectionSettings::GetSpecialLevelActive();
     listSpecialLevelPass = SectionSettings::GetSpecialLevelPass();
     listLevelActive = SectionSettings::GetLevelActive();

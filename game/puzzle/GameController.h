@@ -164,6 +164,7 @@ public:
     void PlayLevel(int level);
 
 private:
+    static void ReloadOwned();
     void Init();
     void DestroyChildren(eng::Node* parent);
     void StartHintSoon();
