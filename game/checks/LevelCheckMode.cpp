@@ -28,6 +28,7 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
+#include "game/meta/SectionSettings.h"
 #include "game/checks/LevelCheck.h"
 #include "game/checks/LevelContactSheet.h"
 #include "game/checks/RegisterGameChecks.h"
@@ -151,9 +152,10 @@ int CheckLevels(const eng::CommandLine& cmd) {
         }
     } else {
         int first = 0, last = 0;
-        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last)) {
-            std::fprintf(stderr, "gloamreach: --check-levels takes one level or a range like 3-12, got '%s'\n",
-                         args[0].c_str());
+        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last) || last > SectionSettings::TotalLevel()) {
+            std::fprintf(stderr,
+                         "gloamreach: --check-levels takes one level or a range like 3-12 of levels 1 to %d, got '%s'\n",
+                         SectionSettings::TotalLevel(), args[0].c_str());
             return 2;
         }
         for (int n = first; n <= last; ++n) levels.push_back(n);
@@ -280,8 +282,9 @@ constexpr int kSheetMost = 200;
 int RenderLevel(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--render-level");
     int n = 0, last = 0;
-    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last)) {
-        std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60\n");
+    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last) || last > SectionSettings::TotalLevel()) {
+        std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60 of levels 1 to %d, got '%s'\n",
+                     SectionSettings::TotalLevel(), args.empty() ? "" : args[0].c_str());
         return 2;
     }
     std::optional<std::string> file = cmd.Value("--screenshot");
