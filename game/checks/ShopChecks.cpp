@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "game/meta/Wallet.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenario/Probes.h"

@@ -62,8 +62,6 @@ Wallet::Result Wallet::Pay(Grant grant, const std::function<bool(Grant&)>& withi
         body, when == When::OnlyIfKept ? eng::Prefs::Scope::OnlyIfKept : eng::Prefs::Scope::EvenInMemory);
     Result result = kept ? Result::Kept : (ran && when == When::Always) ? Result::ThisRun : Result::Refused;
     if (result == Result::Refused) return result;
-    if (onOwnedChanged && !(applied.hands.empty() && applied.skins.empty() && applied.themes.empty()))
-        onOwnedChanged();
     if (applied.coins == 0) return result;
     if (applied.coins > 0) earned_ = int(std::min<int64_t>(int64_t(earned_) + applied.coins, INT_MAX));
     if (onCoinsChanged) onCoinsChanged(applied.coins);
@@ -85,6 +83,9 @@ bool Wallet::UseHint() { return Applied(Pay({.hints = -1})); }
 bool Wallet::UsePowerUp() { return Applied(Pay({.powerUps = -1})); }
 bool Wallet::Spend(int price) { return price >= 0 && Applied(Pay({.coins = -price})); }
 
+std::vector<HandType> Wallet::Hands() { return SectionSettings::GetListHandActives(); }
+std::vector<SkinType> Wallet::Skins() { return SectionSettings::GetListSkinActives(); }
+std::vector<ThemeType> Wallet::Themes() { return SectionSettings::GetThemeTypeActive(); }
 bool Wallet::OwnsHand(HandType h) { return Contains(SectionSettings::GetListHandActives(), h); }
 bool Wallet::OwnsSkin(SkinType s) { return Contains(SectionSettings::GetListSkinActives(), s); }
 bool Wallet::OwnsTheme(ThemeType t) { return Contains(SectionSettings::GetThemeTypeActive(), t); }

@@ -55,6 +55,10 @@ public:
     // Takes `price` coins when the balance holds them.
     static bool Spend(int price);
 
+    // What is owned, read from the store on every call.
+    static std::vector<HandType> Hands();
+    static std::vector<SkinType> Skins();
+    static std::vector<ThemeType> Themes();
     static bool OwnsHand(HandType h);
     static bool OwnsSkin(SkinType s);
     static bool OwnsTheme(ThemeType t);
@@ -69,11 +73,9 @@ public:
     // Coins gained (every positive payout) since the last reset; the win popup's room
     // suggestion counts them.
     static int EarnedCoins() { return earned_; }
-    static void ResetEarned() { earned_ = 0; }
+    static void SetEarnedCoins(int v) { earned_ = v; }
     // Told after every payout that changed the balance (the counter on screen follows).
     static inline std::function<void(int delta)> onCoinsChanged;
-    // Told after a payout that may have added to the owned lists.
-    static inline std::function<void()> onOwnedChanged;
 
 private:
     static inline int earned_ = 0;
