@@ -29,6 +29,7 @@
 #include "game/puzzle/PlayerView.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/services/StoreGrants.h"
+#include "game/ui/DailyRewardController.h"
 #include "game/ui/BonusPopup.h"
 #include "game/ui/CoinContainer.h"
 #include "game/ui/CoinFly.h"
@@ -124,13 +125,18 @@ bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
 }
 // Stops the game for real (SIGKILL, as kill -9 does) the next time the store layer
 // reaches a stage: {"kill_at": "taking"} or {"kill_at": "paid-out"}.
+// A daily claim has its stages too: {"kill_at": "claiming"} (nothing stored yet) or
+// {"kill_at": "claimed"} (the claim and its gift stored, nothing shown yet).
 bool KillAtStep(eng::StepContext& c, const nlohmann::json& step) {
     const auto& v = step["kill_at"];
-    if (v != "taking" && v != "paid-out") return c.Fail("write it as {\"kill_at\": \"taking\"} or \"paid-out\"");
+    if (v != "taking" && v != "paid-out" && v != "claiming" && v != "claimed")
+        return c.Fail("write it as {\"kill_at\": \"taking\"}, \"paid-out\", \"claiming\" or \"claimed\"");
     const std::string stage = v.get<std::string>();
-    StoreGrants::onStage = [stage](const std::string& now) {
+    auto kill = [stage](const std::string& now) {
         if (now == stage) std::raise(SIGKILL);
     };
+    StoreGrants::onStage = kill;
+    DailyRewardController::onStage = kill;
     return true;
 }
 }  // namespace
@@ -186,10 +192,10 @@ void RegisterShopChecks() {
         GifPopup* g = ui ? ui->gifPopup.Get() : nullptr;
         if (!g || g->currentItemType < 0) return ProbeValue(false);
         if (g->currentItemType == 0) {
-            const auto& l = GameController::listHandActive;
+            const auto l = Wallet::Hands();
             return ProbeValue(std::find(l.begin(), l.end(), static_cast<HandType>(g->ItemId)) != l.end());
         }
-        const auto& l = GameController::listSkinActive;
+        const auto l = Wallet::Skins();
         return ProbeValue(std::find(l.begin(), l.end(), static_cast<SkinType>(g->ItemId)) != l.end());
     });
     eng::Probes::Register("Gift.loseButton", [] {
