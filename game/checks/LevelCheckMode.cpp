@@ -141,6 +141,21 @@ std::string PlayWrongPath(int n, const WrongPaths::Path& path, const eng::Comman
     return {};
 }
 
+// The levels there are: the game's 1 to 120, or, with --levels DIR, whatever numbers the
+// folder's files carry (fixtures use their own), at most a few hundred at a time.
+constexpr int kMostLevelsAtOnce = 200;
+bool InRealRange(const char* option, int first, int last, const eng::CommandLine& cmd) {
+    if (!cmd.Has("--levels")) {
+        if (last <= SectionSettings::TotalLevel()) return true;
+        std::fprintf(stderr, "gloamreach: %s: the levels are numbered 1 to %d, got %d-%d\n", option,
+                     SectionSettings::TotalLevel(), first, last);
+        return false;
+    }
+    if (last - first < kMostLevelsAtOnce) return true;
+    std::fprintf(stderr, "gloamreach: %s: at most %d levels at once, got %d-%d\n", option, kMostLevelsAtOnce, first, last);
+    return false;
+}
+
 int CheckLevels(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--check-levels");
     std::vector<int> levels;
@@ -152,12 +167,12 @@ int CheckLevels(const eng::CommandLine& cmd) {
         }
     } else {
         int first = 0, last = 0;
-        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last) || last > SectionSettings::TotalLevel()) {
-            std::fprintf(stderr,
-                         "gloamreach: --check-levels takes one level or a range like 3-12 of levels 1 to %d, got '%s'\n",
-                         SectionSettings::TotalLevel(), args[0].c_str());
+        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last)) {
+            std::fprintf(stderr, "gloamreach: --check-levels takes one level or a range like 3-12, got '%s'\n",
+                         args[0].c_str());
             return 2;
         }
+        if (!InRealRange("--check-levels", first, last, cmd)) return 2;
         for (int n = first; n <= last; ++n) levels.push_back(n);
     }
     const std::filesystem::path dir = LevelsDir(cmd);
@@ -282,9 +297,8 @@ constexpr int kSheetMost = 200;
 int RenderLevel(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--render-level");
     int n = 0, last = 0;
-    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last) || last > SectionSettings::TotalLevel()) {
-        std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60 of levels 1 to %d, got '%s'\n",
-                     SectionSettings::TotalLevel(), args.empty() ? "" : args[0].c_str());
+    if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last)) {
+        std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60\n");
         return 2;
     }
     std::optional<std::string> file = cmd.Value("--screenshot");
@@ -296,6 +310,7 @@ int RenderLevel(const eng::CommandLine& cmd) {
         std::fprintf(stderr, "gloamreach: --render-level draws at most %d levels on one sheet\n", kSheetMost);
         return 2;
     }
+    if (!InRealRange("--render-level", n, last, cmd)) return 2;
     if (n != last) return RenderSheet(n, last, cmd, std::filesystem::absolute(*file));
     std::string error;
     if (!DrawOpening(n, cmd, *file, error)) {
