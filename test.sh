@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer preset and runs every test
-# (unit tests, scenarios, level check, asset lint). Exit code: the tests'.
+# (unit tests, scenarios, level check, asset lint), then builds the release preset
+# and runs the level solver's checks on it (a search under the sanitizers is too
+# slow). Exit code: 0 when both passed.
 set -uo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -9,5 +11,10 @@ cmake --preset debug-asan >/dev/null || exit 1
 cmake --build build/debug-asan -j"$(nproc)" || exit 1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-cd build/debug-asan
-ctest --output-on-failure -j"$(nproc)" "$@"
+cmake --preset release >/dev/null || exit 1
+cmake --build build/release -j"$(nproc)" || exit 1
+(cd build/debug-asan && ctest --output-on-failure -j"$(nproc)" "$@")
+rc=$?
+(cd build/release && ctest --output-on-failure -j"$(nproc)" -L solver "$@")
+rc2=$?
+[ "$rc" = 0 ] && [ "$rc2" = 0 ]

@@ -9,6 +9,7 @@
 #include "game/puzzle/CameraFollow.h"
 #include "game/puzzle/CameraUI.h"
 #include "game/puzzle/CameraViewportHandle.h"
+#include "game/puzzle/FinishBand.h"
 #include "game/puzzle/GroundSkirt.h"
 #include "game/puzzle/LevelFrame.h"
 #include "game/puzzle/Feature.h"
@@ -169,6 +170,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<CameraViewportHandle>();
     eng::TypeRegistry::Add<LevelFrame>();
     eng::TypeRegistry::Add<GroundSkirt>();
+    eng::TypeRegistry::Add<FinishBand>();
     eng::TypeRegistry::Add<BackgroundCover>();
     eng::TypeRegistry::Add<BackgroundFollow>();
     eng::TypeRegistry::Add<GameController>();

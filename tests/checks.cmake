@@ -42,3 +42,16 @@ add_test(NAME daily_kill_midway
   COMMAND ${CMAKE_SOURCE_DIR}/tests/daily_kill_midway.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/kill)
 set_tests_properties(daily_kill_midway PROPERTIES LABELS check TIMEOUT 120)
+
+# The level solver searches with the real game, which is too slow under the sanitizers:
+# its checks run on the release build (./test.sh builds both).
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME solver_shortcuts
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/solver_shortcuts.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+            ${CMAKE_SOURCE_DIR}/tests/resources/Levels/solver)
+  set_tests_properties(solver_shortcuts PROPERTIES LABELS solver TIMEOUT 600)
+  # The gate, one test a level: no shortcut, the greedy player and the straight move
+  # lose, every trap and mechanism matters, the random player rarely wins. Levels that
+  # are not yet made again to pass it are listed in tests/solver_gate.cmake's pending set.
+  include(${CMAKE_SOURCE_DIR}/tests/solver_gate.cmake)
+endif()

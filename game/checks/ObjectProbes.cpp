@@ -2,7 +2,8 @@
 // inside the loaded level:
 //
 //   "Item:stars.isActivated", "Item:coin2.isActive", "Feature:gate.isOpen",
-//   "Feature:cam.angle", "Feature:deco.state", "Mover:cart.x", "Mover:cart.index"
+//   "Feature:cam.angle", "Feature:deco.state", "Mover:cart.x", "Mover:cart.index",
+//   "Mover:balloon.lifting"
 //
 // A name the level does not have reads as null; a field the object does not have is
 // an unknown probe.
@@ -96,7 +97,8 @@ Result FeatureFamily(const std::string& rest) {
 Result MoverFamily(const std::string& rest) {
     std::string field;
     eng::Node* n = Split(rest, field);
-    if (!Known(field, {"x", "y", "z", "rotation", "scaleX", "index", "isMove", "forward", "spinning"})) return std::nullopt;
+    if (!Known(field, {"x", "y", "z", "rotation", "scaleX", "index", "isMove", "forward", "spinning", "lifting"}))
+        return std::nullopt;
     if (!n) return ProbeValue{};
     if (field == "x") return ProbeValue(double(n->Position().x));
     if (field == "y") return ProbeValue(double(n->Position().y));
@@ -111,6 +113,7 @@ Result MoverFamily(const std::string& rest) {
     if (auto* b = n->GetComponent<BalloonHandle>()) {
         if (field == "index") return ProbeValue(double(b->index));
         if (field == "isMove") return ProbeValue(b->isMove);
+        if (field == "lifting") return ProbeValue(b->IsLifting());
     }
     if (auto* s = n->GetComponent<MoveAround>(); s && field == "spinning") return ProbeValue(s->IsSpinning());
     return ProbeValue{};

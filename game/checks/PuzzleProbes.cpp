@@ -11,6 +11,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/scenario/Probes.h"
+#include "game/puzzle/FinishBand.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/HandTutorial.h"
@@ -145,6 +146,14 @@ void RegisterPuzzleProbes() {
     LevelProbe("nTutorial", [](Level& l) { return Num(l.nTutorial); });
     LevelProbe("nodes", [](Level& l) { return Num(static_cast<double>(l.listNodes.size())); });
     LevelProbe("finishNodes", [](Level& l) { return Num(static_cast<double>(l.listNodeFinish.size())); });
+    // The finish pad's band: where a landing wins, as drawn (world x).
+    for (const char* side : {"padLeft", "padRight"})
+        LevelProbe(side, [side](Level& l) -> ProbeValue {
+            eng::Node* f = l.finishPos.Get();
+            FinishBand* band = f ? f->GetComponent<FinishBand>() : nullptr;
+            if (!band) return ProbeValue{};
+            return Num(std::string(side) == "padLeft" ? band->Left() : band->Right());
+        });
     // Index in listLineHint of the hint path on screen, -1 when none shows.
     LevelProbe("hintShown", [](Level& l) -> ProbeValue {
         HandTutorial* t = l.handTutorial.Get();

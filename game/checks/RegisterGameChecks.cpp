@@ -10,6 +10,7 @@ void RegisterGameChecks() {
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
     RegisterLevelCheckMode();
+    RegisterLevelSolveMode();
     RegisterHudProbes();
     RegisterTrapProbes();
     RegisterTrapScenarioSteps();

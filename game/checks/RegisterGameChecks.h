@@ -12,6 +12,7 @@ void RegisterPuzzleProbes();           // PuzzleProbes.cpp
 void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
 void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp
 void RegisterLevelCheckMode();         // LevelCheckMode.cpp
+void RegisterLevelSolveMode();         // LevelSolveMode.cpp
 void RegisterHudProbes();              // HudProbes.cpp
 void RegisterTrapProbes();             // TrapProbes.cpp
 void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp

@@ -3,7 +3,7 @@
 //
 //   "Trap.count", "Trap:0.kind" ("Boom"), "Trap:0.armed", "Trap:0.active" (its object
 //   shows), "Trap:0.x" / ".y" / ".scaleY" (where its object is, its vertical flip),
-//   "Trap:0.points" / ".endX" / ".endY" (a laser's beam: its point count and last point), "Trap.lastHeld" (the last catch offered a revive), "Trap.lastHead" (the
+//   "Trap:0.points" / ".endX" / ".endY" (a laser's beam: its point count and last point), "Trap.lastHeld" (the last catch offered a revive), "Trap.lastKind" (the kind of the last catch), "Trap.lastHead" (the
 //   head animation of its hit reaction), "Trap:0.animation" (what its skeleton plays),
 //   "Player.head" (what the character's head plays), "Player.figure" (the whole-body
 //   animation of a catch scene), "Revive.open"
@@ -78,6 +78,10 @@ void RegisterTrapProbes() {
     });
     eng::Probes::Register("Trap.lastHeld", [] { return ProbeValue(Trap::Last().held); });
     eng::Probes::Register("Trap.lastHead", [] { return ProbeValue(Trap::Last().headAnimation); });
+    eng::Probes::Register("Trap.lastKind", [] {
+        const char* n = eng::EnumNames<TrapType>::ToName(static_cast<int>(Trap::Last().kind));
+        return ProbeValue(std::string(n ? n : "?"));
+    });
     eng::Probes::RegisterPrefix("Trap:", TrapFamily);
     auto skeletonOf = [](auto pick) {
         return [pick] {

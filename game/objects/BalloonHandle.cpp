@@ -36,6 +36,13 @@ void BalloonHandle::Update() {
     GameController* gc = GameController::Instance;
     eng::Rigidbody2D* rb = rigidbody.Get();
     if (!isMove || !rb || !gc || !gc->IsLive()) return;
+    // The balloon waits, tugging at its string, until a hand first takes its peg: a level
+    // never runs out from under a player who is still looking (or watching an advert).
+    if (!lifting_) {
+        Node* carried = node.Get();
+        if (!carried || !carried->hasHand) return;
+        lifting_ = true;
+    }
     eng::Vec2 at = rb->position();
     if (eng::Vec2::Distance(at, taget) < 0.001f) {
         ++index;

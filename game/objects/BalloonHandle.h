@@ -1,7 +1,7 @@
 #pragma once
 // A balloon tied to a node that floats the node away along two points (1 unit per
-// second). When it arrives, a hand still holding the node is dropped; otherwise the
-// level checks whether the character can still finish.
+// second) once a hand has taken the node. When it arrives, a hand still holding the
+// node is dropped; otherwise the level checks whether the character can still finish.
 #include <vector>
 
 #include "engine/core/Reflect.h"
@@ -25,6 +25,10 @@ public:
     void Awake() override;
     void Update() override;
 
+    // A hand has taken the carried peg: from then on the balloon rises.
+    bool IsLifting() const { return lifting_; }
+
 private:
     void EndMove();
+    bool lifting_ = false;
 };

@@ -93,6 +93,7 @@ void Trap::Hit(eng::Collider2D* collision) {
     last.held = !running;
     last.point = point;
     last.kind = trapType;
+    last.trap = eng::Ref<eng::Node>(node());
     if (!ignoreInpact && p) {
         if (handContact)
             if (HandController* moving = lv->CurrentHandMove.Get()) p->InPact(moving);

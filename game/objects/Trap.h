@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
 #include "game/objects/TrapType.h"
 
 namespace eng {
@@ -57,6 +58,7 @@ public:
         std::string headAnimation;
         eng::Vec2 point{};
         TrapType kind = TrapType::Normal;  // which kind of trap caught
+        eng::Ref<eng::Node> trap;          // and which one
     };
     static const LastCatch& Last();
 

@@ -1,5 +1,7 @@
 #include "game/puzzle/Level.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
@@ -329,6 +331,7 @@ void Level::AfterDrop(float firstDelay, bool offerRevive) {
         Level* lv = self.Get();
         if (!lv) return;
         eng::Tweens::DelayedCall(lv->GetWaitTime(), [self, offerRevive] {
+            if (Level* lv1 = self.Get()) lv1->OnceLanded([self, offerRevive] {
             Level* lv2 = self.Get();
             GameController* gc = GC();
             if (!lv2 || !gc) return;
@@ -344,7 +347,27 @@ void Level::AfterDrop(float firstDelay, bool offerRevive) {
                 }
             }
             lv2->CheckWin2(false);
+            });
         }).SetTarget(lv->node());
+    }).SetTarget(node());
+}
+
+void Level::OnceLanded(std::function<void()> judge, float waited) {
+    // The landing is judged where the picture shows the body come down, not where it
+    // happens to be mid-fall: while it still falls the judgement waits a little, for at
+    // most kMostLandingWait seconds. A body that has come down on the pad and slides
+    // about on it has landed.
+    PlayerController* p = player.Get();
+    eng::Node* b = p ? p->body.Get() : nullptr;
+    eng::Rigidbody2D* rb = b ? b->GetComponent<eng::Rigidbody2D>() : nullptr;
+    const bool falling = rb && std::fabs(rb->velocity().y) > PuzzleRules::kLandedSpeed;
+    if (!falling || waited >= PuzzleRules::kMostLandingWait) {
+        judge();
+        return;
+    }
+    eng::Ref<Level> self(this);
+    eng::Tweens::DelayedCall(kLandingStep, [self, judge, waited] {
+        if (Level* lv = self.Get()) lv->OnceLanded(judge, waited + kLandingStep);
     }).SetTarget(node());
 }
 
@@ -424,7 +447,7 @@ void Level::CheckWin() {
     eng::Tweens::DelayedCall(0.5f, [self] {
         Level* lv = self.Get();
         if (!lv) return;
-        if (auto* pc = lv->player.Get()) pc->SetKimanticHandDelay(nullptr, 2.2f);
+        if (auto* pc = lv->player.Get()) pc->LetGoSteady(2.2f);
         eng::Tweens::DelayedCall(lv->GetWaitTime(), [self] {
             if (auto* lv2 = self.Get()) lv2->CheckWin2(false);
         }).SetTarget(lv->node());

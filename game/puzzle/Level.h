@@ -2,6 +2,7 @@
 // One playable level: everything placed in it, and the moment-to-moment rules of the
 // puzzle (which node a dragged hand would latch onto, the stretch warning and the
 // over-stretch fall, latch or drop on release, the end sequences, hints, lightning).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ private:
     // After the let-go and the fall, judge the landing; a release in empty space on a
     // special level may offer a revive first, a hand carried off by a balloon never does.
     void AfterDrop(float firstDelay, bool offerRevive);
+    // Calls `judge` once the body has come down (or after the longest wait for it).
+    void OnceLanded(std::function<void()> judge, float waited = 0);
+    static constexpr float kLandingStep = 0.05f;
     void RecordBodies();
     void OnRevive(bool revived);
     void PlayWin();

@@ -229,6 +229,27 @@ void PlayerController::LetGo(HandController* hand, float gravityScale, float del
 }
 
 void PlayerController::SetKimanticHandDelay(HandController* hand, float g) { LetGo(hand, g, 0.2f, true); }
+
+void PlayerController::LetGoSteady(float gravityScale) {
+    // The draw that picked the first hand stays, so every later random draw is the same.
+    (void)eng::Random::Range(0, 1);
+    for (auto* rb : node()->GetComponentsInChildren<eng::Rigidbody2D>(true)) {
+        rb->SetVelocity({0, 0});
+        rb->SetAngularVelocity(0);
+    }
+    for (HandController* h : {leftHand.Get(), rightHand.Get()})
+        if (h) h->SetRigidbodyKinematic(false, gravityScale);
+    eng::Ref<PlayerController> self(this);
+    eng::Tweens::DelayedCall(
+        0.2f,
+        [self] {
+            PlayerController* p = self.Get();
+            if (!p) return;
+            PuzzleFx::PlaySound("sfx_roi_xuong_dich");
+            p->ChangeType();
+        },
+        true);
+}
 void PlayerController::SetKimanticHandDelay2(HandController* hand, float g) { LetGo(hand, g, 0.1f, true); }
 void PlayerController::SetKimanticHandDelay3(HandController* hand, float g) { LetGo(hand, g, 0.2f, false); }
 

@@ -60,6 +60,9 @@ public:
     void SetKimanticHandDelay(HandController* hand, float gravityScale);
     void SetKimanticHandDelay2(HandController* hand, float gravityScale);
     void SetKimanticHandDelay3(HandController* hand, float gravityScale);
+    // Both golden pegs held: the character lets go of both at once from a standstill, so
+    // it drops straight down under the pegs however it was swinging.
+    void LetGoSteady(float gravityScale);
     void SetKimantic(bool value, float gravityScale);
     void ChangeArmLength(float length);
     void ChangeType();

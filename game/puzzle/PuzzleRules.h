@@ -16,6 +16,10 @@ public:
     static constexpr float kDefaultArmLength = 7.5f;
     static constexpr float kReviveArmLength = 15.0f;
     static constexpr float kWinRadius = 4.5f;
+    // A let-go is judged once the body falls slower than this (units per second) ...
+    static constexpr float kLandedSpeed = 1.0f;
+    // ... or this long after the usual wait, whichever comes first.
+    static constexpr float kMostLandingWait = 2.5f;
 
     struct NodeSpot {
         eng::Vec2 position;

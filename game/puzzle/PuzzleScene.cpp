@@ -76,7 +76,7 @@ void PuzzleScene::Register() {
 PuzzleScene::Options PuzzleScene::FromCommandLine(const eng::CommandLine& cmd) {
     Options o;
     // Tool runs build the scene and start their own levels.
-    for (const char* tool : {"--scenario", "--check-levels", "--render-level", "--list-probes"})
+    for (const char* tool : {"--scenario", "--check-levels", "--solve-levels", "--render-level", "--list-probes"})
         if (cmd.Has(tool)) o.level = -1;
     if (o.level < 0) return o;
     if (cmd.Has("--skip-loading")) o.loading = false;

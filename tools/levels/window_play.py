@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays levels in the real game window with real mouse events, by their hint paths.
 
-    tools/levels/window_play.py N [M] [--out DIR] [--chain]
+    tools/levels/window_play.py N [M] [--out DIR] [--chain] [--solution REPORT]
 
 For each level N..M (default just N) it starts the game in a virtual display through
 /work/shared/tools/playtest.sh (`--level N --skip-loading --data-dir <fresh> --print-view`),
@@ -20,8 +20,11 @@ win popup's next button after each win, and the gift's lose-it button when the g
 opens at a level's start (levels 3, 8, 13 ... once an advert is ready).
 Screenshots, the game's log and the action timings land in DIR/level_N/ or
 DIR/chain_N_M/ (default /tmp/window_play). Exit status 0 when every level was won.
+With --solution REPORT (the output of `gloamreach --solve-levels`) each level is played
+by the solver's shortest win instead of its hints, so a person can watch it.
 No packages beyond Python 3.
 """
+import json
 import os
 import re
 import subprocess
@@ -144,8 +147,27 @@ def parse_points(words):
     return [tuple(float(v) for v in w.split(",")) for w in words]
 
 
+SOLUTIONS = {}  # level -> [(wait, points)], from --solution FILE
+
+
+def read_solutions(file):
+    """The "solution:" lines of a --solve-levels report: each level's shortest win as
+    drags (from, optionally via, to) with the wait before each."""
+    out, level = {}, None
+    with open(file) as f:
+        for line in f:
+            if line.startswith("level "):
+                level = int(line.split()[1].rstrip(":"))
+            elif line.strip().startswith("solution:") and level is not None:
+                steps = json.loads(line.split("solution:", 1)[1])
+                out[level] = [(s.get("wait", 0), [s["from"]] + ([s["via"]] if "via" in s else []) + [s["to"]])
+                              for s in steps]
+    return out
+
+
 def play_current(g, base, n, move_cost):
-    """Plays the level whose "view: level" line is g.lines[base] by its hint paths.
+    """Plays the level whose "view: level" line is g.lines[base] by its hint paths (or
+    by the solver's shortest win, with --solution).
     Returns (won, why, game seconds from the load to the end)."""
     def find(prefix):
         return g.find(prefix, base)
@@ -161,6 +183,10 @@ def play_current(g, base, n, move_cost):
     # The hint lines follow the level line in the same frame.
     g.wait_for(lambda: find("ready") is not None, REST_TIMEOUT)
     hints = [parse_points(text.split()[4:]) for text, _ in g.lines[base:] if text.startswith("hint ")]
+    waits = [0] * len(hints)
+    if n in SOLUTIONS:
+        waits = [w for w, _ in SOLUTIONS[n]]
+        hints = [[tuple(p) for p in pts] for _, pts in SOLUTIONS[n]]
     if not hints:
         return False, "the game printed no hint paths", 0
     verdict = None
@@ -179,6 +205,9 @@ def play_current(g, base, n, move_cost):
             verdict = "a popup is over the play before %s: %s" % (label, popup[0])
             break
         seen_ready = count("ready")
+        if waits[k] > 0:
+            g.send("wait %.2f" % waits[k])
+            g.sync()
         mapping = tuple(float(v) for v in last("map ")[0].split()[1:5])
         x, y = to_window(mapping, pts[0])
         actions = ["down %d %d" % (x, y)]
@@ -395,6 +424,13 @@ def main(argv):
     do_chain = "--chain" in args
     if do_chain:
         args.remove("--chain")
+    if "--solution" in args:
+        i = args.index("--solution")
+        if i + 1 >= len(args):
+            args = []
+        else:
+            SOLUTIONS.update(read_solutions(args[i + 1]))
+            del args[i:i + 2]
     if "--out" in args:
         i = args.index("--out")
         if i + 1 >= len(args):

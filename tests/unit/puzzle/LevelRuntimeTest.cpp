@@ -1,11 +1,13 @@
 // The level's own rules in a real play scene: which end sequence a landing plays and
 // whom it tells, on which clock; the balloon's drop and the revive of a special level;
 // the free-node search of a revive and the balloon's end check; the lightning.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -215,6 +217,66 @@ TEST_F(LevelRuntime, ABalloonDropIsJudgedAtOnceEvenOnASpecialLevel) {
     ASSERT_NE(Revive(), nullptr);
     EXPECT_FALSE(Revive()->IsOpen()) << "nothing was recorded for a revive to restore";
     EXPECT_EQ(level()->Outcome(), "drop-loss");
+}
+
+TEST_F(LevelRuntime, ALetGoIsJudgedWhereTheBodyComesDownNotMidFall) {
+    struct Case {
+        const char* what;
+        double pushed;      // seconds the body is kept falling after the let-go
+        bool decidedEarly;  // the outcome is known before the push ends
+    };
+    // The usual wait here is 0.2 s + |body y - pad y| / 10 + 0.5 s (about 1.7 s).
+    const std::vector<Case> cases = {
+        {"still moving at the usual time: the judgement waits for the landing", 2.4, false},
+        {"moving for ever: judged at the longest wait", 8.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(4);
+        Seconds(1);
+        level()->DropHand(left());
+        eng::Ref<eng::Rigidbody2D> body = player()->body.Get()->GetComponent<eng::Rigidbody2D>();
+        ASSERT_TRUE(body);
+        bool decided = false;
+        const eng::Vec3 aloft = body->node()->Position();
+        // Held in mid-air, falling: it never comes down while this lasts (or until the
+        // loss replays the level and the body is gone).
+        for (int f = 0; f < static_cast<int>(c.pushed * 60) && body; ++f) {
+            body->node()->SetPosition(aloft);
+            body->SetVelocity({0, -3});
+            Frame();
+            decided = decided || (level() && !level()->Outcome().empty());
+        }
+        EXPECT_EQ(decided, c.decidedEarly);
+        if (!c.decidedEarly) {
+            // Let go of it: it falls to the grass, comes to rest and is judged there.
+            for (int f = 0; f < 4 * 60 && level()->Outcome().empty(); ++f) Frame();
+            EXPECT_EQ(level()->Outcome(), "drop-loss");
+        }
+        Seconds(3);
+    }
+}
+
+TEST_F(LevelRuntime, BothGoldenPegsLetGoTogetherFromAStandstill) {
+    Play(4);
+    Seconds(0.5);
+    // Nodes: n0, n1 held, n2 free, f0 (3, 2) and f1 (5, 2) the finish nodes.
+    left()->SwithNode(level()->listNodes[3].Get(), [this] { level()->CheckWin(); });
+    right()->SwithNode(level()->listNodes[4].Get(), [this] { level()->CheckWin(); });
+    for (int f = 0; f < 60 && level()->Outcome() != "reached"; ++f) Frame();
+    ASSERT_EQ(level()->Outcome(), "reached");
+    eng::Rigidbody2D* body = player()->body.Get()->GetComponent<eng::Rigidbody2D>();
+    // Swinging hard when the hands let go: the drop still goes straight down.
+    bool released = false;
+    for (int f = 0; f < 60 && !released; ++f) {
+        body->SetVelocity({6, 0});
+        Frame();
+        released = !left()->IsKinematic() || !right()->IsKinematic();
+    }
+    ASSERT_TRUE(released);
+    EXPECT_FALSE(left()->IsKinematic() || right()->IsKinematic()) << "both hands let go on the same frame";
+    EXPECT_LT(std::fabs(body->velocity().x), 0.5f);
+    Seconds(4);
 }
 
 TEST_F(LevelRuntime, ARevivedSpecialLevelPutsTheCharacterBackWithLongerArms) {
