@@ -10,7 +10,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PlayerView.h"
-#include "game/ui/UIController.h"
+#include "game/puzzle/PlayEvents.h"
 
 namespace {
 template <class E> std::string NameOf(E v) {
@@ -22,8 +22,8 @@ template <class T> bool Owns(const std::vector<T>& list, T v) {
 }
 bool OnLivePlayScreen() {
     auto* gc = GameController::Instance;
-    auto* ui = UIController::Instance;
-    return gc && gc->IsLive() && ui && ui->uiState == UIState::GamePlay;
+    PlayEvents* screens = PlayEvents::Current();
+    return gc && gc->IsLive() && screens && screens->OnPlayScreen();
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void GameController::ChangeHandType(HandType h) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeHandType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeHandType();
     }
     Wallet::OwnHand(h);
@@ -43,7 +43,7 @@ void GameController::ChangeSkinType(SkinType skin) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeBodyType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeBodyType();
     }
     Wallet::OwnSkin(skin);

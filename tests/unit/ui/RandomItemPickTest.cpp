@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/RandomItemPick.h"
+#include "game/shop/RandomItemPick.h"
 #include "tests/unit/meta/MetaTestSupport.h"
 
 namespace {
