@@ -1,5 +1,6 @@
 #include "engine/ui/TextFitLint.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -26,13 +27,29 @@ std::string Size(float w, float h) {
     return buf;
 }
 
+// Two letters in a row: a word a player reads, where numbers, prices and counts
+// ("12", "x3", "$1.99") are shown as they are.
+bool ReadsAsWords(const std::string& text) {
+    int run = 0;
+    for (unsigned char c : text) {
+        run = std::isalpha(c) || c >= 0x80 ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
     std::vector<ResourceError> problems;
     Canvas::UpdateAllLayouts(scene);
     for (const Text* label : scene.FindObjectsOfType<Text>(true)) {
-        if (label->key.empty()) continue;
+        if (label->key.empty()) {
+            if (ReadsAsWords(label->text))
+                problems.push_back({"Strings/" + std::string(StringTable::kReference) + ".json", label->node()->Path(),
+                                    "", "\"" + label->text + "\" is shown as it is, not from the string tables"});
+            continue;
+        }
         const RectTransform* rt = label->rectTransform();
         if (!rt) continue;
         const Rect box = rt->rect();

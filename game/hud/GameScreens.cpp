@@ -57,7 +57,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Image* plate = GameScreens::ImageAt(scene, top->node(), "Plate", "UI/panel_header", kTop, {0, -100}, {620, 132});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
-    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL 1", 66, kCentre, {0, 4}, {600, 120});
+    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", eng::Tr("level_n", {"1"}), 66, kCentre, {0, 4}, {600, 120});
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
@@ -147,10 +147,10 @@ eng::Image* GameScreens::ImageAt(eng::Scene& scene, eng::Node* parent, const std
     return img;
 }
 
-eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text,
+eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
                               int size, Vec2 anchor, Vec2 position, Vec2 box) {
     eng::Text* t = Rect(scene, parent, name, anchor, anchor, position, box)->node()->AddComponent<eng::Text>();
-    t->text = text;
+    text.ApplyTo(*t);
     t->fontSize = size;
     t->bestFit = true;
     t->maxSize = size;
@@ -158,7 +158,7 @@ eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::s
     return t;
 }
 
-eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, Vec2 size) {
+eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, Vec2 size) {
     eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
     auto* dimRect = dim->node()->GetComponent<eng::RectTransform>();
     dimRect->anchorMin = {0, 0};
@@ -178,7 +178,7 @@ eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const st
 }
 
 eng::Button* GameScreens::IconButton(eng::Scene& scene, eng::Node* parent, const std::string& name,
-                                     const std::string& face, const std::string& icon, const std::string& caption,
+                                     const std::string& face, const std::string& icon, const eng::Words& caption,
                                      Vec2 anchor, Vec2 position, Vec2 size) {
     eng::Image* img = ImageAt(scene, parent, name, face, anchor, position, size);
     img->type = eng::ImageType::Sliced;

@@ -194,13 +194,14 @@ void GameController::LoadDataLevel(bool sendevent) {
     PlayEvents* screens = PlayEvents::Current();
     if (screens) screens->LevelLoading();
 
-    std::string path, text;
+    std::string path;
+    eng::Words text;
     if (IsPlaySpecialLevel) {
-        text = "Special level " + std::to_string(currentSpecialLevelId);
+        text = eng::Tr("special_level_n", {std::to_string(currentSpecialLevelId)});
         path = SpecialLevels::Path(currentSpecialLevelId);
     } else {
         int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
-        text = "LEVEL " + std::to_string(n);
+        text = eng::Tr("level_n", {std::to_string(n)});
         path = "Levels/level_" + std::to_string(n);
     }
     if (screens) screens->ShowLevelNumber(text);
@@ -226,7 +227,7 @@ void GameController::LoadDataLevel(bool sendevent) {
         // Past the last level that ships, the player is told rather than shown an empty
         // sky, and the HUD stays up so its restart leads back to the last level there is.
         if (screens) {
-            screens->ShowLevelTitle(kNoLevelTitle, false);
+            screens->ShowLevelTitle(eng::Tr("more_levels_on_the_way"), false);
             screens->ShowHud();
         }
         return;
