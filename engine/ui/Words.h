@@ -35,12 +35,14 @@ struct Words {
 };
 
 // The key a text from data is found under: its English words in lower case, joined
-// by "_" ("ON FOOT" -> "on_foot", "SnowMountain" -> "snow_mountain").
+// by "_", apostrophes dropped ("ON FOOT" -> "on_foot", "SnowMountain" -> "snow_mountain",
+// "Don't wake Dad" -> "dont_wake_dad").
 inline std::string KeyNamed(std::string_view english) {
     std::string key;
     bool gap = false;
     char last = 0;
     for (char c : english) {
+        if (c == '\'') continue;
         const bool alnum = std::isalnum(static_cast<unsigned char>(c)) != 0;
         const bool upperAfterLower = std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(last));
         if (alnum) {

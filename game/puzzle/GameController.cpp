@@ -14,6 +14,8 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Words.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/Wallet.h"
 #include "game/puzzle/HandController.h"
@@ -48,6 +50,16 @@ using eng::Vec3;
 namespace {
 template <class T> bool Contains(const std::vector<T>& list, T v) {
     return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// A level's title in the player's language: the tables keep the shipped titles under
+// "title_" and their words; a title they lack (a level made elsewhere) shows as written.
+eng::Words LevelTitle(const std::string& title) {
+    if (title.empty()) return title;
+    const std::string key = "title_" + eng::KeyNamed(title);
+    bool found = false;
+    eng::StringTable::TextIn(eng::StringTable::kReference, key, &found);
+    return found ? eng::Tr(key) : eng::Words(title);
 }
 }  // namespace
 
@@ -234,7 +246,7 @@ void GameController::LoadDataLevel(bool sendevent) {
     }
     _currentLevel = level;
     level->Init();
-    if (screens) screens->ShowLevelTitle(level->strTitle, true);
+    if (screens) screens->ShowLevelTitle(LevelTitle(level->strTitle), true);
     isMove = false;
     handControl.Reset();
     IsLockHande = false;
