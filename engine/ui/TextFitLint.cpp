@@ -61,7 +61,7 @@ std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
             // Canvas units at one pixel each: the box and the font size are in them.
             TextLayout l = label->LayoutFor(text, 1.0f);
             const bool tooWide = !label->wrap && l.width > box.width + kSlack;
-            const bool tooTall = l.height > box.height + kSlack;
+            const bool tooTall = l.height > box.height + kSlack || l.brokeWord;
             if (!tooWide && !tooTall)
                 continue;
             problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), label->key,
