@@ -206,35 +206,32 @@ def L54():
 @level
 def L55():
     L = Level(55, "Snowed in",
-              "a lid of ice covers the pad under the golden pegs; the switch that melts it sits off the way,"
-              " past a gem. Touch it once: a second touch freezes the lid back.",
+              "a climb to the upper left; a lid of ice hangs under the golden pegs and catches their drop. The"
+              " switch that melts it sits down by the grass, in reach only from the low peg over the spikes."
+              " Touch it once: a second touch freezes the lid back.",
               theme="snow")
-    L.node("n0", -4.4, 4.4, hand=True)
-    L.node("n1", -2.8, 4.4, hand=True)
-    L.node("a", -0.8, 3.4)
-    L.node("b", -2.2, 0.6)
-    L.node("c", 1.2, 1.6)
-    L.node("d", 1.4, 4.6)
-    L.finish("f0", 2.8, 3.4)
-    L.finish("f1", 4.4, 3.8)
-    L.pad(3.6)
-    L.prefab("lid", "Prefabs/Platform", 3.4, -2.4, scale=[2.2, 1.0], name="lid")
-    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.4, -0.6, name="toggle",
+    L.node("n0", 3.2, 0.0, hand=True)
+    L.node("n1", 4.8, 0.0, hand=True)
+    L.node("b", -0.2, -2.2)
+    L.node("c", 0.6, 3.0)
+    L.finish("f0", -3.9, 6.4)
+    L.finish("f1", -2.6, 6.2)
+    step(L, -3.3, -2.4)
+    L.prefab("lid", "Prefabs/Platform", -3.3, 2.4, scale=[1.1, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -1.8, -5.8, name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
-    L.gem("gem", -3.0, 0.0)
-    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    # a post from the step up to the lid: a body flung in from the right meets it, not the step
+    L.wall("post", -1.85, -0.4, 0.3, 1.25)
+    i = L.trap("sp0", "Spikes", 1.8, -7.25, "TrapNormal")
+    # the lid's underside stands clear of the band the pad measures its landing ground from
     L.start("n0", "n1")
-    L.hint("n1", "a", -0.3)
-    L.hint("n0", "b", 0.3, via=[(-3.0, 0.0)])
-    L.hint("a", "c", -0.3)
-    L.hint("b", "d", 0.2, via=[(-0.4, -0.6)])
-    L.hint("c", "f0", 0.3)
-    L.hint("d", "f1", 0.3)
-    L.wrong("the golden pegs, lid and all", [("n1", "a"), ("n0", [(-3.0, 0.0)], "b"), ("a", "c"), ("b", "d"),
-                                             ("c", "f0"), ("d", "f1")], "drop-loss")
-    L.wrong("let go for the gem", [("n0", (-3.4, 1.0))], "trap", trap="Normal", index=i)
-    L.dress(figures=((-1.6, 1), (1.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(-3.2, 6.6), (0.4, 7.6)])
+    L.hint("n0", "b", 0.2)
+    L.hint("n1", "c", -0.2, via=[(-1.8, -5.8)])
+    L.hint("b", "f1", 0.2)
+    L.hint("c", "f0", 0.2)
+    L.wrong("the golden pegs, lid and all", [("n0", "c"), ("n1", "f1"), ("c", "f0")], "drop-loss")
+    L.wrong("let go from the low peg", [("n0", "b"), ("n1", (3.4, -1.6))], "trap", trap="Normal", index=i)
+    L.dress(figures=((0.4, 1), (4.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(0.4, 7.6)])
     return L
 
 
@@ -350,29 +347,27 @@ def L58():
 @level
 def L59():
     L = Level(59, "Curtains, please",
-              "a rest before the last one: a lit window waits just where the body would hang from the low"
-              " step; keep high, and bring both pieces.",
+              "a rest before the last one: a climb to the right; someone watches from a lit window just where the"
+              " body hangs from the quick peg nearest the golden pegs; the slow peg up the left keeps out of"
+              " sight, and both pieces ask for a swing out of the way.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("lo", 0.0, 1.6)
-    L.node("a", -0.6, 5.4)
-    L.node("b", 1.4, 5.0)
-    L.finish("f0", 3.0, 3.8)
-    L.finish("f1", 4.6, 4.2)
-    L.pad(3.8)
-    i = L.trap("w1", "View", -2.5, 0.35, "TrapView")
-    L.pieces("pieces", [(0.4, 6.3), (4.0, 5.4)], icon=(1.6, 7.2))
-    L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.rest = True
+    L.node("n0", -4.4, -2.6, hand=True)
+    L.node("n1", -2.8, -2.6, hand=True)
+    L.node("lo", 1.0, 0.8)
+    L.node("hi", -2.4, 3.2)
+    L.finish("f0", 2.0, 5.2)
+    L.finish("f1", 3.6, 5.4)
+    step(L, 2.8, 1.0)
+    i = L.trap("w1", "View", -0.4, -2.2, "TrapView")
+    L.pieces("pieces", [(-4.4, 4.6), (4.5, 1.8)], icon=(1.6, 7.2))
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3)
-    L.hint("n0", "b", 0.3, via=[(0.4, 6.3)])
-    L.hint("a", "f0", -0.4)
-    L.hint("b", "f1", 0.3, via=[(4.0, 5.4)])
-    L.wrong("the low step", [("n1", "lo"), ("n0", "a")], "trap", trap="View", index=i)
-    L.wrong("high, but no pieces", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
-    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.8, None), clouds=[(-3.4, 6.6)])
+    L.hint("n0", "hi", -0.2, via=[(-4.4, 4.6)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2, via=[(4.5, 1.8)])
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="View", index=i)
+    L.wrong("up the left, no pieces", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-1.0, 1), (4.6, -1)), deco_x=(None, None, None, 3.2, None), clouds=[(-3.4, 6.6)])
     return L
 
 
