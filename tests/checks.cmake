@@ -29,6 +29,16 @@ add_test(NAME store_kill_midway
           ${CMAKE_SOURCE_DIR}/tests/kill)
 set_tests_properties(store_kill_midway PROPERTIES LABELS check TIMEOUT 120)
 
+# The installed program (cmake --install into a fresh prefix) and the Debian package.
+add_test(NAME install_run COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_run.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_run PROPERTIES LABELS check TIMEOUT 300)
+add_test(NAME package_deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/package_deb.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package_deb PROPERTIES LABELS check TIMEOUT 300)
+
+# --record: a scripted session recorded, replayed to the same end, re-recorded the same.
+add_test(NAME record_replay COMMAND ${CMAKE_SOURCE_DIR}/tests/record/record_replay.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(record_replay PROPERTIES LABELS check TIMEOUT 300)
+
 # The level solver searches with the real game, which is too slow under the sanitizers:
 # its checks run on the release build (./test.sh builds both).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

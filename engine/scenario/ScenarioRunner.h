@@ -39,6 +39,9 @@ public:
     // With a root set, each scenario's data folder is <root>/<scenario file name>,
     // emptied before the run and kept after it (for looking at the store); empty: temporary.
     static void KeepDataIn(const std::filesystem::path& root);
+    // With a file set, the next scenario run is recorded into it as a scenario of its
+    // own (SessionRecorder): its pointer steps become the input they made.
+    static void RecordTo(const std::filesystem::path& file);
     // Global state a scenario must not inherit from the one before.
     static void ResetGlobals(unsigned long long seed);
 };

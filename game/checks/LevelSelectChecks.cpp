@@ -19,9 +19,9 @@
 #include "game/puzzle/GameController.h"
 #include "engine/ui/ListView.h"
 #include "game/checks/RegisterGameChecks.h"
-#include "game/ui/LevelCellView.h"
-#include "game/ui/LevelRowCellView.h"
-#include "game/ui/ListLevel.h"
+#include "game/levelselect/LevelCellView.h"
+#include "game/levelselect/LevelRowCellView.h"
+#include "game/levelselect/ListLevel.h"
 
 namespace {
 using eng::ProbeValue;

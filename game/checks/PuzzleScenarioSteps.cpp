@@ -28,8 +28,8 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/SpecialLevels.h"
-#include "game/ui/BasePopup.h"
-#include "game/ui/UIController.h"
+#include "game/widgets/BasePopup.h"
+#include "game/screens/UIController.h"
 #include "game/checks/RegisterGameChecks.h"
 
 namespace {

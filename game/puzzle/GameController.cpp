@@ -17,6 +17,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
@@ -25,10 +26,6 @@
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
-#include "game/ui/WinPopup.h"
 
 GLOAM_DEFINE_COMPONENT(GameController)
 
@@ -197,8 +194,8 @@ void GameController::LoadDataLevel(bool sendevent) {
     if (auto* p = particle.Get())
         for (auto* ps : p->node()->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Stop(true);
     eng::Resources::ReleaseUnused();
-    if (auto* hud = GamePlay::Instance)
-        if (auto* offer = hud->_unlockRandomItem.Get()) offer->TryGetRandomItem();
+    PlayEvents* screens = PlayEvents::Current();
+    if (screens) screens->LevelLoading();
 
     std::string path, text;
     if (IsPlaySpecialLevel) {
@@ -209,7 +206,7 @@ void GameController::LoadDataLevel(bool sendevent) {
         text = "LEVEL " + std::to_string(n);
         path = "Levels/level_" + std::to_string(n);
     }
-    if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
+    if (screens) screens->ShowLevelNumber(text);
 
     std::shared_ptr<eng::Prefab> prefab = levelSource ? levelSource(path) : nullptr;
     if (!prefab) prefab = ResourcesCache::Load<eng::Prefab>(path);
@@ -231,19 +228,15 @@ void GameController::LoadDataLevel(bool sendevent) {
         isMove = false;
         // Past the last level that ships, the player is told rather than shown an empty
         // sky, and the HUD stays up so its restart leads back to the last level there is.
-        if (auto* hud = GamePlay::Instance) {
-            hud->SetTitleText(kNoLevelTitle);
-            hud->ShowGamePlay();
-            hud->RefreshButtons();
+        if (screens) {
+            screens->ShowLevelTitle(kNoLevelTitle, false);
+            screens->ShowHud();
         }
         return;
     }
     _currentLevel = level;
     level->Init();
-    if (auto* hud = GamePlay::Instance) {
-        hud->SetTitleText(level->strTitle);
-        hud->isbroken = false;
-    }
+    if (screens) screens->ShowLevelTitle(level->strTitle, true);
     isMove = false;
     handControl.Reset();
     IsLockHande = false;
@@ -251,10 +244,7 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsEnding = false;
     if (sendevent && !IsPlaySpecialLevel)
         if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(PlayedLevelNumber());
-    if (auto* hud = GamePlay::Instance) {
-        hud->ShowGamePlay();
-        hud->RefreshButtons();
-    }
+    if (screens) screens->ShowHud();
 }
 
 int GameController::LastShippedLevelBefore(int level) const {
@@ -348,7 +338,7 @@ void GameController::OnEndGame(bool iswin) {
     IsPlaying = false;
     IsEnding = true;
     isMove = false;
-    if (auto* hud = GamePlay::Instance) hud->HideUiGamePlay();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->HideHud();
     eng::Ref<GameController> self(this);
     if (iswin) {
         countLose = 0;
@@ -369,8 +359,7 @@ void GameController::OnEndGame(bool iswin) {
             GameController* gc = self.Get();
             if (!gc || !gc->IsEnding) return;
             if (Level* lv = gc->currentLevel()) lv->StopAction();
-            if (auto* ui = UIController::Instance)
-                if (auto* w = ui->winPopup.Get()) w->OnOpen();
+            if (PlayEvents* screens = PlayEvents::Current()) screens->OpenWin();
         }).SetTarget(node());
         return;
     }
@@ -380,8 +369,8 @@ void GameController::OnEndGame(bool iswin) {
     auto replay = [self] {
         if (GameController* gc = self.Get()) gc->OnReplay();
     };
-    if (auto* ui = UIController::Instance) ui->StartFadeScreen(replay);
-    else eng::Tweens::DelayedCall(0.15f, replay, true);
+    PlayEvents* screens = PlayEvents::Current();
+    if (!screens || !screens->FadeAround(replay)) eng::Tweens::DelayedCall(0.15f, replay, true);
     if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
@@ -455,8 +444,7 @@ void GameController::MouseDown() {
     Level* lv = currentLevel();
     PlayerController* p = lv ? lv->player.Get() : nullptr;
     if (!p) return;
-    if (auto* hud = GamePlay::Instance)
-        if (auto* offer = hud->_unlockRandomItem.Get()) offer->Hide();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->PlayerTouched();
     Vec2 w = ToWorld(GetPos());
     handControl.Reset();
     startPos = w;

@@ -9,7 +9,7 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PlayerView.h"
-#include "game/ui/UIController.h"
+#include "game/puzzle/PlayEvents.h"
 
 namespace {
 template <class E> std::string NameOf(E v) {
@@ -21,8 +21,8 @@ template <class T> bool Owns(const std::vector<T>& list, T v) {
 }
 bool OnLivePlayScreen() {
     auto* gc = GameController::Instance;
-    auto* ui = UIController::Instance;
-    return gc && gc->IsLive() && ui && ui->uiState == UIState::GamePlay;
+    PlayEvents* screens = PlayEvents::Current();
+    return gc && gc->IsLive() && screens && screens->OnPlayScreen();
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ void GameController::ChangeHandType(HandType h) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeHandType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeHandType();
     }
     if (!Owns(listHandActive, h)) {
@@ -45,7 +45,7 @@ void GameController::ChangeSkinType(SkinType skin) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeBodyType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeBodyType();
     }
     if (!Owns(listSkinActive, skin)) {

@@ -9,9 +9,9 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandTutorial.h"
 #include "game/services/Bridge.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
+#include "game/hud/GamePlay.h"
+#include "game/screens/UIController.h"
+#include "game/shop/UnlockRandomItem.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {

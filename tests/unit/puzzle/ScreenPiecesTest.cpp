@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandTutorial.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/BasePopup.h"
+#include "game/widgets/BaseButton.h"
+#include "game/widgets/BasePopup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/ui/DailyCalendar.h"
+#include "game/rewards/DailyCalendar.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "engine/ui/Text.h"
 #include "game/meta/SectionSettings.h"
-#include "game/ui/CoinContainer.h"
-#include "game/ui/FlyViewManager.h"
-#include "game/ui/GameScreens.h"
-#include "game/ui/ObjFly.h"
-#include "game/ui/UIController.h"
+#include "game/coins/CoinContainer.h"
+#include "game/coins/FlyViewManager.h"
+#include "game/hud/GameScreens.h"
+#include "game/coins/ObjFly.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/PopupWin.h"
+#include "game/widgets/BaseButton.h"
+#include "game/results/PopupWin.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;

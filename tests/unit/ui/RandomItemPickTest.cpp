@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/RandomItemPick.h"
+#include "game/shop/RandomItemPick.h"
 
 namespace {
 
