@@ -2,6 +2,7 @@
 
 #include "game/services/AdsManager.h"
 #include "game/services/Bridge.h"
+#include "sdk/BannerStrip.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/TestAdNetwork.h"
 #include "tests/unit/services/ServicesFixture.h"
@@ -95,15 +96,15 @@ TEST_F(AdsTest, NoAdsStopsInterstitialsAndBannersButNotRewardedAdverts) {
     sdk::SdkConfig::Current().banners = true;
     Bridge::Instance()->ShowNormalBannerAd();
     Seconds(1.5);
-    EXPECT_TRUE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_TRUE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     Bridge::Instance()->SetNoAds();
-    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_FALSE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     EXPECT_EQ(eng::Prefs::GetInt("IsNoAds"), 1);
     Bridge::Instance()->ShowInterstitialAd(true);
     Bridge::Instance()->ShowCollabsibleBannerAd();
     Frame(2);
     EXPECT_EQ(ads()->interstitialsShown, 0);
-    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_FALSE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     int completions = 0;
     Bridge::Instance()->ShowRewardedAd([&] { ++completions; });
     Seconds(1.5);
