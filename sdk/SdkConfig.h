@@ -23,7 +23,7 @@
 //
 // Each advert network ("max", "ironSource", "admob", "vendor") behaves as "adverts"
 // says unless its own entry under "networks" says otherwise: its load delay, fill,
-// failed loads (the first N of each format, answered with the error code failCode:
+// failed loads (the first N of each ad unit, answered with the error code failCode:
 // 0 internal, 1 invalid request, 2 network error, 3 no fill), the revenue of each
 // advert it loads (US dollars; a list is taken in turn, one advert after another) and
 // the currency it reports, and whether its banners and medium rectangle fill.

@@ -113,7 +113,7 @@ void TestAdNetwork::Load(AdFormat format, const std::string& unit) {
         int code = -1;
         std::string message;
         long long revenue = 0;
-        bool ok = self->NextLoad(ToText(format), code, message, revenue);
+        bool ok = self->NextLoad(slot, code, message, revenue);
         if (ok && Scripted(format) == AdOutcome::NoFill) ok = false, code = 3, message = ErrorText(3);
         AdInfo info{self->name_, unit, ToText(format), revenue, SdkConfig::Current().Network(self->key_).currency};
         {
@@ -214,7 +214,7 @@ void TestAdNetwork::LoadStrip(StripKind kind, const std::string& unit) {
         int code = -1;
         std::string message;
         long long revenue = 0;
-        bool ok = self->NextLoad(StripText(kind), code, message, revenue);
+        bool ok = self->NextLoad(std::string(StripText(kind)) + "/" + unit, code, message, revenue);
         if (ok && !SdkConfig::Current().Network(self->key_).banners) ok = false, code = 3, message = ErrorText(3);
         AdInfo info{self->name_, unit, StripText(kind), revenue, SdkConfig::Current().Network(self->key_).currency};
         {

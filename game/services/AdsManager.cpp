@@ -74,6 +74,11 @@ void AdsManager::Update() {
     HoldGameTime();
 }
 
+// A card closed during this frame lets game time run from the next one.
+void AdsManager::LateUpdate() {
+    if (IsRegisteredSingleton()) HoldGameTime();
+}
+
 void AdsManager::OnDestroy() {
     Singleton::OnDestroy();
     ExecuteOnMainThread->Clear();

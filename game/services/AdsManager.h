@@ -84,6 +84,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void ShowInterstitialAd(bool ignoreAdDuration);
