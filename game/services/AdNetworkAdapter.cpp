@@ -49,7 +49,7 @@ void AdNetworkAdapter::PayReward() {
     }
 }
 
-void AdNetworkAdapter::Update() {
+void AdNetworkAdapter::Tick() {
     ExecuteOnMainThread->Drain();
     if (retries_.empty()) return;
     const double now = Now();

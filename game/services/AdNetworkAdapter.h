@@ -51,7 +51,9 @@ public:
     // Loads waiting for their retry time.
     size_t PendingRetries() const { return retries_.size(); }
 
-    void Update() override;
+    // Once a frame, driven by AdsManager's frame (one call for the four adapters
+    // instead of four components' frames): drains the queue, runs the retries due.
+    virtual void Tick();
     void OnDestroy() override;
 
 protected:

@@ -80,7 +80,7 @@ void AdmobMediation::Listen() {
     };
     l.onShowFailed = [this, post](AdFormat f, const std::string&, const std::string& error) {
         post([this, f, error] {
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             if (f == AdFormat::AppOpen) return LoadAppOpenAd();
             eng::Log::Error("ads") << (f == AdFormat::Rewarded ? "Rewarded" : "Interstitial")
                                    << " ad failed to open full screen content with error : " << error;
@@ -137,7 +137,9 @@ void AdmobMediation::LoadFailed(AdFormat f, int code, const std::string& message
 }
 
 void AdmobMediation::Closed(AdFormat f) {
-    OnRewardEarned = nullptr;
+    // Only the rewarded advert owns the reward callback: the close of an interstitial
+    // must not take the callback of a rewarded one asked for meanwhile.
+    if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
     if (f == AdFormat::AppOpen) {
         // The app-open advert does not restart the interval between the others.
         LoadAppOpenAd();
@@ -318,8 +320,9 @@ void AdmobMediation::ScheduleRefresh() {
 bool AdmobMediation::IsShowingBanner() const { return network_ && network_->IsStripShowing(StripKind::Banner); }
 bool AdmobMediation::HasBannerView() const { return network_ && network_->IsStripLoaded(StripKind::Banner); }
 
-void AdmobMediation::Update() {
-    AdNetworkAdapter::Update();
+void AdmobMediation::Tick() {
+    AdNetworkAdapter::Tick();
+    if (refreshAt_ < 0 && createAt_ < 0) return;
     const double now = Now();
     if (refreshAt_ >= 0 && now >= refreshAt_) {
         refreshAt_ = -1;

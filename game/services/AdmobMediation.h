@@ -59,7 +59,7 @@ public:
     void ShowAdInspector();
 
     void Start() override;
-    void Update() override;
+    void Tick() override;
     void OnDestroy() override;
 
 private:

@@ -69,6 +69,12 @@ void AdsManager::Start() {
 
 void AdsManager::Update() {
     if (!IsRegisteredSingleton()) return;
+    // Each adapter's own queue and retries first, in start-up order, so what the
+    // networks answered lands before the requests of this frame are decided.
+    if (MAXMediation* a = max.Get()) a->Tick();
+    if (IronSourceMediation* a = ironSource.Get()) a->Tick();
+    if (VendorAdsBackup* a = vendorAds.Get()) a->Tick();
+    if (AdmobMediation* a = admob.Get()) a->Tick();
     ExecuteOnMainThread->Drain();
     if (expiryWaitsForStore_) ApplyExpiry();
     HoldGameTime();

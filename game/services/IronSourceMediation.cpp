@@ -71,7 +71,7 @@ void IronSourceMediation::Initialize() {
     l.onShowFailed = [this, post](AdFormat f, const std::string&, const std::string& error) {
         post([this, f, error] {
             eng::Log::Info("ads") << "IronSource " << sdk::ToText(f) << " advert failed to show: " << error;
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             if (f == AdFormat::Rewarded) LoadRewardedAd();
             else LoadInterstitialAd();
         });
@@ -94,7 +94,7 @@ void IronSourceMediation::Initialize() {
     };
     l.onClosed = [this, post](AdFormat f, const sdk::AdInfo&) {
         post([this, f] {
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             if (AdsManager* m = Manager()) m->FullScreenEnded();
             if (f == AdFormat::Rewarded) LoadRewardedAd();
             else LoadInterstitialAd();

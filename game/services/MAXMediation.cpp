@@ -49,7 +49,7 @@ void MAXMediation::Listen() {
     l.onShowFailed = [this, post](AdFormat f, const std::string& unit, const std::string& error) {
         post([this, f, unit, error] {
             eng::Log::Info("ads") << "MAX " << sdk::ToText(f) << " advert failed to show: " << error;
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             if (f == AdFormat::Rewarded) LoadRewardedAd();
             else if (unit == interstitialAdUnitId) LoadInterstitialAd();
         });
@@ -134,7 +134,9 @@ void MAXMediation::LoadFailed(AdFormat f, const std::string& unit, const std::st
 }
 
 void MAXMediation::Closed(AdFormat f, const std::string& unit) {
-    OnRewardEarned = nullptr;
+    // Only the rewarded advert owns the reward callback: the close of an interstitial
+    // must not take the callback of a rewarded one asked for meanwhile.
+    if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
     if (AdsManager* m = Manager()) m->FullScreenEnded();
     if (f == AdFormat::Rewarded) LoadRewardedAd();
     else if (unit == interstitialAdUnitId) LoadInterstitialAd();

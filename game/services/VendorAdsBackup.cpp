@@ -55,7 +55,7 @@ void VendorAdsBackup::Initialize() {
     l.onShowFailed = [this, post](AdFormat f, const std::string& unit, const std::string& error) {
         post([this, f, unit, error] {
             eng::Log::Info("ads") << "Error showing Ad Unit " << unit << ": 1 - " << error;
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             (f == AdFormat::Rewarded ? isRewardedAdLoaded : isInterstitialAdLoaded) = false;
             Load(f);
         });
@@ -69,7 +69,7 @@ void VendorAdsBackup::Initialize() {
     l.onRewardEarned = [this, post](AdFormat, const sdk::AdInfo&) { post([this] { PayReward(); }); };
     l.onClosed = [this, post](AdFormat f, const sdk::AdInfo&) {
         post([this, f] {
-            OnRewardEarned = nullptr;
+            if (f == AdFormat::Rewarded) OnRewardEarned = nullptr;
             if (AdsManager* m = Manager()) m->FullScreenEnded();
             (f == AdFormat::Rewarded ? isRewardedAdLoaded : isInterstitialAdLoaded) = false;
             if (f == AdFormat::Rewarded) LoadRewardedAd();
