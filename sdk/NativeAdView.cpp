@@ -113,13 +113,13 @@ void NativeAdView::Build() {
         pic->preserveAspect = true;
         pic->raycastTarget = false;
     }
-    eng::Text* title = UiBuilder::AddText(UiBuilder::Create(card, "Headline", {0, 0.5f}, {1, 1}, {60, -10}, {-420, -20}),
+    eng::Text* title = UiBuilder::AddText(UiBuilder::Create(card, "Headline", {0, 0.5f}, {1, 1}, {-25, -10}, {-450, -20}),
                                           std::string(kNetworkName) + " native advert", 44, look.ink);
     title->bestFit = true;
     title->minSize = 24;
     title->maxSize = 44;
     title->wrap = false;
-    eng::Text* body = UiBuilder::AddText(UiBuilder::Create(card, "Body", {0, 0}, {1, 0.5f}, {60, 10}, {-420, -20}),
+    eng::Text* body = UiBuilder::AddText(UiBuilder::Create(card, "Body", {0, 0}, {1, 0.5f}, {-25, 10}, {-450, -20}),
                                          "A test app you could install", 34, look.muted);
     body->bestFit = true;
     body->minSize = 20;
