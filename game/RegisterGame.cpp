@@ -35,7 +35,13 @@
 #include "game/screens/ScreenPlayEvents.h"
 #include "game/services/IAPManager.h"
 #include "game/services/CrossAdsManager.h"
+#include "engine/resources/Resources.h"
+#include "game/services/AdmobMediation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AdsSettings.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
+#include "game/services/VendorAdsBackup.h"
 #include "game/services/ServicesManager.h"
 #include "game/services/Bridge.h"
 #include "game/objects/ScaleObject.h"
@@ -237,6 +243,13 @@ void RegisterGame() {
     eng::TypeRegistry::Add<TALMIRO::IAPManager>();
     eng::TypeRegistry::Add<TALMIRO::CrossAdsManager>();
     eng::TypeRegistry::Add<TALMIRO::AdsManager>();
+    eng::TypeRegistry::Add<TALMIRO::AdNetworkAdapter>();
+    eng::TypeRegistry::Add<TALMIRO::MAXMediation>();
+    eng::TypeRegistry::Add<TALMIRO::IronSourceMediation>();
+    eng::TypeRegistry::Add<TALMIRO::AdmobMediation>();
+    eng::TypeRegistry::Add<TALMIRO::VendorAdsBackup>();
+    // The advert networks' settings assets.
+    eng::Resources::AddLintHook("advert settings", {".json"}, {"AdsSettings"}, TALMIRO::AdsSettings::Lint);
     eng::TypeRegistry::Add<TALMIRO::ServicesManager>();
     eng::TypeRegistry::Add<Bridge>();
     // ui

@@ -35,9 +35,15 @@ void AnalyticsSink::Close() {
 }
 
 void AnalyticsSink::Send(const std::string& service, const std::string& name) {
+    Send(service, name, nlohmann::json());
+}
+
+void AnalyticsSink::Send(const std::string& service, const std::string& name, const nlohmann::json& params) {
     double t = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     // Built as JSON, so any event name is written safely escaped.
-    std::string line = nlohmann::json{{"t", t}, {"service", service}, {"name", name}}.dump() + "\n";
+    nlohmann::json event{{"t", t}, {"service", service}, {"name", name}};
+    if (params.is_object() && !params.empty()) event["params"] = params;
+    std::string line = event.dump() + "\n";
     std::lock_guard lock(mutex_);
     ++counts_[name];
     ++total_;

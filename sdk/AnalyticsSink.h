@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace sdk {
 
 class AnalyticsSink {
@@ -26,6 +28,8 @@ public:
     void Open(const std::filesystem::path& dir);
     void Close();
     void Send(const std::string& service, const std::string& name);
+    // With parameters (a JSON object), written under "params" in the event's line.
+    void Send(const std::string& service, const std::string& name, const nlohmann::json& params);
     int Count(const std::string& name) const;
     int Total() const;
     std::map<std::string, int> Counts() const;

@@ -25,6 +25,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/NativeAdHolder.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
 
@@ -300,7 +301,7 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     Title(scene, root, "LOADING...", 60, kBottom, {0, 400}, {700, 100}, Color::White(), 4);
     // The medium-rectangle advert of the services shows over this card, which holds a
     // tip for the first level when no advert fills it.
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "UI/panel", kCentre, {0, 90}, {900, 750});
+    eng::Image* ad = GameScreens::ImageAt(scene, root, "MRecCard", "UI/panel", kCentre, {0, 90}, {900, 750});
     ad->type = eng::ImageType::Sliced;
     ad->node()->AddComponent<MRecSlot>();
     Title(scene, ad->node(), "HOW TO PLAY", 64, kTop, {0, -110}, {760, 100}, kGold, 5);
@@ -311,7 +312,9 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     tip->color = kInk;
     loading->container = root;
     loading->slider = fill;
-    loading->nativeAd = ad->node();
+    // The native advert sits under the bar's caption, above where a banner would be.
+    loading->nativeAd = NativeAdHolder::Attach(GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, 255},
+                                                                 {900, 160})->node());
     root->SetActive(false);
     ui.loading = loading;
 }

@@ -1,5 +1,7 @@
 #include "game/rooms/RoomScreens.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -200,9 +202,8 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     popup->room1Tab = BuildRoomTab(scene, panel->node(), 1, cat, *popup);
     popup->room2Tab = BuildRoomTab(scene, panel->node(), 2, cat, *popup);
     popup->room3Tab = BuildRoomTab(scene, panel->node(), 3, cat, *popup);
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "", kBottom, {0, kPanelHeight + 30}, {0, 0});
-    ad->raycastTarget = false;
-    popup->nativeAd = ad->node();
+    popup->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, kPanelHeight + 110}, {900, 160})->node());
 
     if (MainMenu* m = ui.mainMenu.Get()) popup->btnNotification = Badge(scene, m->node()->FindDeep("RoomButton"));
     if (WinPopup* w = ui.winPopup.Get()) popup->btnNotificationWinPopup = Badge(scene, w->node()->FindDeep("WinRoomButton"));

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/SdkConfig.h"
@@ -24,7 +26,7 @@ void ServicesManager::Start() {
                 eng::Log::Info("services") << "Analytics ready; sending " << pendingEvents_.size() << " queued event(s)";
                 auto queued = std::move(pendingEvents_);
                 pendingEvents_.clear();
-                for (const std::string& name : queued) sdk::AnalyticsSink::Get().Send("firebase", name);
+                for (const auto& [name, params] : queued) Send("firebase", name, params);
             });
     });
 }
@@ -38,18 +40,28 @@ void ServicesManager::OnDestroy() {
     ExecuteOnMainThread->Clear();
 }
 
-void ServicesManager::SendEventToFirebase(const std::string& eventName) {
+void ServicesManager::SendEventToFirebase(const std::string& eventName) { SendEventToFirebase(eventName, ""); }
+
+void ServicesManager::SendEventToAdjust(const std::string& eventToken) { SendEventToAdjust(eventToken, ""); }
+
+void ServicesManager::SendEventToFirebase(const std::string& eventName, const std::string& paramsJson) {
     if (eventName.empty()) return;
     if (!isFirebaseReady) {
-        pendingEvents_.push_back(eventName);
+        pendingEvents_.emplace_back(eventName, paramsJson);
         return;
     }
-    sdk::AnalyticsSink::Get().Send("firebase", eventName);
+    Send("firebase", eventName, paramsJson);
 }
 
-void ServicesManager::SendEventToAdjust(const std::string& eventToken) {
+void ServicesManager::SendEventToAdjust(const std::string& eventToken, const std::string& paramsJson) {
     if (eventToken.empty()) return;
-    sdk::AnalyticsSink::Get().Send("adjust", eventToken);
+    Send("adjust", eventToken, paramsJson);
+}
+
+void ServicesManager::Send(const std::string& service, const std::string& name, const std::string& paramsJson) {
+    nlohmann::json params = nlohmann::json::parse(paramsJson, nullptr, false);
+    if (params.is_discarded() || !params.is_object()) params = nlohmann::json();
+    sdk::AnalyticsSink::Get().Send(service, name, params);
 }
 
 }  // namespace TALMIRO

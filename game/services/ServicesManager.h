@@ -26,10 +26,15 @@ public:
     // A parameterless analytics event; kept in order until the service is ready.
     void SendEventToFirebase(const std::string& eventName);
     void SendEventToAdjust(const std::string& eventToken);
+    // With parameters: a JSON object's text ({"value": 0.002, "currency": "USD"}).
+    void SendEventToFirebase(const std::string& eventName, const std::string& paramsJson);
+    void SendEventToAdjust(const std::string& eventToken, const std::string& paramsJson);
     size_t QueuedEvents() const { return pendingEvents_.size(); }
 
 private:
-    std::vector<std::string> pendingEvents_;
+    static void Send(const std::string& service, const std::string& name, const std::string& paramsJson);
+    // Names and their parameters' JSON text ("" for none).
+    std::vector<std::pair<std::string, std::string>> pendingEvents_;
     // Remote configuration: fetched values set AdsManager's pacing here (later).
     // Messaging: the topic subscription and the push token (later).
 };

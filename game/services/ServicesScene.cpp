@@ -3,7 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "game/services/AdmobMediation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
+#include "game/services/VendorAdsBackup.h"
 #include "game/services/Bridge.h"
 #include "game/services/CrossAdsManager.h"
 #include "game/services/IAPManager.h"
@@ -50,7 +54,14 @@ void ServicesScene::BeginRun() {
 void ServicesScene::Build(eng::Scene& scene) {
     BeginRun();
     scene.CreateNode("Bridge")->AddComponent<Bridge>();
-    scene.CreateNode("AdsManager")->AddComponent<TALMIRO::AdsManager>();
+    // The four network adapters sit on the advert manager's node, made before it so it
+    // finds them when it wakes.
+    eng::Node* ads = scene.CreateNode("AdsManager");
+    ads->AddComponent<TALMIRO::MAXMediation>();
+    ads->AddComponent<TALMIRO::IronSourceMediation>();
+    ads->AddComponent<TALMIRO::AdmobMediation>();
+    ads->AddComponent<TALMIRO::VendorAdsBackup>();
+    ads->AddComponent<TALMIRO::AdsManager>();
     auto* iap = scene.CreateNode("IAPManager")->AddComponent<TALMIRO::IAPManager>();
     scene.CreateNode("ServicesManager")->AddComponent<TALMIRO::ServicesManager>();
     scene.CreateNode("CrossAdsManager")->AddComponent<TALMIRO::CrossAdsManager>();
