@@ -35,6 +35,7 @@
 #include "game/screens/ScreenPlayEvents.h"
 #include "game/services/IAPManager.h"
 #include "game/services/CrossAdsManager.h"
+#include "game/services/CrossAdsPanel.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServicesManager.h"
 #include "game/services/Bridge.h"
@@ -128,6 +129,7 @@
 #include "game/rewards/LuckySpin.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/menu/PopupSetting.h"
 #include "game/results/RateController.h"
@@ -236,6 +238,7 @@ void RegisterGame() {
     // services
     eng::TypeRegistry::Add<TALMIRO::IAPManager>();
     eng::TypeRegistry::Add<TALMIRO::CrossAdsManager>();
+    eng::TypeRegistry::Add<TALMIRO::CrossAdsPanel>();
     eng::TypeRegistry::Add<TALMIRO::AdsManager>();
     eng::TypeRegistry::Add<TALMIRO::ServicesManager>();
     eng::TypeRegistry::Add<Bridge>();
@@ -272,6 +275,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<FlyViewManager>();
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
+    eng::TypeRegistry::Add<CrossAdsEvent>();
     eng::TypeRegistry::Add<BannerInset>();
     // the shop and the store packs
     eng::TypeRegistry::Add<ShopPopup>();

@@ -25,6 +25,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
 
@@ -41,7 +42,9 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // in from the edges and starting this far below the top, and the advert slot between
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
-constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
+// The slot ends above the cross-promotion frame, which sits on the play button.
+constexpr float kSlotSide = 185, kSlotBottom = 850, kSlotTop = 430;
+constexpr float kPromoY = 740, kPromoHeight = 180, kPromoWidth = 700;
 
 // A face with an icon (and a caption under it or beside it) whose taps bounce.
 BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
@@ -202,6 +205,13 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", "PLAY", kBottom,
                                   {0, 520}, {560, 210});
     OnClick(play, menu, &MainMenu::OnPlay);
+
+    // The cross-promotion frame between the slot and the play button.
+    eng::Node* promo = GameScreens::Rect(scene, root, "CrossAdsFrame", kBottom, kBottom, {0, kPromoY},
+                                         {kPromoWidth, kPromoHeight})->node();
+    auto* promoEvent = promo->AddComponent<CrossAdsEvent>();
+    promoEvent->container = promo;
+    menu->crossAdsEvent = promoEvent;
 
     // The lower row: shop, room, daily reward, lucky spin.
     const Vec2 sq{170, 170};
