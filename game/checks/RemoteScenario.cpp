@@ -3,6 +3,10 @@
 // fetch has ended and every download has landed (bounded in real seconds), and probes.
 //
 //   {"net_settle": 20}
+//   {"services_restart": true}   the services start again on the same data folder, as
+//                                at the next start of the game (a fresh fetch, the
+//                                cross-promotion list read again, the cache kept)
+//   {"crossads_damage": 2}       cuts the cached video of id 2 to a third
 //
 // Probes: Remote.fetchState ("off", "pending", "success", "cached", "failure"),
 // Remote.applied, Remote.refused, Remote.bannerRefreshTime, Remote.limitUserCloseBanner,
@@ -10,7 +14,8 @@
 // Ads.fullCollapsible, Messaging.subscribed, Messaging.pushToken, Analytics.dropped,
 // CrossAds.total, CrossAds.listed, CrossAds.downloaded, CrossAds.failed, CrossAds.cachedKept,
 // CrossAds.showing, CrossAds.gameName, CrossAds.framesDecoded, CrossAds.framesShown,
-// CrossAds.videoFailed, CrossAds.lastOpened, CrossAds.file.<id> (the cache file is there).
+// CrossAds.decodedWhileHidden, CrossAds.videoFailed, CrossAds.lastOpened, CrossAds.file.<id> (the cache file is there),
+// CrossAds.stored.<index> (the id stored at that index, 0 for none).
 #include "game/checks/RegisterGameChecks.h"
 
 #include <chrono>
@@ -19,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Scene.h"
 #include "engine/scenario/Probes.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
@@ -29,6 +35,7 @@
 #include "game/services/CrossAdsPanel.h"
 #include "game/services/RemoteValues.h"
 #include "game/services/ServicesManager.h"
+#include "game/services/ServicesScene.h"
 #include "sdk/AnalyticsSink.h"
 
 namespace {
@@ -62,6 +69,32 @@ bool NetSettle(eng::StepContext& c, const json& step) {
     return true;
 }
 
+bool ServicesRestart(eng::StepContext& c, const json&) {
+    for (const char* name : {"Bridge", "AdsManager", "IAPManager", "ServicesManager", "CrossAdsManager"})
+        if (eng::Node* n = c.scene().FindNode(name)) c.scene().Destroy(n);
+    c.Frame();
+    ServicesScene::Build(c.scene());
+    c.Frame();
+    return true;
+}
+
+// Cuts a cached video to a third, as a full disk or a killed copy might leave it.
+bool CrossAdsDamage(eng::StepContext& c, const json& step) {
+    const json& v = step["crossads_damage"];
+    CrossAdsManager* m = CrossAdsManager::Existing();
+    if (!v.is_number_integer() || !m) return c.Fail("\"crossads_damage\" takes the id of a cached video");
+    TALMIRO::CrossAdsInfo info;
+    info.id = v.get<int>();
+    std::error_code ec;
+    const auto file = m->GetCachePath(info);
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return c.Fail("no cached video " + file.string());
+    std::filesystem::resize_file(file, size / 3, ec);
+    if (ec) return c.Fail("cannot cut " + file.string() + ": " + ec.message());
+    c.Frame();
+    return true;
+}
+
 eng::ProbeValue Num(double v) { return eng::ProbeValue(v); }
 
 template <class F> eng::Probes::Fn Cross(F get) {
@@ -80,6 +113,8 @@ eng::VideoImage* Video(CrossAdsManager& m) {
 
 void RegisterRemoteScenario() {
     eng::StepRegistry::Add("net_settle", NetSettle);
+    eng::StepRegistry::Add("services_restart", ServicesRestart);
+    eng::StepRegistry::Add("crossads_damage", CrossAdsDamage);
     using TALMIRO::AdsManager;
     using TALMIRO::RemoteValues;
     eng::Probes::Register("Remote.fetchState", [] {
@@ -129,11 +164,22 @@ void RegisterRemoteScenario() {
         eng::VideoImage* v = Video(m);
         return Num(v ? static_cast<double>(v->FramesShown()) : 0);
     }));
+    eng::Probes::Register("CrossAds.decodedWhileHidden", Cross([](CrossAdsManager& m) {
+        eng::VideoImage* v = Video(m);
+        return Num(v && !m.IsShowing() ? static_cast<double>(v->FramesDecoded() - m.decodedAtHide) : 0);
+    }));
     eng::Probes::Register("CrossAds.videoFailed", Cross([](CrossAdsManager& m) {
         eng::VideoImage* v = Video(m);
         return eng::ProbeValue(v && v->Failed());
     }));
     eng::Probes::Register("CrossAds.lastOpened", Cross([](CrossAdsManager& m) { return eng::ProbeValue(m.lastOpenedGameUrl); }));
+    eng::Probes::RegisterPrefix("CrossAds.stored.", [](const std::string& index) -> std::optional<eng::ProbeValue> {
+        CrossAdsManager* m = CrossAdsManager::Existing();
+        auto i = TALMIRO::RemoteValues::ParseWholeNumber(index);
+        if (!m || !i) return std::nullopt;
+        auto info = m->LoadCrossAdsInfo(static_cast<int>(*i));
+        return Num(info ? info->id : 0);
+    });
     eng::Probes::RegisterPrefix("CrossAds.file.", [](const std::string& id) -> std::optional<eng::ProbeValue> {
         CrossAdsManager* m = CrossAdsManager::Existing();
         if (!m || !TALMIRO::RemoteValues::ParseWholeNumber(id)) return std::nullopt;

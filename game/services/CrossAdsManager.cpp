@@ -56,11 +56,18 @@ void CrossAdsManager::OnDestroy() {
     Singleton::OnDestroy();
     ExecuteOnMainThread->Clear();
     worker_->reset();  // stops a download under way; its part file is removed
+    // The view is this manager's, wherever a screen placed it.
+    if (CrossAdsPanel* p = crossAdsPanel.Get())
+        if (eng::Scene* s = scene()) {
+            s->Destroy(p->node());
+            if (eng::Node* canvas = canvas_.Get()) s->Destroy(canvas);
+        }
 }
 
 void CrossAdsManager::BuildView() {
     if (crossAdsPanel.Get() || !scene()) return;
     eng::Canvas* canvas = eng::Canvas::Create(*scene(), "CrossAdsCanvas", 40);
+    canvas_ = canvas->node();
     eng::Node* root = eng::UiBuilder::Create(canvas->node(), "CrossAds", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 180});
     crossAdsPanel = CrossAdsPanel::Build(root);
     eng::Log::Debug("crossads") << "cross-promotion view ready";
@@ -340,6 +347,7 @@ void CrossAdsManager::HideCrossAds() {
     container_ = nullptr;
     CrossAdsPanel* p = crossAdsPanel.Get();
     if (!p) return;
+    decodedAtHide = p->video.Get() ? p->video->FramesDecoded() : 0;
     p->node()->SetActive(false);
     if (p->viewFrame.Get()) p->viewFrame->SetActive(false);
     if (p->objCrossAds.Get()) p->objCrossAds->SetActive(false);

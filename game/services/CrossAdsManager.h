@@ -79,6 +79,7 @@ public:
     int downloadsFailed = 0;
     int showRequests = 0;
     std::string lastOpenedGameUrl;
+    long long decodedAtHide = 0;  // the video's decoded pictures when it was last hidden
     bool IsShowing() const;
     bool HasVideo() const;
     size_t DownloadsBusy() const;
@@ -92,6 +93,7 @@ private:
     eng::RuntimeOnly<std::shared_ptr<eng::HttpWorker>> worker_;
     int showSerial_ = 0;
     eng::Ref<eng::Node> container_;
+    eng::Ref<eng::Node> canvas_;
 };
 
 }  // namespace TALMIRO

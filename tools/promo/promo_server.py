@@ -11,6 +11,7 @@ command-line tool. For a person trying the promotion frame:
 The tests import it too (PromoServer), for the routes that misbehave on purpose:
   /truncated/NAME  announces the whole file and sends half of it, then hangs up
   /big/N           N bytes of noise (an oversize download)
+  /once/NAME       NAME the first time it is asked for, 404 after (a server gone bad)
 Every request's path is counted in `hits`.
 """
 import argparse
@@ -88,6 +89,11 @@ class PromoServer:
                     self.end_headers()
                     self.wfile.write(b"a promoted game's page\n")
                     return
+                if path.startswith("/once/"):
+                    if server.count(path) > 1:
+                        self.send_error(404)
+                        return
+                    path = path[len("/once"):]
                 truncated = path.startswith("/truncated/")
                 rel = path[len("/truncated/"):] if truncated else path.lstrip("/")
                 file = os.path.realpath(os.path.join(server.root, rel))
