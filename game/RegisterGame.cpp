@@ -130,6 +130,7 @@
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
 #include "game/widgets/CrossAdsEvent.h"
+#include "game/widgets/PriceTag.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/menu/PopupSetting.h"
 #include "game/results/RateController.h"
@@ -276,6 +277,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
     eng::TypeRegistry::Add<CrossAdsEvent>();
+    eng::TypeRegistry::Add<PriceTag>();
     eng::TypeRegistry::Add<BannerInset>();
     // the shop and the store packs
     eng::TypeRegistry::Add<ShopPopup>();

@@ -131,7 +131,27 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = curl_easy_perform(curl);
+    // Through the multi interface, so a stop is seen within a twentieth of a second
+    // even while the server says nothing (the progress callback may wait a second).
+    CURLcode code = CURLE_OK;
+    CURLM* multi = curl_multi_init();
+    if (!multi) {
+        code = curl_easy_perform(curl);
+    } else {
+        curl_multi_add_handle(multi, curl);
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            if (cancel && cancel->load()) break;
+            if (running) curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        }
+        code = CURLE_ABORTED_BY_CALLBACK;
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+        curl_multi_remove_handle(multi, curl);
+        curl_multi_cleanup(multi);
+    }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &res.status);
     curl_off_t announced = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);

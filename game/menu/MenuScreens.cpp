@@ -28,6 +28,8 @@
 #include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -230,6 +232,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     const Vec2 side{kSideSize, kSideSize};
     BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right,
                                    {-kSideX, kColumnTop}, side);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     menu->removeAdsButton = noAds;
     BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right,
                                    {-kSideX, kColumnTop - 200}, side);
