@@ -131,7 +131,7 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    // Through the multi interface, so a stop is seen within a twentieth of a second
+    // Through the multi interface, so a stop is seen within a hundredth of a second
     // even while the server says nothing (the progress callback may wait a second).
     CURLcode code = CURLE_OK;
     CURLM* multi = curl_multi_init();
@@ -143,7 +143,7 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
         while (running) {
             if (curl_multi_perform(multi, &running) != CURLM_OK) break;
             if (cancel && cancel->load()) break;
-            if (running) curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            if (running) curl_multi_poll(multi, nullptr, 0, 10, nullptr);
         }
         code = CURLE_ABORTED_BY_CALLBACK;
         int left = 0;

@@ -9,12 +9,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/HttpWorker.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/WebAddress.h"
 #include "engine/render/VideoDecoder.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -40,16 +41,34 @@ void CrossAdsManager::Awake() {
     if (!RegisterSingleton()) return;
     dataDir_ = sdk::SdkRun::DataDir();
     *worker_ = std::make_shared<eng::HttpWorker>();
+    BuildView();
 }
 
 void CrossAdsManager::Start() {
     if (!IsRegisteredSingleton()) return;
     BuildView();
-    if (!container_.Get()) HideCrossAds();  // unless a screen placed it already
+    // A screen that asked before the view could be made gets it now.
+    if (eng::Node* waiting = container_.Get()) ShowCrossAds(waiting, pendingDelay_);
+    else HideCrossAds();
 }
 
 void CrossAdsManager::Update() {
-    if (IsRegisteredSingleton()) ExecuteOnMainThread->Drain();
+    if (!IsRegisteredSingleton()) return;
+    ExecuteOnMainThread->Drain();
+    const float now = eng::Time::unscaledTime();
+    if (popAt_ >= 0 && now >= popAt_) {
+        popAt_ = -1;
+        PopIn();
+    }
+    // The frame scales in with an overshoot while it fades in, on the unscaled clock.
+    CrossAdsPanel* p = crossAdsPanel.Get();
+    if (popStart_ >= 0 && p && p->viewFrame.Get()) {
+        const float t = popSeconds > 0 ? std::min(1.0f, (now - popStart_) / popSeconds) : 1.0f;
+        const float k = eng::EaseEvaluate(eng::Ease::OutBack, t);
+        p->viewFrame->SetLocalScale({k, k, 1});
+        if (auto* g = p->viewFrame->GetComponent<eng::CanvasGroup>()) g->alpha = eng::EaseEvaluate(eng::Ease::InQuad, t);
+        if (t >= 1) popStart_ = -1;
+    }
 }
 
 void CrossAdsManager::OnDestroy() {
@@ -281,10 +300,15 @@ void CrossAdsManager::Layout(eng::Node* container) {
 void CrossAdsManager::ShowCrossAds(eng::Node* container, float delay) {
     ++showRequests;
     if (!container) return;
+    eng::Log::Debug("crossads") << "show asked by " << container->name;
     container->SetAsLastSibling();
     BuildView();  // a screen may open before this manager's first frame
     CrossAdsPanel* p = crossAdsPanel.Get();
-    if (!p || !p->viewFrame.Get()) return;
+    if (!p || !p->viewFrame.Get()) {
+        container_ = container;  // shown once the view exists (Start)
+        pendingDelay_ = delay;
+        return;
+    }
     p->OnClickCross = [this] { LoadLinkGame(); };
     eng::Node* view = p->node();
     container_ = container;
@@ -308,15 +332,9 @@ void CrossAdsManager::ShowCrossAds(eng::Node* container, float delay) {
     eng::Log::Debug("crossads") << "cross-promotion in " << container->name << ": " << cached.size() << " cached video(s)";
     if (cached.empty()) return;
     input = cached[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cached.size()) - 1))];
-    const int serial = ++showSerial_;
-    eng::Ref<CrossAdsManager> self(this);
-    // On the unscaled clock: a screen that pauses the game still gets its frame.
-    eng::Tweens::DelayedCall(
-        delay,
-        [self, serial] {
-            if (auto* m = self.Get(); m && m->showSerial_ == serial) m->PopIn();
-        },
-        true);
+    // Counted on the unscaled clock in Update: a screen that pauses the game, or stops
+    // every tween on its way in, still gets its frame.
+    popAt_ = eng::Time::unscaledTime() + std::max(0.0f, delay);
 }
 
 void CrossAdsManager::PopIn() {
@@ -328,13 +346,7 @@ void CrossAdsManager::PopIn() {
     }
     eng::Node* frame = p->viewFrame.Get();
     frame->SetActive(true);
-    eng::Tweens::Scale(frame, eng::Vec3{1, 1, 1}, popSeconds).SetEase(eng::Ease::OutBack).SetUpdate(true);
-    if (auto* g = frame->GetComponent<eng::CanvasGroup>()) {
-        eng::Ref<eng::CanvasGroup> group(g);
-        eng::Tweens::Value(0, 1, popSeconds, [group](float a) {
-            if (auto* gg = group.Get()) gg->alpha = a;
-        }).SetEase(eng::Ease::InQuad).SetTarget(frame).SetUpdate(true);
-    }
+    popStart_ = eng::Time::unscaledTime();  // Update runs the pop-in
     if (auto* v = p->video.Get()) {
         const std::filesystem::path file = GetCachePath(input);
         if (v->Source() != file || !v->IsPlaying()) v->Play(file);
@@ -343,7 +355,7 @@ void CrossAdsManager::PopIn() {
 }
 
 void CrossAdsManager::HideCrossAds() {
-    ++showSerial_;  // a pop-in still waiting is called off
+    popAt_ = popStart_ = -1;  // a pop-in still waiting is called off
     container_ = nullptr;
     CrossAdsPanel* p = crossAdsPanel.Get();
     if (!p) return;

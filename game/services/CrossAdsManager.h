@@ -91,9 +91,11 @@ private:
     void PopIn();
     std::filesystem::path dataDir_;
     eng::RuntimeOnly<std::shared_ptr<eng::HttpWorker>> worker_;
-    int showSerial_ = 0;
+    float popAt_ = -1;  // unscaled time of the pending pop-in; -1: none
+    float popStart_ = -1;  // unscaled time the pop-in began; -1: not popping
     eng::Ref<eng::Node> container_;
     eng::Ref<eng::Node> canvas_;
+    float pendingDelay_ = 0;
 };
 
 }  // namespace TALMIRO

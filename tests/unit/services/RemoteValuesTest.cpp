@@ -118,8 +118,8 @@ TEST_F(ServicesTest, RemoteValuesReachTheAdvertManagerKeyByKey) {
 // Events wait for the analytics service in order; past the cap the oldest go, with
 // one line however many.
 TEST_F(ServicesTest, TheAnalyticsStartUpQueueIsCappedAndKeepsItsOrder) {
-    sdk::SdkConfig::Current().analyticsQueueLimit = 3;
     Build();
+    sdk::SdkConfig::Current().analyticsQueueLimit = 3;  // after the start, which reads the configuration
     auto* services = TALMIRO::ServicesManager::Existing();
     ASSERT_FALSE(services->IsFirebaseInitialized());
     for (const char* e : {"a", "b", "c", "d", "e"}) services->SendEventToFirebase(e);
