@@ -25,6 +25,7 @@ void AnalyticsSink::Open(const std::filesystem::path& dir) {
     counts_.clear();
     total_ = 0;
     warned_ = false;
+    pushToken_.clear();
     if (!out_) eng::Log::Error("sdk") << "cannot append analytics events to " << file_.string() << "; they are counted only";
 }
 
@@ -99,6 +100,19 @@ std::map<std::string, int> AnalyticsSink::Counts() const {
 std::filesystem::path AnalyticsSink::File() const {
     std::lock_guard lock(mutex_);
     return file_;
+}
+
+void AnalyticsSink::SetPushToken(const std::string& service, const std::string& token) {
+    {
+        std::lock_guard lock(mutex_);
+        pushToken_ = token;
+    }
+    Send(service, "push_token");
+}
+
+bool AnalyticsSink::HasPushToken() const {
+    std::lock_guard lock(mutex_);
+    return !pushToken_.empty();
 }
 
 }  // namespace sdk

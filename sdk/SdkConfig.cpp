@@ -24,6 +24,8 @@ void RegisterSdkOption() {
                                    << (file.empty() ? "" : std::filesystem::exists(file, ec) ? " (not a file)" : " (no such file)");
             return false;
         });
+    eng::RunModeRegistry::AddOption("--remote-config", "URL",
+                                    "where remote configuration is fetched from (https; http only on 127.0.0.1 or ::1)");
 }
 
 namespace {
@@ -185,7 +187,8 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
     if (!doc.is_object()) return err = "expected a JSON object", false;
     SdkConfig next = *this;
     for (const auto& [key, v] : doc.items())
-        if (key != "adverts" && key != "networks" && key != "store" && key != "analytics" && key != "comment")
+        if (key != "adverts" && key != "networks" && key != "store" && key != "analytics" && key != "remoteConfig" &&
+            key != "comment")
             return err = "unknown key \"" + key + "\"", false;
     if (auto a = doc.find("adverts"); a != doc.end()) {
         if (!a->is_object()) return err = "\"adverts\" must be an object", false;
@@ -240,7 +243,22 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
     }
     if (auto an = doc.find("analytics"); an != doc.end()) {
         if (!an->is_object()) return err = "\"analytics\" must be an object", false;
-        if (!Number(*an, "readyDelay", next.analyticsReadyDelay, 0, err)) return false;
+        double limit = next.analyticsQueueLimit;
+        if (!Number(*an, "readyDelay", next.analyticsReadyDelay, 0, err) || !Number(*an, "queueLimit", limit, 1, err))
+            return false;
+        next.analyticsQueueLimit = static_cast<int>(std::min(limit, 100000.0));
+    }
+    if (auto rc = doc.find("remoteConfig"); rc != doc.end()) {
+        if (!rc->is_object()) return err = "\"remoteConfig\" must be an object", false;
+        if (auto u = rc->find("url"); u != rc->end()) {
+            if (!u->is_string()) return err = "\"remoteConfig.url\" must be text", false;
+            next.remoteConfigUrl = u->get<std::string>();
+        }
+        double maxBytes = static_cast<double>(next.remoteConfigMaxBytes);
+        if (!Number(*rc, "timeout", next.remoteConfigTimeout, 0, err) || !Number(*rc, "maxBytes", maxBytes, 1, err))
+            return false;
+        next.remoteConfigTimeout = std::clamp(next.remoteConfigTimeout, 0.1, 60.0);
+        next.remoteConfigMaxBytes = static_cast<long long>(std::min(maxBytes, 4.0 * 1024 * 1024));
     }
     *this = next;
     return true;

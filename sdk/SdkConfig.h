@@ -13,7 +13,8 @@
 //                   "admob":      {"banners": false}, "vendor": {"fill": false}},
 //     "store":     {"initDelay": 0.3, "purchase": "success",
 //                   "prices": {"gloamreach_noads": "$2.99"}, "refunded": ["gloamreach_noads"]},
-//     "analytics": {"readyDelay": 0.2}
+//     "analytics": {"readyDelay": 0.2, "queueLimit": 256},
+//     "remoteConfig": {"url": "https://config.example/gloamreach.json", "timeout": 5, "maxBytes": 65536}
 //   }
 //
 // Headless runs (scenarios, tests, screenshots) have nobody to watch an advert, so
@@ -98,6 +99,11 @@ struct SdkConfig {
     std::set<std::string> refunded;             // receipts refunded at the next store start
     // Analytics.
     double analyticsReadyDelay = 0.2;
+    int analyticsQueueLimit = 256;  // events held until the service is ready; the oldest go first
+    // Remote configuration (RemoteConfig): where the document is, and its limits.
+    std::string remoteConfigUrl;
+    double remoteConfigTimeout = 5;
+    long long remoteConfigMaxBytes = 64 * 1024;
 
     // The current configuration of the run.
     static SdkConfig& Current();

@@ -26,8 +26,11 @@
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
 #include "game/widgets/NativeAdHolder.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -42,7 +45,9 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // in from the edges and starting this far below the top, and the advert slot between
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
-constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
+// The slot ends above the cross-promotion frame, which sits on the play button.
+constexpr float kSlotSide = 185, kSlotBottom = 850, kSlotTop = 430;
+constexpr float kPromoY = 740, kPromoHeight = 180, kPromoWidth = 700;
 
 // A face with an icon (and a caption under it or beside it) whose taps bounce.
 BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
@@ -204,6 +209,13 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
                                   {0, 520}, {560, 210});
     OnClick(play, menu, &MainMenu::OnPlay);
 
+    // The cross-promotion frame between the slot and the play button.
+    eng::Node* promo = GameScreens::Rect(scene, root, "CrossAdsFrame", kBottom, kBottom, {0, kPromoY},
+                                         {kPromoWidth, kPromoHeight})->node();
+    auto* promoEvent = promo->AddComponent<CrossAdsEvent>();
+    promoEvent->container = promo;
+    menu->crossAdsEvent = promoEvent;
+
     // The lower row: shop, room, daily reward, lucky spin.
     const Vec2 sq{170, 170};
     struct Entry { const char* name; const char* face; const char* icon; const char* caption; void (MainMenu::*fn)(); };
@@ -221,6 +233,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     const Vec2 side{kSideSize, kSideSize};
     BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right,
                                    {-kSideX, kColumnTop}, side);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     menu->removeAdsButton = noAds;
     BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right,
                                    {-kSideX, kColumnTop - 200}, side);

@@ -30,6 +30,8 @@
 #include "game/widgets/OnClick.h"
 #include "game/screens/UIController.h"
 #include "game/results/WinPopup.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -226,6 +228,7 @@ RoomShopPopup* BuildShop(eng::Scene& scene, const RoomCatalogue& cat) {
     eng::Button* noAds = GameScreens::IconButton(scene, root, "RoomShopRemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, shop, &RoomShopPopup::OnClickRemoveADS);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     shop->_removeAdsButton = noAds;
 
     // The one tab: vehicles (pets and balls have no cells yet).

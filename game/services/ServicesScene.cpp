@@ -12,6 +12,7 @@
 #include "game/services/CrossAdsManager.h"
 #include "game/services/IAPManager.h"
 #include "game/services/PurchaseFlags.h"
+#include "game/services/RemoteValues.h"
 #include "game/services/ServicesManager.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/SdkRun.h"
@@ -47,6 +48,7 @@ void ServicesScene::BeginRun() {
     TALMIRO::IAPManager::BeginRun();
     TALMIRO::ServicesManager::BeginRun();
     TALMIRO::CrossAdsManager::BeginRun();
+    TALMIRO::RemoteValues::Reset();
     sdk::SdkRun::Begin(sdk::SdkRun::DataDir());
     sdk::SdkOverlay::SetLook(GameLook());
 }
