@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -60,10 +61,15 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
     eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", eng::Tr("level_n", {"1"}), 66, kCentre, {0, 4}, {600, 120});
+    level->mayShow = {"special_level_n"};
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
     eng::Text* title = GameScreens::Label(scene, top->node(), "TitleText", "", 50, kTop, {0, -235}, {1000, 90});
+    // The level titles of every level that ships, and the line past the last one.
+    for (const std::string& k : eng::StringTable::KeysOf(eng::StringTable::kReference))
+        if (k.rfind("title_", 0) == 0) title->mayShow.push_back(k);
+    title->mayShow.push_back("more_levels_on_the_way");
     title->color = kInk;
     title->outlineColor = kCream;
     title->outlineWidth = 5;
@@ -124,6 +130,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     toast->raycastTarget = false;
     toast->node()->AddComponent<eng::CanvasGroup>();
     eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
+    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved"};
     toastText->color = Color::White();
     toastText->outlineColor = kInk;
     toastText->outlineWidth = 3;

@@ -344,6 +344,9 @@ void BuildNotices(eng::Scene& scene, UIController& ui) {
     popup->header = Title(scene, cap->node(), eng::Tr("coming_soon"), 60, kCentre, {0, 4}, {560, 130}, Color::White(), 4);
     eng::Text* msg = GameScreens::Label(scene, panel->node(), "Message", "", 48, kCentre, {0, 20}, {720, 220});
     msg->color = kInk;
+    // The longest of the screens it names stands in for each.
+    msg->mayShow = {"feature_not_built"};
+    msg->keyArgs = {eng::StringTable::Get("the_optimal_choice_pack")};
     popup->message = msg;
     BaseButton* ok = MenuButton(scene, panel->node(), "OkButton", "UI/button_green", "UI/icon_next", eng::Tr("ok"), kBottom, {0, 120}, {380, 150});
     OnClick(ok, popup, &ComingSoonPopup::OnClickClose);

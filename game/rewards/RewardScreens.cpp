@@ -210,12 +210,15 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     controller->rewards.push_back(DayCell(scene, panel, 7, kWeek[6], {0, -300}, {900, 300}, popup));
 
     eng::Text* footer = Caption(scene, panel, "Footer", "", 46, kBottom, {0, 250}, {880, 70}, kInk, 0);
+    footer->mayShow = {"day_is_waiting", "next_gift_in"};
+    footer->keyArgs = {"00:00:00"};
     popup->footer = footer;
     eng::Text* claimText = nullptr;
     BaseButton* claim = PillButton(scene, panel, "ClaimButton", "UI/button_green", "UI/icon_gift", eng::Tr("claim"), kBottom,
                                    {0, 130}, {620, 170}, &claimText);
     OnClick(claim, popup, &DailyPopup::OnClickClaim);
     popup->claimButton = claim;
+    claimText->mayShow = {"tomorrow"};
     popup->claimText = claimText;
     popup->claimFace = claim->GetComponent<eng::Image>();
     BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-30, -30}, 130);
@@ -290,6 +293,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     spin->buttonSpin = go;
     eng::Text* message = Caption(scene, panel, "Message", "", 46, kCentre, {0, -700}, {900, 70}, kGold, 4);
     message->node()->SetActive(false);
+    message->mayShow = {"no_video_try_again"};
     spin->message = message;
     BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-78, -330}, 120);
     OnClick(close, spin, &LuckySpin::OnClose);
@@ -306,6 +310,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     icon->node()->SetLocalScale({0, 0, 1});
     spin->icon = icon;
     spin->rewardText = Caption(scene, reward, "Caption", "", 96, kCentre, {0, -330}, {960, 130}, kGold, 7);
+    spin->rewardText->mayShow = {"plus_one_hint", "plus_fifty_coins", "plus_one_power_up", "new_skin"};
     reward->SetActive(false);
     spin->rewardPanel = rewardGroup;
 

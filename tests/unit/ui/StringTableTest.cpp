@@ -121,6 +121,16 @@ TEST_F(StringTableTest, KeyedLabelsFollowTheLanguageAndTheLintMeasuresEveryOne) 
     EXPECT_EQ(shown, (std::vector<std::string>{"Play now", "プレイ"}));
     plain->SetText("");
 
+    // Keys a label may show later are laid out too; one no table has is reported.
+    plain->wrap = false;
+    plain->fontSize = 40;
+    plain->mayShow = {"play", "nowhere"};
+    plain->rectTransform()->sizeDelta = {200, 60};
+    problems.clear();
+    for (const auto& p : eng::TextFitLint::Check(scene)) problems.push_back(p.file + " " + p.nodePath + " " + p.field);
+    EXPECT_EQ(problems, (std::vector<std::string>{"Strings/es.json Canvas/Plain play", "Strings/en.json Canvas/Plain nowhere"}));
+    plain->mayShow.clear();
+
     // A wrapping label whose word would be cut over two lines at the smallest size.
     label->wrap = true;
     label->minSize = label->maxSize = 40;
