@@ -16,6 +16,16 @@ def level1():
           comment="drag a hand to a golden peg, then the other; the character drops onto the pad on the step.")
 
 
+def level2():
+    # Down a slope of pegs: the golden pegs hang two reaches below the start, low over a step.
+    patch(2, move={"n0": (-3.8, 5.8), "n1": (-2.0, 6.0), "n2": (0.4, 3.2), "f0": (3.4, -0.4), "f1": (5.0, -0.2),
+                   "finish": (4.2, -2.4)},
+          add=[ledge("step", 4.2, -2.4, 1.6)],
+          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", 0.2)],
+          comment="three moves down a slope of pegs; the golden pegs are out of reach from the start, and the hint "
+                  "shows each move in turn.")
+
+
 def level3():
     # A climb: the leading hand reaches far up to the one peg from which the golden pegs are in reach.
     patch(3, move={"n0": (-4.4, -2.6), "n1": (-2.6, -2.4), "n2": (0.8, 2.2), "f0": (1.6, 5.2), "f1": (3.4, 5.0),
