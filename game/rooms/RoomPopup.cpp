@@ -1,5 +1,7 @@
 #include "game/rooms/RoomPopup.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -147,6 +149,7 @@ void RoomPopup::OnOpen() {
         }
     }
     ShowNativeAd(true);
+    NativeAdHolder::Fetch(nativeAd);
     if (winShown && win) SetActive(win->nativeAd, false);
     if (Bridge* b = Bridge::Instance()) {
         if (menuShown || winShown) b->HideMRecAd();
