@@ -5,6 +5,7 @@
 #include "sdk/BannerStrip.h"
 #include "sdk/ConfirmSheet.h"
 #include "sdk/NativeAdView.h"
+#include "sdk/TestModePanel.h"
 
 namespace sdk {
 
@@ -18,6 +19,7 @@ void RegisterSdk() {
     eng::TypeRegistry::Add<BannerStrip>();
     eng::TypeRegistry::Add<ConfirmSheet>();
     eng::TypeRegistry::Add<NativeAdView>();
+    eng::TypeRegistry::Add<TestModePanel>();
 
     RegisterSdkOption();
     // After the engine's services, before the scene's frame: what the SDK thread owes

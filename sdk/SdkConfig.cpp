@@ -199,7 +199,8 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
             return false;
         if (revenue) next.revenueMicros = *revenue;
         next.failLoads = static_cast<int>(failLoads);
-        for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners}}) {
+        for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners},
+                                  {"testMode", &next.testMode}}) {
             auto f = a->find(name);
             if (f == a->end()) continue;
             if (!f->is_boolean()) return err = std::string("\"") + name + "\" must be true or false", false;

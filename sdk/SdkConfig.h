@@ -7,7 +7,7 @@
 //   {
 //     "adverts":   {"loadDelay": 0.5, "fill": true, "failLoads": 0, "watchSeconds": 5,
 //                   "revenue": 0.002, "rewarded": "completed", "interstitial": "completed",
-//                   "appOpen": "completed", "banners": true},
+//                   "appOpen": "completed", "banners": true, "testMode": false},
 //     "networks":  {"max":        {"fill": true, "loadDelay": 0.3, "revenue": [0.004, 0.001]},
 //                   "ironSource": {"failLoads": 2, "failCode": 2, "currency": "USD"},
 //                   "admob":      {"banners": false}, "vendor": {"fill": false}},
@@ -89,6 +89,7 @@ struct SdkConfig {
     AdOutcome interstitial = AdOutcome::Completed;
     AdOutcome appOpen = AdOutcome::Completed;
     bool banners = true;         // banners, the medium rectangle and native adverts fill
+    bool testMode = false;       // the networks' test tools, behind an "Ads test" button
     std::map<std::string, NetworkOverride> networks;
     // The behaviour of network `key` (one of NetworkKeys()).
     NetworkConfig Network(const std::string& key) const;

@@ -16,6 +16,8 @@
 //   Sdk.shownBy.<network>     full-screen adverts that network showed (max, ironSource, admob, vendor)
 //   Sdk.banner.<network>      that network's banner is on screen; Sdk.mrec.<network> its medium rectangle
 //   Sdk.nativeImpressions     native adverts shown this run
+//   Sdk.testPanel             the test tool on show in the test-mode panel, or "none";
+//   Sdk.testPanelLine.<n>     line n (from 1) of its report, or "none"; Sdk.testOpener: the Ads test button is there
 //   Sdk.advertsShown          full-screen adverts shown this run
 //   Sdk.advertShowing, Sdk.bannerShowing, Sdk.mrecShowing, Sdk.confirmSheetShowing
 //   Sdk.receipts              every receipt as product:state, oldest first
@@ -42,6 +44,7 @@
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkRun.h"
 #include "sdk/TestAdNetwork.h"
+#include "sdk/TestModePanel.h"
 
 namespace sdk {
 
@@ -124,6 +127,17 @@ void RegisterSdkScenario() {
     RegisterByNetwork("Sdk.mrec.", [](const std::string& k) {
         return eng::ProbeValue(eng::Scene::Current() && BannerStrip::IsShowing(StripKind::MRec, k));
     });
+    eng::Probes::Register("Sdk.testPanel", [] { return eng::ProbeValue(TestModePanel::ShowingTool()); });
+    eng::Probes::RegisterPrefix(
+        "Sdk.testPanelLine.",
+        [](const std::string& n) -> std::optional<eng::ProbeValue> {
+            if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+            const std::vector<std::string> lines = TestModePanel::ShowingLines();
+            const size_t i = std::stoul(n);
+            return eng::ProbeValue(i >= 1 && i <= lines.size() ? lines[i - 1] : std::string("none"));
+        },
+        [] { return std::vector<std::string>{"1", "2", "3"}; });
+    eng::Probes::Register("Sdk.testOpener", [] { return eng::ProbeValue(TestModePanel::OpenerShowing()); });
     eng::Probes::Register("Sdk.nativeImpressions",
                           [] { return eng::ProbeValue(double(NativeAdView::TotalImpressions())); });
     eng::Probes::Register("Sdk.lastAdvert", [] { return eng::ProbeValue(TestAdNetwork::LastFormat()); });

@@ -14,6 +14,8 @@
 //   {"ads": {"adDuration": 0, "adTimeOut": 30, "backupNetwork": 1, "fullCollapsible": false,
 //            "bannerRefreshTime": 5, "limitUserCloseBanner": 1}}   the values remote configuration sets
 //   {"ads": {"expireNoAds": true}}                       the one-day no-ads runs out
+//   {"ads": {"testMode": true}}                          test mode on: the Ads test button
+//   {"ads": {"openTestTool": "max" | "ironSource" | "admob"}}   a network's test tool, as the game opens it
 //
 // Probes: Ads.collection.interstitial, Ads.collection.rewarded ("max:2000,ironSource:4000",
 // revenues in millionths), Ads.appOpenShown, Ads.appOpenAvailable, Ads.revenueMicros.<source>,
@@ -153,9 +155,17 @@ bool AdsStep(eng::StepContext& c, const json& step) {
             admob->SetLimitUserCloseBanner(value.get<int>());
         else if (key == "expireNoAds" && value.is_boolean()) {
             if (value.get<bool>()) ads->SetExpireNoAds1Day();
-        } else
+        } else if (key == "testMode" && value == true)
+            ads->EnableTestMode();
+        else if (key == "openTestTool" && value == "max")
+            ads->OnOpenMAXTestMode();
+        else if (key == "openTestTool" && value == "ironSource")
+            ads->OnOpenISTestMode();
+        else if (key == "openTestTool" && value == "admob")
+            ads->OnOpenAdmobTestMode();
+        else
             return c.Fail("bad \"" + key + "\" in an ads step (adDuration, adTimeOut, backupNetwork, fullCollapsible, "
-                          "bannerRefreshTime, limitUserCloseBanner, expireNoAds)");
+                          "bannerRefreshTime, limitUserCloseBanner, expireNoAds, testMode, openTestTool)");
     }
     c.Frame();
     return true;

@@ -49,6 +49,22 @@ void AdNetworkAdapter::PayReward() {
     }
 }
 
+std::vector<std::string> AdNetworkAdapter::StatusLines() const {
+    auto ready = [](bool r) { return std::string(r ? "ready" : "not ready"); };
+    std::vector<std::string> lines{"SDK initialised: " + std::string(isInitialized ? "yes" : "no"),
+                                   "Interstitial: " + ready(IsInterstitialAdReady()),
+                                   "Rewarded: " + ready(IsRewardedAdReady()),
+                                   "Loads waiting to retry: " + std::to_string(retries_.size())};
+    long long micros = 0;
+    if (AdsManager* m = Manager())
+        if (auto it = m->revenueMicros.find(NetworkKey()); it != m->revenueMicros.end()) micros = it->second;
+    // Whole micros as a decimal amount, exactly.
+    std::string cents = std::to_string(micros % 1000000);
+    lines.push_back("Revenue this run: " + std::to_string(micros / 1000000) + "." + std::string(6 - cents.size(), '0') +
+                    cents + " USD");
+    return lines;
+}
+
 void AdNetworkAdapter::Tick() {
     ExecuteOnMainThread->Drain();
     if (retries_.empty()) return;

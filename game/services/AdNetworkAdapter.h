@@ -50,6 +50,9 @@ public:
     static float RetryDelay(int failures);
     // Loads waiting for their retry time.
     size_t PendingRetries() const { return retries_.size(); }
+    // What the network's test tool lists: initialised, what is ready, retries waiting,
+    // revenue so far; each adapter adds its own formats.
+    virtual std::vector<std::string> StatusLines() const;
 
     // Once a frame, driven by AdsManager's frame (one call for the four adapters
     // instead of four components' frames): drains the queue, runs the retries due.

@@ -334,6 +334,16 @@ void AdmobMediation::Tick() {
     }
 }
 
+std::vector<std::string> AdmobMediation::StatusLines() const {
+    std::vector<std::string> lines = AdNetworkAdapter::StatusLines();
+    lines.push_back("App open: " + std::string(IsAppOpenAdAvailable() ? "ready" : "not ready"));
+    lines.push_back("Banner: " + std::string(HasBannerView() ? "loaded" : "not loaded") +
+                    (IsShowingBanner() ? ", on screen" : "") + ", closed by the player " +
+                    std::to_string(countUserCloseBanner) + " of " + std::to_string(limitUserCloseBanner));
+    lines.push_back("Test device: " + std::string(testDeviceId.empty() ? "none" : testDeviceId));
+    return lines;
+}
+
 void AdmobMediation::ShowAdInspector() {
     eng::Log::Info("ads") << "Opening ad Inspector.";
     eng::Log::Info("ads") << "Ad Inspector opened successfully.";

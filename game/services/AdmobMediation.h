@@ -57,6 +57,7 @@ public:
     void SetLimitUserCloseBanner(int limit) { limitUserCloseBanner = limit; }
     void ResetCountUserCloseBanner() { countUserCloseBanner = 0; }
     void ShowAdInspector();
+    std::vector<std::string> StatusLines() const override;
 
     void Start() override;
     void Tick() override;

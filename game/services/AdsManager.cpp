@@ -17,6 +17,7 @@
 #include "sdk/AdCard.h"
 #include "sdk/BannerStrip.h"
 #include "sdk/DeviceClock.h"
+#include "sdk/SdkConfig.h"
 
 namespace TALMIRO {
 
@@ -52,8 +53,7 @@ void AdsManager::Awake() {
     if (!ironSource.Get()) ironSource = node()->GetComponent<IronSourceMediation>();
     if (!admob.Get()) admob = node()->GetComponent<AdmobMediation>();
     if (!vendorAds.Get()) vendorAds = node()->GetComponent<VendorAdsBackup>();
-    if (testMode)
-        if (IronSourceMediation* is = ironSource.Get()) is->EnableTestSuite();
+    if (sdk::SdkConfig::Current().testMode) testMode = true;
     for (AdNetworkAdapter* a : {static_cast<AdNetworkAdapter*>(max.Get()), static_cast<AdNetworkAdapter*>(ironSource.Get()),
                                 static_cast<AdNetworkAdapter*>(admob.Get()), static_cast<AdNetworkAdapter*>(vendorAds.Get())})
         if (a) a->LoadAdsSettings();
@@ -61,8 +61,7 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
     if (!IsRegisteredSingleton()) return;
-    if (testMode) eng::Log::Info("ads") << "test mode: MAX debugger, IronSource test suite and AdMob inspector open "
-                                           "through OnOpenMAXTestMode, OnOpenISTestMode and OnOpenAdmobTestMode";
+    if (testMode) EnableTestMode();
     // MAX, IronSource, the vendor network, then AdMob; each loads once its SDK is ready.
     for (AdNetworkAdapter* a : Adapters()) a->Initialize();
 }
@@ -308,14 +307,61 @@ void AdsManager::ResetCountUserCloseBanner() {
     if (AdmobMediation* a = admob.Get()) a->ResetCountUserCloseBanner();
 }
 
+namespace {
+constexpr const char* kMaxTool = "MAX debugger";
+constexpr const char* kIronSourceTool = "IronSource test suite";
+constexpr const char* kAdmobTool = "AdMob inspector";
+
+template <class A> sdk::TestModePanel::Tool Tool(const char* label, const eng::Ref<A>& adapter) {
+    eng::Ref<A> ref = adapter;
+    return {label, [ref] {
+                A* a = ref.Get();
+                return a ? a->StatusLines() : std::vector<std::string>{"The network is gone"};
+            }};
+}
+}  // namespace
+
+void AdsManager::EnableTestMode() {
+    testMode = true;
+    if (IronSourceMediation* is = ironSource.Get()) is->EnableTestSuite();
+    eng::Log::Info("ads") << "test mode: the Ads test button opens the MAX debugger, the IronSource test suite and "
+                             "the AdMob inspector";
+    eng::Ref<AdsManager> self(this);
+    sdk::TestModePanel::ShowOpener([self] {
+        AdsManager* m = self.Get();
+        return m ? m->TestTools() : std::vector<sdk::TestModePanel::Tool>{};
+    });
+}
+
+std::vector<sdk::TestModePanel::Tool> AdsManager::TestTools() const {
+    std::vector<sdk::TestModePanel::Tool> tools;
+    if (max.Get()) tools.push_back(Tool(kMaxTool, max));
+    // The test suite opens only once test mode has enabled it.
+    if (IronSourceMediation* is = ironSource.Get(); is && is->testSuiteEnabled) tools.push_back(Tool(kIronSourceTool, ironSource));
+    if (admob.Get()) tools.push_back(Tool(kAdmobTool, admob));
+    return tools;
+}
+
+void AdsManager::OpenTestTool(const std::string& label) {
+    std::vector<sdk::TestModePanel::Tool> tools = TestTools();
+    for (size_t i = 0; i < tools.size(); ++i)
+        if (tools[i].label == label) {
+            sdk::TestModePanel::Open(std::move(tools), i);
+            return;
+        }
+}
+
 void AdsManager::OnOpenMAXTestMode() {
     if (MAXMediation* m = max.Get()) m->ShowMediationDebugger();
+    OpenTestTool(kMaxTool);
 }
 void AdsManager::OnOpenISTestMode() {
     if (IronSourceMediation* is = ironSource.Get()) is->ShowTestSuite();
+    OpenTestTool(kIronSourceTool);
 }
 void AdsManager::OnOpenAdmobTestMode() {
     if (AdmobMediation* a = admob.Get()) a->ShowAdInspector();
+    OpenTestTool(kAdmobTool);
 }
 
 void AdsManager::ImmersiveAdsHandleAdPaidEvent(long long micros, const std::string& currency) {

@@ -30,6 +30,7 @@
 #include "game/services/BackupAdNetworkType.h"
 #include "game/services/Singleton.h"
 #include "sdk/ActionQueue.h"
+#include "sdk/TestModePanel.h"
 
 namespace TALMIRO {
 
@@ -116,6 +117,11 @@ public:
     void OnOpenMAXTestMode();
     void OnOpenISTestMode();
     void OnOpenAdmobTestMode();
+    // Test mode on (also from "testMode" under "adverts" in sdk.json): the test suite
+    // enabled and the corner button that opens the networks' test tools.
+    void EnableTestMode();
+    // The networks' test tools as the test-mode panel lists them (those there are).
+    std::vector<sdk::TestModePanel::Tool> TestTools() const;
 
     // For the adapters (main thread).
     void SetLoaded(std::vector<std::pair<std::string, LoadedAd>>& collection, const std::string& key,
@@ -144,6 +150,7 @@ private:
     AdNetworkAdapter* Competitor(const std::string& key) const;
     void HoldGameTime();
     void ApplyExpiry();
+    void OpenTestTool(const std::string& label);
 
     bool expiryWaitsForStore_ = false;
 };

@@ -217,6 +217,15 @@ void MAXMediation::PlaceMRec(const eng::Rect* screenPixels) {
     else sdk::BannerStrip::ClearMRecPlace();
 }
 
+std::vector<std::string> MAXMediation::StatusLines() const {
+    std::vector<std::string> lines = AdNetworkAdapter::StatusLines();
+    lines.push_back("First interstitial: " + std::string(IsFirstInterstitialAdReady() ? "ready" : "not ready"));
+    lines.push_back("Banner: " + std::string(IsBannerAdReady() ? "loaded" : "not loaded") +
+                    (IsShowingBannerAd() ? ", on screen" : ""));
+    lines.push_back("Medium rectangle: " + std::string(network_ && network_->IsStripLoaded(StripKind::MRec) ? "loaded" : "not loaded"));
+    return lines;
+}
+
 void MAXMediation::ShowMediationDebugger() {
     eng::Log::Info("ads") << "MAX mediation debugger: initialised " << (isInitialized ? "yes" : "no")
                           << ", interstitial " << (IsInterstitialAdReady() ? "ready" : "not ready") << ", rewarded "

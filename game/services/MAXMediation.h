@@ -49,6 +49,7 @@ public:
     // The room the screen keeps for the medium rectangle; nullptr: its default place.
     void PlaceMRec(const eng::Rect* screenPixels);
     void ShowMediationDebugger();
+    std::vector<std::string> StatusLines() const override;
 
 private:
     void Listen();
