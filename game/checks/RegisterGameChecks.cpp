@@ -30,6 +30,7 @@ void RegisterGameChecks() {
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
     RegisterLevelCheckMode();
+    RegisterLevelCover();
     RegisterLevelSolveMode();
     RegisterHudProbes();
     RegisterTrapProbes();

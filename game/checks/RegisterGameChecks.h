@@ -14,6 +14,7 @@ void RegisterPuzzleProbes();           // PuzzleProbes.cpp
 void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
 void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp
 void RegisterLevelCheckMode();         // LevelCheckMode.cpp
+void RegisterLevelCover();             // LevelCover.cpp
 void RegisterLevelSolveMode();         // LevelSolveMode.cpp
 void RegisterHudProbes();              // HudProbes.cpp
 void RegisterTrapProbes();             // TrapProbes.cpp

@@ -315,6 +315,9 @@ void GamePlay::RefreshButtons() {
     enable(powerButton, level && !isbroken && level->HasLightningTargets());
     // Back to the numbered level only means something on a special level.
     if (auto* b = normalLevelButton.Get()) b->node()->SetActive(GameController::IsPlaySpecialLevel);
+    if (eng::Node* t = txtTitle.Get())
+        if (auto* rt = t->GetComponent<eng::RectTransform>())
+            rt->sizeDelta.x = -2 * (GameController::IsPlaySpecialLevel ? kSpecialTitleInset : kTitleInset);
 }
 
 bool GamePlay::ToastShown() const {

@@ -33,6 +33,10 @@ public:
     // The top bar's buttons: back to level select, shop, back to the numbered level.
     eng::Ref<eng::Button> selectLevelButton, shopButton, normalLevelButton;
     eng::Ref<eng::Node> toast;
+    // The top bar's height and its second row (shop, title, random offer), in canvas
+    // units from its top; the title keeps this far from either side, further on a
+    // special level, where the way back to the numbered level stands beside the shop.
+    static constexpr float kTopBarHeight = 370, kSecondRowY = -280, kTitleInset = 190, kSpecialTitleInset = 350;
     static constexpr const char* kNoVideoText = "No video available";
     static constexpr float kToastSeconds = 1.6f;
 

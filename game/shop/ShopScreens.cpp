@@ -362,9 +362,10 @@ void ShopScreens::Build(eng::Scene& scene, UIController& ui) {
     ui.bonusPopup = BuildBonus(scene, packs->node());
     ui.optimalChoicePopup = BuildOptimal(scene, packs->node());
     ui.shopCoinPopup = BuildCoinShop(scene, packs->node());
-    // The HUD's on the right edge, the win popup's in its panel's corner.
+    // The HUD's at the right of the top bar's second row, the win popup's in its panel's corner.
     if (GamePlay* hud = ui.gamePlay.Get())
-        hud->_unlockRandomItem = RandomOffer(scene, hud->node(), "RandomItemButton", {1, 0.5f}, {-100, 250});
+        if (eng::Node* top = hud->top.Get())
+            hud->_unlockRandomItem = RandomOffer(scene, top, "RandomItemButton", {1, 1}, {-100, GamePlay::kSecondRowY});
     if (WinPopup* win = ui.winPopup.Get())
         if (eng::Node* panel = win->node()->Find("Panel"))
             win->_unlockRandomItem = RandomOffer(scene, panel, "WinRandomItemButton", {1, 1}, {-60, -60});
