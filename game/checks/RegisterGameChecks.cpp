@@ -37,6 +37,7 @@ void RegisterGameChecks() {
     RegisterTrapScenarioSteps();
     RegisterObjectProbes();
     RegisterUiChecks();
+    RegisterUiOverlapProbes();
     RegisterServicesScenario();
     RegisterRewardChecks();
     RegisterCoinChecks();

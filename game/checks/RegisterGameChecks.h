@@ -21,6 +21,7 @@ void RegisterTrapProbes();             // TrapProbes.cpp
 void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
+void RegisterUiOverlapProbes();        // UiOverlapProbes.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp

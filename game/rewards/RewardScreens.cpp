@@ -365,7 +365,8 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
 // ---- the settings panel of level select ---------------------------------------------------
 
 // On level select, where no level is in play under it: the gear at the right edge
-// under the coin counter, the five switches folding out down from it.
+// under the coin counter, the five switches folding out to its left along the title's
+// row (over the title while they are out), so none of them ever lies on a level cell.
 void BuildSettings(eng::Scene& scene, UIController& ui) {
     ListLevel* list = ui.listLevel.Get();
     if (!list) return;
@@ -386,10 +387,10 @@ void BuildSettings(eng::Scene& scene, UIController& ui) {
     const int n = 5;
     for (int i = 0; i < n; ++i) {
         eng::Image* face = GameScreens::ImageAt(scene, root, entries[i].name, "UI/button_blue", kCentre,
-                                                {0, -170.0f - 155.0f * float(i)}, {135, 135});
+                                                {-150.0f - 140.0f * float(i), 0}, {125, 125});
         face->type = eng::ImageType::Sliced;
         auto* b = face->node()->AddComponent<BaseButton>();
-        eng::Image* icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {84, 84});
+        eng::Image* icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {78, 78});
         if (i == 0) panel->musicImage = icon;
         if (i == 1) panel->soundImage = icon;
         if (i == 2) panel->vibrateImage = icon;
