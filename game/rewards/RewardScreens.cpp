@@ -269,8 +269,10 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
         const Vec2 at = OnWheel(175, i, 90);
         eng::Image* item = Picture(scene, wheelImg->node(), "Item" + std::to_string(i), sprites[i], kCentre, at, {150, 150});
         item->node()->SetLocalRotation(-90.0f * float(i));
-        // The caption reads towards the rim, away from the crowded hub.
-        Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
+        // The caption reads towards the rim, away from the crowded hub; the one at the
+        // bottom is turned about itself, so no caption stands upside down at rest.
+        eng::Text* label = Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
+        if (i == 2) label->node()->SetLocalRotation(180);
         spin->Items.push_back(item);
     }
     for (int i = 0; i < 12; ++i) {
