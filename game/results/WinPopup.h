@@ -58,6 +58,9 @@ public:
 private:
     void RevealButtons(int generation);
     bool TrySuggestRoom(bool getItPath);
+    // What the room says when it opens in place of the next level.
+    static constexpr const char* kRoomSuggestionLine = "You can decorate your room!";
+    static constexpr const char* kRoomAtLevel30Line = "Level 30 won: you can decorate your room!";
     void HideCrossAds();
     void PayGetIt(int generation);
     bool Current(int generation) const { return generation == generation_ && IsOpen(); }
