@@ -66,6 +66,8 @@ public:
     // Buttons that could do nothing here show disabled: hint and skip without a level,
     // the lightning without a level, once used, or on a level with nothing to strike.
     void RefreshButtons();
+    // The lightning has something to strike on this level and has not been used.
+    bool LightningUsable() const;
     // A short message over the bottom bar that fades on its own (real time).
     void ShowToast(const std::string& text);
     const std::string& ToastText() const { return toastText_; }
