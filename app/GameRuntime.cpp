@@ -160,6 +160,8 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     } else {
         eng::Random::Seed(cmd.Has("--headless") ? 1 : static_cast<uint64_t>(std::time(nullptr)));
     }
+    for (const eng::RunMode& option : eng::RunModeRegistry::Options())
+        if (option.check && cmd.Has(option.flag) && !option.check(cmd)) return false;
     if (auto d = cmd.Value("--data-dir")) eng::Platform::SetPersistentDataPath(*d);
     eng::Prefs::Open(eng::Platform::persistentDataPath());
     // The picture keeps a phone's proportions, from 9:21 to 3:4, in a window of any

@@ -60,7 +60,15 @@ GLOAM_DEFINE_COMPONENT(PuzzleBoot)
 
 void PuzzleScene::Register() {
     eng::RunModeRegistry::AddOption("--level", "N", "start straight in level N");
-    eng::RunModeRegistry::AddOption("--special", "N", "start straight in special level N");
+    eng::RunModeRegistry::AddOption("--special", "N", "start straight in special level N", [](const eng::CommandLine& c) {
+        auto n = c.Int("--special");
+        if (n && SpecialLevels::IsListed(static_cast<int>(*n))) return true;
+        std::string ids;
+        for (int id : SpecialLevels::Listed()) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        eng::Log::Error("app") << "--special needs the number of a special level (" << ids << "), got '"
+                               << c.Value("--special").value_or("") << "'";
+        return false;
+    });
     eng::RunModeRegistry::AddOption("--skip-loading", "", "start at the title screen, without the loading bar");
     eng::RunModeRegistry::SetMainScene([](eng::Scene& scene, const eng::CommandLine& cmd) {
         PuzzleScene::Build(scene, PuzzleScene::FromCommandLine(cmd));

@@ -69,8 +69,16 @@ class TempDataDir {
 public:
     static constexpr const char* kMarker = ".gloam-scenario-data";
 
-    explicit TempDataDir(const std::string& label) {
+    // `shared`: the --data-dir folder itself, as it is, for scenarios that run as one of
+    // two copies of the game on one data folder.
+    TempDataDir(const std::string& label, bool shared) {
         std::error_code ec;
+        if (shared) {
+            std::filesystem::create_directories(KeptRoot(), ec);
+            if (!KeptRoot().empty() && std::filesystem::is_directory(KeptRoot(), ec)) path_ = KeptRoot();
+            keep_ = true;
+            return;
+        }
         if (!KeptRoot().empty()) {
             const std::string name = FolderName(label);
             for (int n = 1; n < 100 && path_.empty(); ++n) {
@@ -205,8 +213,15 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
         r.name = n->get<std::string>();
     }
     for (auto& [key, v] : doc.items())
-        if (key != "name" && key != "status" && key != "seed" && key != "prefs" && key != "steps" && key != "comment")
+        if (key != "name" && key != "status" && key != "seed" && key != "prefs" && key != "steps" && key != "comment" &&
+            key != "dataFolder")
             return FileProblem(r, "unknown key \"" + key + "\"");
+    bool shared = false;
+    if (auto f = doc.find("dataFolder"); f != doc.end()) {
+        if (*f != "shared") return FileProblem(r, "\"dataFolder\" can only be \"shared\" (the --data-dir folder itself)");
+        if (KeptRoot().empty()) return FileProblem(r, "\"dataFolder\": \"shared\" needs --data-dir DIR");
+        shared = true;
+    }
     std::string status = "active";
     if (auto s = doc.find("status"); s != doc.end()) {
         if (!s->is_string() || (*s != "active" && *s != "known-failure"))
@@ -237,7 +252,7 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
 
     ResetGlobals(seed);
     RestoreDataDir restore;  // declared first, so it runs after the temporary folder is gone
-    TempDataDir data(label);
+    TempDataDir data(label, shared);
     if (data.Path().empty()) return FileProblem(r, "cannot make a temporary data folder");
     Platform::SetPersistentDataPath(data.Path());
     Prefs::Open(data.Path());

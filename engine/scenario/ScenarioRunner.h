@@ -6,6 +6,9 @@
 //   { "name": "buy a skin", "status": "active", "seed": 1, "prefs": { "CoinKey": 100 },
 //     "steps": [ { "wait": 0.5 }, { "assert": "Prefs.CoinKey == 100" } ] }
 //
+// "dataFolder": "shared" runs it in the --data-dir folder itself, as it stands, for a
+// scenario that is one of two copies of the game on one data folder.
+//
 // A "known-failure" scenario passes when it fails and fails when it passes, so a
 // fixed bug is noticed; a file that cannot be read fails whatever its status.
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "game/coins/CoinFly.h"
 
-#include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/GameController.h"
 #include "game/coins/CoinContainer.h"
 #include "game/screens/UIController.h"
@@ -10,9 +10,8 @@ void CoinFly::Fly(eng::Vec3 from, int coins, bool alreadyStored, std::function<v
     lastCoins = coins;
     UIController* ui = UIController::Instance;
     if (!ui) {
-        // No screens (tools): the balance still changes.
-        if (!alreadyStored) SectionSettings::SetCoin(SectionSettings::Coin() + coins);
-        GameController::Coin = SectionSettings::Coin();
+        // No screens (tools): the balance still changes, the same way.
+        if (!alreadyStored) Wallet::AddCoins(coins);
         if (done) done();
         return;
     }

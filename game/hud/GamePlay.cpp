@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -179,9 +180,9 @@ void GamePlay::StartHint() {
 void GamePlay::OnClickHint() {
     auto* gc = GameController::Instance;
     if (BlockClick() || !gc || gc->isHint) return;
-    if (SectionSettings::Hint() > 0) {
-        if (auto* ui = UIController::Instance) ui->OnHintChanged(-1);
-        else SectionSettings::SetHint(SectionSettings::Hint() - 1);
+    // Taken in one transaction: the other copy of the game may have spent the last one.
+    if (Wallet::UseHint()) {
+        UpdateUIButtonHint();
         StartHint();
         return;
     }
@@ -197,9 +198,8 @@ void GamePlay::OnClickSkillLingtning() {
     Level* level = gc ? gc->currentLevel() : nullptr;
     // Nothing to strike: the power-up is not spent (its button shows disabled).
     if (!level || !level->HasLightningTargets()) return;
-    if (SectionSettings::PowerUp() > 0) {
-        if (auto* ui = UIController::Instance) ui->OnPowerUpChanged(-1);
-        else SectionSettings::SetPowerUp(SectionSettings::PowerUp() - 1);
+    if (Wallet::UsePowerUp()) {
+        UpdateUIButtonPowerUp();
         isbroken = true;
         level->DoLightning();
         RefreshButtons();

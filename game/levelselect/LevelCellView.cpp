@@ -1,4 +1,5 @@
 #include "game/levelselect/LevelCellView.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ LevelCellView::State LevelCellView::StateOf(int id) {
     const int T = SectionSettings::TotalLevel();
     if (id < B || (id == B && B == T && SectionSettings::IsWinAll())) return State::Passed;
     if (id == B) return State::Current;
-    if (id > B && Contains(GameController::listLevelActive, id)) return State::AdsUnlocked;
+    if (id > B && Contains(Wallet::LevelList(Wallet::Levels::Unlocked), id)) return State::AdsUnlocked;
     return State::Locked;
 }
 
@@ -87,7 +88,7 @@ void LevelCellView::SetData(const std::vector<std::shared_ptr<Data>>&, int idCel
             question = true;
             break;
         case State::AdsUnlocked:
-            sprite = Contains(GameController::listLevelPass, ID) ? spritePass : spriteNotPass;
+            sprite = Contains(Wallet::LevelList(Wallet::Levels::Passed), ID) ? spritePass : spriteNotPass;
             break;
         case State::Locked:
             fill = color_Lock;
@@ -112,7 +113,7 @@ void LevelCellView::OnLevelButtonClick() {
     GameController::IsPlaySpecialLevel = false;
     GameController::IsPlayAdsLevel = false;
     const int B = SectionSettings::BiggestPlayLevel();
-    if (ID > B && !Contains(GameController::listLevelActive, ID)) {
+    if (ID > B && !Contains(Wallet::LevelList(Wallet::Levels::Unlocked), ID)) {
         // Locked: a rewarded advert unlocks this one level (the progress stays where it is).
         const int id = ID;
         if (Bridge* bridge = Bridge::Instance()) {

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayEvents.h"
@@ -60,21 +61,17 @@ void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+int GameController::TotalCoinEarned() const { return Wallet::EarnedCoins(); }
+void GameController::SetTotalCoinEarned(int v) { Wallet::SetEarnedCoins(v); }
+
+
+
 void GameController::Init() {
     if (IsUnlockAllLevel) SectionSettings::SetBiggestPlayLevel(120);
     currentLevelID = SectionSettings::BiggestPlayLevel();
     SectionSettings::SetCurrentLevel(SectionSettings::BiggestPlayLevel());
-    Coin = SectionSettings::Coin();
-    Hint = SectionSettings::Hint();
     SectionSettings::SetVibrateEnable(SectionSettings::VibrateEnable());
     SectionSettings::RepairAppearance();
-    listHandActive = SectionSettings::GetListHandActives();
-    listSkinActive = SectionSettings::GetListSkinActives();
-    listThemeActive = SectionSettings::GetThemeTypeActive();
-    listSpecialLevelActive = SectionSettings::GetSpecialLevelActive();
-    listSpecialLevelPass = SectionSettings::GetSpecialLevelPass();
-    listLevelActive = SectionSettings::GetLevelActive();
-    listLevelPass = SectionSettings::GetLevelPass();
     IsPlaySpecialLevel = false;
     IsPlayAdsLevel = false;
     currentSpecialLevelId = GetCurrentSpecialLevel();
@@ -308,29 +305,11 @@ void GameController::ClearLevel() {
     IsPlaying = false;
 }
 
-void GameController::AddLevelActive(int level) {
-    if (Contains(listLevelActive, level)) return;
-    listLevelActive.push_back(level);
-    SectionSettings::SetListLevelActive(listLevelActive);
-}
-
-void GameController::AddLevelPass(int level) {
-    if (Contains(listLevelPass, level)) return;
-    listLevelPass.push_back(level);
-    SectionSettings::SetListLevelPass(listLevelPass);
-}
-
-void GameController::AddSpecialLevelActive(int level) {
-    if (Contains(listSpecialLevelActive, level)) return;
-    listSpecialLevelActive.push_back(level);
-    SectionSettings::SetListSpecialLevelActive(listSpecialLevelActive);
-}
-
-void GameController::AddSpecialLevelPass(int level) {
-    if (Contains(listSpecialLevelPass, level)) return;
-    listSpecialLevelPass.push_back(level);
-    SectionSettings::SetListSpecialLevelPass(listSpecialLevelPass);
-}
+// Each appends in one store transaction, so another copy's additions are kept too.
+void GameController::AddLevelActive(int level) { Wallet::AddLevel(Wallet::Levels::Unlocked, level); }
+void GameController::AddLevelPass(int level) { Wallet::AddLevel(Wallet::Levels::Passed, level); }
+void GameController::AddSpecialLevelActive(int level) { Wallet::AddLevel(Wallet::Levels::SpecialUnlocked, level); }
+void GameController::AddSpecialLevelPass(int level) { Wallet::AddLevel(Wallet::Levels::SpecialPassed, level); }
 
 void GameController::OnEndGame(bool iswin) {
     if (!IsPlaying) return;
@@ -402,8 +381,7 @@ void GameController::ChangeHint(int value) {
     PuzzleFx::PlaySound("sfx_hint");
     // The store is the count: the copy read at start-up may be stale by now (the HUD
     // spends hints straight in the store).
-    Hint = SectionSettings::Hint() + value;
-    SectionSettings::SetHint(Hint);
+    Wallet::AddHints(value);
 }
 
 // --- touches ------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "game/results/WinPopup.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void WinPopup::OnOpen() {
 
     // The level actually played: an advert level counts as itself, not as the progress.
     wonLevel_ = GameController::IsPlayAdsLevel ? GameController::currentAdsLevelId : GameController::currentLevelID;
-    levelIsPass = Contains(GameController::listLevelPass, wonLevel_);
+    levelIsPass = Contains(Wallet::LevelList(Wallet::Levels::Passed), wonLevel_);
     GameController* gc = GameController::Instance;
     if (gc) gc->AddLevelPass(wonLevel_);
     if (auto* t = rewardText.Get()) t->text = levelIsPass ? "+0" : "+" + std::to_string(kNextCoins);

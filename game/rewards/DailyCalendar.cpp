@@ -48,6 +48,11 @@ DailyCalendar::Check DailyCalendar::Evaluate(const std::string& storedTime, int 
     auto last = DateTime::ParseRoundTrip(storedTime);
     if (last) {
         c.hours = double(LocalWallTicks(now) - LocalWallTicks(*last)) / kTicksPerHour;
+        if (c.hours <= -kMostHoursAhead) {
+            if (!c.problem.empty()) c.problem += "; ";
+            c.problem += "stored claim time \"" + storedTime + "\" is more than a year ahead of the clock; counted as one day ago";
+            c.hours = 24;
+        }
     } else {
         // Not something the game writes: take it as one day ago, so the next day in
         // order is offered and nothing is lost or given twice in a row.

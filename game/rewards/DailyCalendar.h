@@ -25,6 +25,11 @@ public:
 
     // `storedTime` is "" when nothing was ever claimed. `dayCount` is the number of
     // reward days of the calendar.
+    // A clock set back before the last claim keeps the calendar shut until a day past
+    // that claim (the footer counts down the real wait). A stamp more than a year ahead
+    // is no clock set back but an edited or damaged store: it counts as a day ago, as a
+    // stamp that does not parse does, so the calendar never stays shut for good.
+    static constexpr double kMostHoursAhead = 366 * 24;
     static Check Evaluate(const std::string& storedTime, int storedLastReward, int dayCount, const DateTime& now);
 
     // The stamp a claim at `now` stores: that local day at 00:00:01, without an offset.

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Prefs.h"
+#include "game/meta/Wallet.h"
 #include "game/rewards/DailyCalendar.h"
 #include "game/rewards/DailyRewardItem.h"
 
@@ -52,25 +53,35 @@ void DailyRewardController::CheckReward(bool isRunOnUpdate) {
     RefreshItems();
 }
 
-bool DailyRewardController::ClaimPrize(const DailyRewardItem& item) {
+bool DailyRewardController::ClaimPrize(const DailyRewardItem& item, const Wallet::Grant& gift) {
     if (availableReward <= 0 || availableReward == lastReward || item.day != availableReward) {
         eng::Log::Error("daily") << "Error! The player is trying to claim the same reward twice.";
         return false;
     }
-    eng::Log::Info("daily") << " Reward [" << item.Describe() << "] Claimed!";
-    const DateTime stamp = DailyCalendar::ClaimStamp(DailyCalendar::Now());
-    // The time goes first: a crash between the two writes leaves today looking claimed
-    // (the old day, nothing granted yet) rather than opening the next day early.
-    eng::Prefs::SetString(LAST_REWARD_TIME, stamp.ToRoundTrip());
-    eng::Prefs::SetInt(LAST_REWARD, availableReward);
-    lastRewardTime = stamp;
-    lastReward = eng::Prefs::GetInt(LAST_REWARD, 0);
-    if (lastReward != availableReward) {
-        eng::Log::Error("daily") << "the claim of day " << availableReward << " was not kept; nothing is given";
-        lastReward = availableReward;
-        RefreshItems();
+    if (onStage) onStage("claiming");
+    const DateTime now = DailyCalendar::Now();
+    const DateTime stamp = DailyCalendar::ClaimStamp(now);
+    const int days = int(rewards.size());
+    // The claim, its time and its gifts are one transaction, and whether the day may be
+    // claimed is asked again inside it: the last check may be seconds old, and another
+    // copy of the game on the same data folder may have claimed the day since.
+    auto within = [&](Wallet::Grant&) {
+        DailyCalendar::Check c = DailyCalendar::Evaluate(eng::Prefs::GetString(LAST_REWARD_TIME, ""),
+                                                         eng::Prefs::GetInt(LAST_REWARD, 0), days, now);
+        if (c.availableReward <= 0 || c.availableReward == c.lastReward || c.availableReward != item.day) return false;
+        eng::Prefs::SetString(LAST_REWARD_TIME, stamp.ToRoundTrip());
+        eng::Prefs::SetInt(LAST_REWARD, c.availableReward);
+        return true;
+    };
+    if (Wallet::Pay(gift, within) == Wallet::Result::Refused) {
+        eng::Log::Warn("daily") << "day " << item.day << " was claimed already (by another copy of the game?); nothing is given";
+        CheckReward(false);
         return false;
     }
+    eng::Log::Info("daily") << " Reward [" << item.Describe() << "] Claimed!";
+    if (onStage) onStage("claimed");
+    lastRewardTime = stamp;
+    lastReward = item.day;
     RefreshItems();
     return true;
 }
@@ -98,6 +109,9 @@ double DailyRewardController::GetTimeDifference() const {
     const double since = double(DailyCalendar::LocalWallTicks(DailyCalendar::Now()) -
                                 DailyCalendar::LocalWallTicks(*last)) /
                          double(DateTime::kTicksPerSecond);
+    // A stamp further ahead than the calendar believes (see DailyCalendar::Evaluate)
+    // counts as a day ago: the gift is waiting, there is nothing to count down.
+    if (since < -DailyCalendar::kMostHoursAhead * 3600.0) return -1;
     return 24.0 * 3600.0 - since;
 }
 

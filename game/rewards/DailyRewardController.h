@@ -3,11 +3,13 @@
 // claimed last, kept in two keys of the settings store ("LastReward", the day, and
 // "LastRewardTime", 00:00:01 of the day it was claimed). The rules live in
 // DailyCalendar; this component reads and writes the store and refreshes the cells.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Reflect.h"
 #include "game/meta/DateTime.h"
+#include "game/meta/Wallet.h"
 
 class DailyRewardItem;
 
@@ -31,9 +33,13 @@ public:
     void Awake() override;
 
     void CheckReward(bool isRunOnUpdate);
-    // Records today's claim of `item`'s day. False, with nothing recorded, when no day
-    // may be claimed now.
-    bool ClaimPrize(const DailyRewardItem& item);
+    // Records today's claim of `item`'s day together with its gift, in one store
+    // transaction. False, with nothing recorded or given, when the day may not be claimed
+    // now (also when another copy of the game claimed it meanwhile).
+    bool ClaimPrize(const DailyRewardItem& item, const Wallet::Grant& gift = {});
+    // Told "claiming" before a claim is stored and "claimed" after (tooling stops the
+    // game there for real).
+    static inline std::function<void(const std::string& stage)> onStage;
     // Claims the day still waiting (the popup is closing).
     void ClaimWhenClose();
     bool AnyClaimable() const;

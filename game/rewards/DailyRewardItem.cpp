@@ -116,16 +116,26 @@ void DailyRewardItem::ClaimPrize() {
     // What the cell shows now is what the claim gives: the refresh inside the claim
     // draws the next skin for the cell's new look.
     const SkinType skin = skinType;
-    if (!c->ClaimPrize(*this)) return;
-    Grant(skin);
+    if (!c->ClaimPrize(*this, Gift(skin))) return;
+    ShowGift(skin);
     PlayClaimed();
 }
 
-void DailyRewardItem::Grant(SkinType skin) {
+Wallet::Grant DailyRewardItem::Gift(SkinType skin) const {
+    Wallet::Grant g;
+    g.coins = _coinAmount;
+    g.hints = _hintAmount;
+    g.powerUps = _powerAmount;
+    if (_rewardSkin && skin != SkinType::Normal) g.skins = {skin};
+    return g;
+}
+
+// The gift is stored with the claim; this shows it arriving and wears the skin.
+void DailyRewardItem::ShowGift(SkinType skin) {
     UIController* ui = UIController::Instance;
-    if (_hintAmount != 0 && ui) ui->OnHintChanged(_hintAmount);
-    if (_coinAmount != 0) RewardPayout::Coins(_coinAmount, node());
-    if (_powerAmount != 0 && ui) ui->OnPowerUpChanged(_powerAmount);
+    if (_hintAmount != 0 && ui) ui->OnHintChanged(0);
+    if (_coinAmount != 0) RewardPayout::ShowStored(_coinAmount, node());
+    if (_powerAmount != 0 && ui) ui->OnPowerUpChanged(0);
     if (_rewardSkin && skin != SkinType::Normal)
         if (auto* gc = GameController::Instance) gc->ChangeSkinType(skin);
 }

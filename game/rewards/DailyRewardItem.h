@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "game/shared/SkinType.h"
+#include "game/meta/Wallet.h"
 
 class BaseButton;
 class DailyRewardController;
@@ -45,7 +46,8 @@ public:
 
 private:
     void PickSkin();
-    void Grant(SkinType skin);
+    Wallet::Grant Gift(SkinType skin) const;
+    void ShowGift(SkinType skin);
     void PlayClaimed();
     eng::RuntimeOnly<bool> pulsing_;
 };

@@ -2,13 +2,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Screen.h"
-#include "game/screens/UIController.h"
+#include "game/coins/CoinFly.h"
 
-// The coins are stored when the fly starts; the icons only show them arriving.
-void RewardPayout::Coins(int amount, eng::Node* from) {
-    UIController* ui = UIController::Instance;
-    if (!ui) return;
-    const eng::Vec3 at = from ? from->Position()
-                              : eng::Vec3{eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f, 0};
-    ui->StartFlyViewCoin(at, amount);
+namespace {
+eng::Vec3 Source(eng::Node* from) {
+    return from ? from->Position() : eng::Vec3{eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f, 0};
 }
+}  // namespace
+
+// The coins are stored first (also with no screens); the icons only show them arriving.
+void RewardPayout::Coins(int amount, eng::Node* from) { CoinFly::Fly(Source(from), amount, false); }
+void RewardPayout::ShowStored(int amount, eng::Node* from) { CoinFly::Fly(Source(from), amount, true); }

@@ -7,6 +7,9 @@ class Node;
 
 class RewardPayout {
 public:
-    // Adds `amount` coins, shown travelling from `from` (a UI node) to the counter.
+    // Adds `amount` coins (stored first), shown travelling from `from` (a UI node) to
+    // the counter when there are screens.
     static void Coins(int amount, eng::Node* from);
+    // Coins stored already (with a claim or a purchase): only shown arriving.
+    static void ShowStored(int amount, eng::Node* from);
 };

@@ -14,6 +14,7 @@
 #include "game/meta/EventDispacher.h"
 #include "game/meta/EventName.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/meta/SoundManager.h"
 #include "game/rooms/RoomClock.h"
 #include "game/rooms/RoomInputManager.h"
@@ -286,17 +287,18 @@ void Room::GenerateCoinIcon() {
 }
 
 void Room::ClaimCoin(eng::Vec3 position) {
-    SectionSettings::SetRoomCoinLastClaimed(RoomClock::Now());
+    // The coin and the claim's time in one transaction, also with no screens (the sample).
+    const DateTime now = RoomClock::Now();
+    Wallet::Pay({.coins = 1}, [now](Wallet::Grant&) {
+        SectionSettings::SetRoomCoinLastClaimed(now);
+        return true;
+    });
     UIController* ui = UIController::Instance;
-    if (!ui) {
-        // No screens (the sample): the coin still counts.
-        SectionSettings::SetCoin(SectionSettings::Coin() + 1);
-        return;
-    }
+    if (!ui) return;
     eng::Camera* cam = eng::Camera::main();
     const eng::Vec3 screen = cam ? cam->WorldToScreenPoint({position.x, position.y, 90}) : position;
     if (auto* sm = SoundManager::Existing()) sm->PlaySoundEffect("sfx_room_coin");
-    ui->StartFlyViewCoin({screen.x, screen.y, 0}, 1);
+    ui->FlyStoredCoins({screen.x, screen.y, 0}, 1);
 }
 
 void Room::ChangeSkinType() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/puzzle/GameController.h"
+#include "game/meta/Wallet.h"
 #include "game/rooms/RoomPopup.h"
 
 GLOAM_DEFINE_COMPONENT(RoomBadgeWatch)
@@ -13,5 +13,5 @@ void RoomBadgeWatch::Update() {
     *wait_ -= eng::Time::unscaledDeltaTime();
     if (*wait_ > 0) return;
     *wait_ = kSeconds;
-    if (RoomPopup* p = popup.Get()) p->CheckNotifitaion(GameController::Coin);
+    if (RoomPopup* p = popup.Get()) p->CheckNotifitaion(Wallet::Coins());
 }

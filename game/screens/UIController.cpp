@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/rooms/RoomPopup.h"
@@ -75,6 +76,10 @@ void UIController::Awake() {
     StoreGrants::onTaken = [](const std::string&) {
         if (auto* ui = UIController::Instance) ui->UpdateUIRelatedIAP();
     };
+    // A payment left with the store (nothing can be saved this run): the player hears why.
+    StoreGrants::onLeftPending = [](const std::string&) {
+        if (auto* hud = GamePlay::Instance) hud->ShowToast(StoreGrants::kLeftPendingText);
+    };
 }
 
 void UIController::Start() {
@@ -93,6 +98,7 @@ void UIController::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
         StoreGrants::onTaken = nullptr;
+        StoreGrants::onLeftPending = nullptr;
     }
 }
 
@@ -311,11 +317,10 @@ void UIController::ComingSoon(const std::string& what) {
     else eng::Log::Info("ui") << what << " is not in this version yet";
 }
 
+// Every payout and price goes through the wallet, one store transaction each; the
+// wallet also counts what was earned, whichever door the coins came in by.
 void UIController::OnCoinChanged(int value, bool isUpdateCoinText) {
-    GameController::Coin = SectionSettings::Coin() + value;
-    SectionSettings::SetCoin(GameController::Coin);
-    if (value > 0)
-        if (auto* gc = GameController::Instance) gc->SetTotalCoinEarned(gc->TotalCoinEarned() + value);
+    Wallet::AddCoins(value);
     if (isUpdateCoinText)
         if (auto* c = coinContainer.Get()) c->UpdateCoinText(ShownCoin());
 }
@@ -369,11 +374,11 @@ void UIController::FlyStoredCoins(eng::Vec3 startPosition, int coinEarned, std::
 }
 
 void UIController::OnHintChanged(int value) {
-    SectionSettings::SetHint(SectionSettings::Hint() + value);
+    Wallet::AddHints(value);
     if (auto* hud = gamePlay.Get()) hud->UpdateUIButtonHint();
 }
 
 void UIController::OnPowerUpChanged(int value) {
-    SectionSettings::SetPowerUp(SectionSettings::PowerUp() + value);
+    Wallet::AddPowerUps(value);
     if (auto* hud = gamePlay.Get()) hud->UpdateUIButtonPowerUp();
 }

@@ -1,4 +1,5 @@
 #include "game/shop/ItemArms.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ void ItemArms::SetArmsType() {
 bool ItemArms::IsEquipped() const { return SectionSettings::CurrentSkinActive() == skin; }
 
 bool ItemArms::IsOwned() const {
-    const auto& l = GameController::listSkinActive;
+    const auto l = Wallet::Skins();
     return std::find(l.begin(), l.end(), skin) != l.end();
 }
 

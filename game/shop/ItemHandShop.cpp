@@ -1,4 +1,5 @@
 #include "game/shop/ItemHandShop.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ void ItemHandShop::SetData(HandType value, std::function<void(HandType)> selecte
 bool ItemHandShop::IsEquipped() const { return SectionSettings::CurrentHandActive() == handType; }
 
 bool ItemHandShop::IsOwned() const {
-    const auto& l = GameController::listHandActive;
+    const auto l = Wallet::Hands();
     return std::find(l.begin(), l.end(), handType) != l.end();
 }
 

@@ -1,4 +1,5 @@
 #include "game/shop/ItemSpecialLevel.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -42,12 +43,12 @@ void ItemSpecialLevel::SetData(int id, std::function<void(int)> selected) {
 }
 
 bool ItemSpecialLevel::IsUnlocked() const {
-    const auto& l = GameController::listSpecialLevelActive;
+    const auto l = Wallet::LevelList(Wallet::Levels::SpecialUnlocked);
     return std::find(l.begin(), l.end(), level_Id) != l.end();
 }
 
 bool ItemSpecialLevel::IsPassed() const {
-    const auto& l = GameController::listSpecialLevelPass;
+    const auto l = Wallet::LevelList(Wallet::Levels::SpecialPassed);
     return std::find(l.begin(), l.end(), level_Id) != l.end();
 }
 

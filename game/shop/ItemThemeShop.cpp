@@ -1,4 +1,5 @@
 #include "game/shop/ItemThemeShop.h"
+#include "game/meta/Wallet.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ void ItemThemeShop::SetData(::ThemeType value, std::function<void(::ThemeType)> 
 bool ItemThemeShop::IsEquipped() const { return SectionSettings::CurrentThemeActive() == themeType; }
 
 bool ItemThemeShop::IsOwned() const {
-    const auto& l = GameController::listThemeActive;
+    const auto l = Wallet::Themes();
     return std::find(l.begin(), l.end(), themeType) != l.end();
 }
 

@@ -169,18 +169,16 @@ TEST_F(ScreenPieces, TheTutorialHandsDelayedStartDiesWithStopHintASecondHintOrTh
     EXPECT_FALSE(eng::TweenManager::IsTweening(host));
 }
 
-TEST_F(ScreenPieces, ChangeHintAddsToTheStoredCountNotToAStaleCopy) {
+TEST_F(ScreenPieces, ChangeHintAddsToTheStoredCount) {
     struct Case {
-        int stored, staleCopy, change, expected;
+        int stored, change, expected;
     };
-    const Case cases[] = {{2, 7, 3, 5}, {0, 4, 1, 1}, {1, 0, -1, 0}, {5, 5, 0, 5}};
+    const Case cases[] = {{2, 3, 5}, {0, 1, 1}, {1, -1, 0}, {5, 0, 5}, {0, -1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stored << " stored, copy " << c.staleCopy << ", change " << c.change);
+        SCOPED_TRACE(testing::Message() << c.stored << " stored, change " << c.change);
         SectionSettings::SetHint(c.stored);
-        GameController::Hint = c.staleCopy;
         GameController::ChangeHint(c.change);
         EXPECT_EQ(SectionSettings::Hint(), c.expected);
-        EXPECT_EQ(GameController::Hint, c.expected);
     }
 }
 

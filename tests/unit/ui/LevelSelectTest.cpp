@@ -29,7 +29,7 @@ TEST_F(PlayScene, LevelCellStatesFollowTheProgressTheAdvertUnlocksAndTheAllWonFl
     for (const Case& c : cases) {
         SectionSettings::SetBiggestPlayLevel(c.biggest);
         SectionSettings::SetIsWinAll(c.winAll);
-        GameController::listLevelActive = c.unlocked;
+        SectionSettings::SetListLevelActive(c.unlocked);
         EXPECT_EQ(LevelCellView::StateOf(c.id), c.want) << "level " << c.id << " at progress " << c.biggest;
     }
 }
