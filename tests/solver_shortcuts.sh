@@ -26,16 +26,15 @@ expect "level 9: shortest win 2 moves (designed 5)"
 expect "level 11: shortest win 2 moves (designed 6)"
 expect "gate: FAILS: a shortcut: won in 2 moves, designed 5"
 expect "gate: FAILS: a shortcut: won in 2 moves, designed 6"
-# Each shortcut is two reaches: 9's onto its lone golden peg (node 2) or its pair (6, 7)
-# past the zig-zag, or from the start peg at the right edge onto peg 3 and then golden 7
-# (a reach the HUD's random offer used to sit on), 11's pair (6, 7) over the pillar.
+# Each shortcut is two reaches straight onto golden pegs: 9's lone one (node 2) or its
+# pair (6, 7) past the zig-zag, 11's pair (6, 7) over the pillar.
 expect_re() {
     if ! grep -qE -- "$1" <<<"$2"; then
         echo "FAIL: no line matching: $1"
         failures=$((failures + 1))
     fi
 }
-expect_re '^  shortest: [LR]->peg [2367], [LR]->peg [267]$' "$out9"
+expect_re '^  shortest: [LR]->peg [267], [LR]->peg [267]$' "$out9"
 expect_re '^  shortest: [LR]->peg [67], [LR]->peg [67]$' "$out11"
 if [ "$rc9" != 1 ] || [ "$rc11" != 1 ]; then
     echo "FAIL: the solver exited $rc9 and $rc11 with levels failing their gate (want 1)"

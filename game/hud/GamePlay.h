@@ -33,10 +33,13 @@ public:
     // The top bar's buttons: back to level select, shop, back to the numbered level.
     eng::Ref<eng::Button> selectLevelButton, shopButton, normalLevelButton;
     eng::Ref<eng::Node> toast;
-    // The top bar's height and its second row (shop, title, random offer), in canvas
-    // units from its top; the title keeps this far from either side, further on a
-    // special level, where the way back to the numbered level stands beside the shop.
-    static constexpr float kTopBarHeight = 370, kSecondRowY = -280, kTitleInset = 190, kSpecialTitleInset = 350;
+    // The top bar's height and its second row (shop, title, random offer, the buttons
+    // kSecondRowSize across), in canvas units from its top; the title keeps this far from
+    // either side, further on a special level, where the way back to the numbered level
+    // stands beside the shop. The bar keeps the height the levels are framed (and
+    // designed) under.
+    static constexpr float kTopBarHeight = 300, kSecondRowY = -232, kSecondRowSize = 130;
+    static constexpr float kTitleInset = 180, kSpecialTitleInset = 320;
     static constexpr const char* kNoVideoText = "No video available";
     static constexpr float kToastSeconds = 1.6f;
 

@@ -83,7 +83,8 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     OnClick(select, hud, &GamePlay::OnClickSelectLevel);
     hud->selectLevelButton = select;
     eng::Button* shop = GameScreens::IconButton(scene, top->node(), "ShopButton", "UI/button_blue", "UI/icon_shop", "",
-                                                {0, 1}, {100, GamePlay::kSecondRowY}, {150, 150});
+                                                {0, 1}, {90, GamePlay::kSecondRowY},
+                                                {GamePlay::kSecondRowSize, GamePlay::kSecondRowSize});
     OnClick(shop, hud, &GamePlay::OnClickShop);
     hud->shopButton = shop;
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
@@ -91,7 +92,8 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
-                                                  "UI/icon_back", "", {0, 1}, {260, GamePlay::kSecondRowY}, {150, 150});
+                                                  "UI/icon_back", "", {0, 1}, {235, GamePlay::kSecondRowY},
+                                                  {GamePlay::kSecondRowSize, GamePlay::kSecondRowSize});
     OnClick(normal, hud, &GamePlay::OnClickNormalLevel);
     hud->normalLevelButton = normal;
     normal->node()->SetActive(false);
