@@ -4,6 +4,7 @@
 #include "sdk/AdCard.h"
 #include "sdk/BannerStrip.h"
 #include "sdk/ConfirmSheet.h"
+#include "sdk/NativeAdView.h"
 
 namespace sdk {
 
@@ -16,6 +17,7 @@ void RegisterSdk() {
     eng::TypeRegistry::Add<AdCard>();
     eng::TypeRegistry::Add<BannerStrip>();
     eng::TypeRegistry::Add<ConfirmSheet>();
+    eng::TypeRegistry::Add<NativeAdView>();
 
     RegisterSdkOption();
     // After the engine's services, before the scene's frame: what the SDK thread owes

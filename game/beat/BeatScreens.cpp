@@ -17,6 +17,8 @@
 #include "game/beat/ListLevel.h"
 #include "game/beat/ObjectPoolManager.h"
 #include "game/widgets/OnClick.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::UiBuilder;
@@ -56,8 +58,9 @@ void BuildList(eng::Node* canvas, ListLevel* list) {
     }
     OnClick(RoundButton(box, "BeatListBackButton", "UI/button_orange", "UI/icon_back", {0, 1}, {110, -110}), list,
             &ListLevel::OnClickBackToMainMenu);
-    OnClick(RoundButton(box, "BeatListRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-110, -110}),
-            list, &ListLevel::OnClickRemoveAds);
+    eng::Button* listNoAds = RoundButton(box, "BeatListRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-110, -110});
+    OnClick(listNoAds, list, &ListLevel::OnClickRemoveAds);
+    PriceTag::Attach(listNoAds->node(), Product_ID::NO_ADS);
     list->_container = box;
     box->SetActive(false);
 }
@@ -72,8 +75,9 @@ void BuildPlay(eng::Node* canvas, GamePlay* play, GameController* gc) {
             &GamePlay::OnClickBack);
     OnClick(RoundButton(top, "BeatDisableAllButton", "UI/button_red", "UI/icon_replay", {1, 1}, {-110, -110}), play,
             &GamePlay::OnDisableAllButtonClick);
-    OnClick(RoundButton(top, "BeatRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-280, -110}), play,
-            &GamePlay::OnClickRemoveAds);
+    eng::Button* playNoAds = RoundButton(top, "BeatRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-280, -110});
+    OnClick(playNoAds, play, &GamePlay::OnClickRemoveAds);
+    PriceTag::Attach(playNoAds->node(), Product_ID::NO_ADS);
     eng::Node* title = UiBuilder::Create(top, "BeatTitle", {0.5f, 1}, {0.5f, 1}, {-40, -95}, {560, 90});
     play->titleText = UiBuilder::AddText(title, "", 40, Color::White(), 4, kInk);
     // The loop ring: a full turn per 4-second cycle, over the tray's top edge.

@@ -39,6 +39,7 @@ void RegisterGameChecks() {
     RegisterUiChecks();
     RegisterUiOverlapProbes();
     RegisterServicesScenario();
+    RegisterRemoteScenario();
     RegisterRewardChecks();
     RegisterCoinChecks();
     RegisterScreenFitProbes();

@@ -23,6 +23,7 @@ void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
 void RegisterUiOverlapProbes();        // UiOverlapProbes.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
+void RegisterRemoteScenario();         // RemoteScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterScreenFitProbes();        // ScreenFitProbes.cpp

@@ -23,6 +23,8 @@
 #include "game/results/WinPopup.h"
 #include "game/rooms/RoomPopup.h"
 #include "game/rooms/RoomScreens.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -90,6 +92,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
                                                   "UI/icon_back", "", {0, 1}, {235, GamePlay::kSecondRowY},

@@ -18,6 +18,8 @@
 #include "game/levelselect/LevelRowCellView.h"
 #include "game/levelselect/ListLevel.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -104,6 +106,7 @@ void LevelSelectScreen::Build(eng::Scene& scene, UIController& ui) {
     });
     eng::Button* noAds = GameScreens::IconButton(scene, container, "LevelSelectRemoveAds", "UI/button_grey",
                                                  "UI/icon_noads", "", {0, 1}, {110, -250}, {140, 140});
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
 
     // The grid: a masked viewport over the rest of the screen.
     eng::RectTransform* view = GameScreens::Rect(scene, container, "LevelGrid", {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -25,8 +25,12 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/NativeAdHolder.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -41,7 +45,9 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // in from the edges and starting this far below the top, and the advert slot between
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
-constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
+// The slot ends above the cross-promotion frame, which sits on the play button.
+constexpr float kSlotSide = 185, kSlotBottom = 850, kSlotTop = 430;
+constexpr float kPromoY = 740, kPromoHeight = 180, kPromoWidth = 700;
 
 // A face with an icon (and a caption under it or beside it) whose taps bounce.
 BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
@@ -203,6 +209,13 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
                                   {0, 520}, {560, 210});
     OnClick(play, menu, &MainMenu::OnPlay);
 
+    // The cross-promotion frame between the slot and the play button.
+    eng::Node* promo = GameScreens::Rect(scene, root, "CrossAdsFrame", kBottom, kBottom, {0, kPromoY},
+                                         {kPromoWidth, kPromoHeight})->node();
+    auto* promoEvent = promo->AddComponent<CrossAdsEvent>();
+    promoEvent->container = promo;
+    menu->crossAdsEvent = promoEvent;
+
     // The lower row: shop, room, daily reward, lucky spin.
     const Vec2 sq{170, 170};
     struct Entry { const char* name; const char* face; const char* icon; const char* caption; void (MainMenu::*fn)(); };
@@ -220,6 +233,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     const Vec2 side{kSideSize, kSideSize};
     BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right,
                                    {-kSideX, kColumnTop}, side);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     menu->removeAdsButton = noAds;
     BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right,
                                    {-kSideX, kColumnTop - 200}, side);
@@ -300,7 +314,7 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     Title(scene, root, "LOADING...", 60, kBottom, {0, 400}, {700, 100}, Color::White(), 4);
     // The medium-rectangle advert of the services shows over this card, which holds a
     // tip for the first level when no advert fills it.
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "UI/panel", kCentre, {0, 90}, {900, 750});
+    eng::Image* ad = GameScreens::ImageAt(scene, root, "MRecCard", "UI/panel", kCentre, {0, 90}, {900, 750});
     ad->type = eng::ImageType::Sliced;
     ad->node()->AddComponent<MRecSlot>();
     Title(scene, ad->node(), "HOW TO PLAY", 64, kTop, {0, -110}, {760, 100}, kGold, 5);
@@ -311,7 +325,9 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     tip->color = kInk;
     loading->container = root;
     loading->slider = fill;
-    loading->nativeAd = ad->node();
+    // The native advert sits under the bar's caption, above where a banner would be.
+    loading->nativeAd = NativeAdHolder::Attach(GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, 255},
+                                                                 {900, 160})->node());
     root->SetActive(false);
     ui.loading = loading;
 }

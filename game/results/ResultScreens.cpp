@@ -11,6 +11,8 @@
 #include "game/hud/GameScreens.h"
 #include "game/widgets/OnClick.h"
 #include "game/results/RevivePopup.h"
+#include "game/widgets/MRecSlot.h"
+#include "game/widgets/NativeAdHolder.h"
 #include "game/results/WinPopup.h"
 
 using eng::Color;
@@ -82,6 +84,11 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
         OnClick(b, win, row[i].fn);
         if (i == 3) beat = b;
     }
+    // The native advert just under the cheer, and the medium rectangle in the room left
+    // between it and the buttons.
+    win->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, popup, "WinNativeAd", kTop, kTop, {0, -770}, {880, 160})->node());
+    GameScreens::Rect(scene, popup, "WinMRecSlot", {0, 0}, {1, 1}, {0, -165}, {0, -1390})->node()->AddComponent<MRecSlot>();
     eng::Node* slot = GameScreens::Rect(scene, panel, "WinCrossAds", kBottom, kBottom, {0, -80}, {700, 120})->node();
     slot->SetActive(false);
 
@@ -120,6 +127,8 @@ RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
     no->raycastTarget = true;
     auto* noButton = no->node()->AddComponent<eng::Button>();
     OnClick(noButton, revive, &RevivePopup::OnExit);
+    revive->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, popup, "ReviveNativeAd", kCentre, kCentre, {0, -560}, {880, 160})->node());
     revive->btnNoThanks = no->node();
     revive->imagefill = ring;
     revive->container = panel;

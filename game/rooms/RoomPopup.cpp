@@ -1,5 +1,7 @@
 #include "game/rooms/RoomPopup.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -149,6 +151,7 @@ void RoomPopup::OnOpen() {
         }
     }
     ShowNativeAd(true);
+    NativeAdHolder::Fetch(nativeAd);
     if (winShown && win) SetActive(win->nativeAd, false);
     if (Bridge* b = Bridge::Instance()) {
         if (menuShown || winShown) b->HideMRecAd();

@@ -1,5 +1,7 @@
 #include "game/rooms/RoomScreens.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -28,6 +30,8 @@
 #include "game/widgets/OnClick.h"
 #include "game/screens/UIController.h"
 #include "game/results/WinPopup.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -208,9 +212,8 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     popup->room1Tab = BuildRoomTab(scene, panel->node(), 1, cat, *popup);
     popup->room2Tab = BuildRoomTab(scene, panel->node(), 2, cat, *popup);
     popup->room3Tab = BuildRoomTab(scene, panel->node(), 3, cat, *popup);
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "", kBottom, {0, kPanelHeight + 30}, {0, 0});
-    ad->raycastTarget = false;
-    popup->nativeAd = ad->node();
+    popup->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, kPanelHeight + 110}, {900, 160})->node());
 
     if (MainMenu* m = ui.mainMenu.Get()) popup->btnNotification = Badge(scene, m->node()->FindDeep("RoomButton"));
     if (WinPopup* w = ui.winPopup.Get()) popup->btnNotificationWinPopup = Badge(scene, w->node()->FindDeep("WinRoomButton"));
@@ -233,6 +236,7 @@ RoomShopPopup* BuildShop(eng::Scene& scene, const RoomCatalogue& cat) {
     eng::Button* noAds = GameScreens::IconButton(scene, root, "RoomShopRemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, shop, &RoomShopPopup::OnClickRemoveADS);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     shop->_removeAdsButton = noAds;
 
     // The one tab: vehicles (pets and balls have no cells yet).

@@ -211,6 +211,14 @@ void UIController::EndFadeScreen() {
         });
 }
 
+void UIController::DropFadeScreen() {
+    fading_ = 0;
+    if (eng::CanvasGroup* c = _fadeScreen.Get()) {
+        c->alpha = 0;
+        c->node()->SetActive(false);
+    }
+}
+
 void UIController::FadeOutPanel() {
     if (!panelPopup.Get()) return;
     StartRoutine(PanelFade());

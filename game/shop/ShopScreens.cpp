@@ -31,6 +31,8 @@
 #include "game/screens/UIController.h"
 #include "game/shop/UnlockRandomItem.h"
 #include "game/results/WinPopup.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -127,6 +129,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
     eng::Button* noAds = GameScreens::IconButton(scene, root, "ShopRemoveAdsButton", "UI/button_grey", "UI/icon_noads",
                                                  "", {1, 1}, {-100, -100}, {150, 150});
     shop->removeAdsButton = noAds;
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
 
     auto* group = panel->AddComponent<eng::ToggleGroup>();
     shop->toggleHand = Tab(scene, panel, "TabHands", "HANDS", -310, group);
@@ -284,10 +287,12 @@ BonusPopup* BuildBonus(eng::Scene& scene, eng::Node* canvas) {
     eng::Button* buy = GameScreens::IconButton(scene, panel, "BonusBuyButton", "UI/button_green", "UI/icon_gift", "BUY",
                                                kBottom, {0, 300}, {520, 160});
     OnClick(buy, bonus, &BonusPopup::OnClickBonusPack);
+    PriceTag::Attach(buy->node(), Product_ID::BONUS_PACK, {1, 1}, {-90, 0});
     bonus->_btnBuyAllInOne = buy->node();
     eng::Button* noAds = GameScreens::IconButton(scene, panel, "BonusNoAdsButton", "UI/button_grey", "UI/icon_noads",
                                                  "NO ADS", kBottom, {0, 120}, {520, 150});
     OnClick(noAds, bonus, &BonusPopup::OnClickNoAds);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS, {1, 1}, {-90, 0});
     bonus->_btnNoAds = noAds->node();
     eng::Button* close = GameScreens::IconButton(scene, panel, "BonusCloseButton", "UI/button_red", "UI/icon_close", "",
                                                  {1, 1}, {-40, -40}, {120, 120});
@@ -313,6 +318,7 @@ OptimalChoicePopup* BuildOptimal(eng::Scene& scene, eng::Node* canvas) {
     eng::Button* buy = GameScreens::IconButton(scene, panel, "OptimalBuyButton", "UI/button_green", "UI/icon_gift",
                                                "BUY", kBottom, {0, 140}, {520, 160});
     OnClick(buy, offer, &OptimalChoicePopup::OnClickBuyOptimalChoice);
+    PriceTag::Attach(buy->node(), Product_ID::OPTIMAL_CHOICE_PACK, {1, 1}, {-90, 0});
     eng::Button* close = GameScreens::IconButton(scene, panel, "OptimalCloseButton", "UI/button_red", "UI/icon_close",
                                                  "", {1, 1}, {-40, -40}, {120, 120});
     OnClick(close, offer, &OptimalChoicePopup::OnClose);
