@@ -31,6 +31,7 @@
 #include "game/meta/SectionSettings.h"
 #include "game/checks/LevelCheck.h"
 #include "game/checks/LevelContactSheet.h"
+#include "game/checks/LevelCover.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/checks/WrongPaths.h"
@@ -141,6 +142,43 @@ std::string PlayWrongPath(int n, const WrongPaths::Path& path, const eng::Comman
     return {};
 }
 
+// Frames the level that `start` opens at every phone shape, without the banner and then
+// with it, and returns what lies under the HUD in each ("9:16 with the banner: peg 3 ...").
+// `replay` also looks again after the level's own replay button (a special level's
+// camera starts from where the character hangs).
+std::vector<std::string> CoverFaults(const std::string& name, const json& start, bool replay) {
+    json steps = start;
+    auto shapes = [&](const std::string& banner) {
+        for (const LevelCover::Shape& s : LevelCover::kShapes) {
+            steps.push_back(json{{"screen", {s.width, s.height}}});
+            steps.push_back(json{{"wait", 0.4}});
+            steps.push_back(json{{"check_cover", true}, {"collect", std::string(s.name) + banner}});
+        }
+    };
+    auto withReplay = [&](const std::string& banner) {
+        shapes(banner);
+        if (!replay) return;
+        steps.push_back(json{{"tap", "ReplayButton"}});
+        steps.push_back(json{{"wait", 1.5}});
+        shapes(banner + " after a replay");
+    };
+    withReplay("");
+    steps.push_back(json{{"sdk", {{"fill", true}, {"banners", true}, {"loadDelay", 0.1}}}});
+    for (size_t i = 0; i < start.size(); ++i)
+        if (start[i].contains("start") || start[i].contains("play_special")) steps.push_back(start[i]);
+    steps.push_back(json{{"wait_until", "HUD.bottomLift > 0"}, {"timeout", 5}});
+    withReplay(" with the banner");
+    steps.push_back(json{{"screen", {540, 960}}});
+    json doc = {{"name", name + " cover"}, {"steps", steps}};
+    LevelCover::TakeCollected();
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, doc["name"].get<std::string>(), ".");
+    eng::Resources::ReleaseUnused();
+    std::vector<std::string> out = LevelCover::TakeCollected();
+    if (!r.stepsPassed) out.push_back("the cover check could not run: " + r.message);
+    for (std::string& line : out) line = "covered at " + line;
+    return out;
+}
+
 // The levels there are: the game's 1 to 120, or, with --levels DIR, whatever numbers the
 // folder's files carry (fixtures use their own), at most a few hundred at a time.
 constexpr int kMostLevelsAtOnce = 200;
@@ -202,6 +240,9 @@ int CheckLevels(const eng::CommandLine& cmd) {
         if (gLast.loaded)
             for (const WrongPaths::Path& p : paths)
                 if (std::string f = PlayWrongPath(n, p, cmd); !f.empty()) faults.push_back(f);
+        if (gLast.loaded)
+            for (std::string& f : CoverFaults("level " + std::to_string(n), StartSteps(n, cmd), false))
+                faults.push_back(std::move(f));
 
         if (faults.empty()) {
             if (paths.empty())
@@ -228,7 +269,14 @@ int CheckLevels(const eng::CommandLine& cmd) {
             gLast = LevelCheck::Result{};
             eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, name, ".");
             eng::Resources::ReleaseUnused();
-            if (r.stepsPassed && gLast.won) {
+            std::vector<std::string> covered =
+                CoverFaults(name, json::array({json{{"start", "menu"}}, json{{"play_special", id}}}), true);
+            if (r.stepsPassed && gLast.won && !covered.empty()) {
+                std::string what;
+                for (const std::string& f : covered) what += (what.empty() ? "" : "; ") + f;
+                std::printf("%s: FAILED (%s)\n", name.c_str(), what.c_str());
+                ++failed;
+            } else if (r.stepsPassed && gLast.won) {
                 std::printf("%s: won in %.1f s\n", name.c_str(), gLast.seconds);
                 ++passed;
             } else {

@@ -30,12 +30,14 @@ void RegisterGameChecks() {
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
     RegisterLevelCheckMode();
+    RegisterLevelCover();
     RegisterLevelSolveMode();
     RegisterHudProbes();
     RegisterTrapProbes();
     RegisterTrapScenarioSteps();
     RegisterObjectProbes();
     RegisterUiChecks();
+    RegisterUiOverlapProbes();
     RegisterServicesScenario();
     RegisterRemoteScenario();
     RegisterRewardChecks();

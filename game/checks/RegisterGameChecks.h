@@ -14,12 +14,14 @@ void RegisterPuzzleProbes();           // PuzzleProbes.cpp
 void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
 void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp
 void RegisterLevelCheckMode();         // LevelCheckMode.cpp
+void RegisterLevelCover();             // LevelCover.cpp
 void RegisterLevelSolveMode();         // LevelSolveMode.cpp
 void RegisterHudProbes();              // HudProbes.cpp
 void RegisterTrapProbes();             // TrapProbes.cpp
 void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
+void RegisterUiOverlapProbes();        // UiOverlapProbes.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
 void RegisterRemoteScenario();         // RemoteScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp

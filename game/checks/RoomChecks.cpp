@@ -193,6 +193,12 @@ void RegisterRoomChecks() {
     Reg("id", [](RoomPopup& p) { return ProbeValue(double(p.CurrentRoom() ? p.CurrentRoom()->ID : 0)); });
     Reg("note30", [](RoomPopup& p) { return ProbeValue(Shown(p.unlockLv30)); });
     Reg("note60", [](RoomPopup& p) { return ProbeValue(Shown(p.unlockLv60)); });
+    // The line over a room opened in place of the next level, while it shows; "" otherwise.
+    Reg("suggestion", [](RoomPopup& p) {
+        eng::Text* t = p.suggestionText.Get();
+        const bool shown = t && t->node()->Parent() && t->node()->Parent()->ActiveInHierarchy();
+        return ProbeValue(shown ? t->text : std::string());
+    });
     Reg("title", [](RoomPopup& p) { return ProbeValue(p.roomTittleText.Get() ? p.roomTittleText->text : ""); });
     Reg("left", [](RoomPopup& p) { return ProbeValue(Shown(p.leftButton)); });
     Reg("right", [](RoomPopup& p) { return ProbeValue(Shown(p.rightButton)); });

@@ -141,7 +141,8 @@ void GamePlay::UpdateUIButtonPowerUp() {
     int n = SectionSettings::PowerUp();
     eng::Node* badge = _powerNumberText ? _powerNumberText->Parent() : nullptr;
     if (n <= 0) {
-        if (auto* a = adsHint.Get()) a->SetActive(true);
+        // The advert badge promises a strike: it shows only where there is one to make.
+        if (auto* a = adsHint.Get()) a->SetActive(LightningUsable());
         if (badge) badge->SetActive(false);
         powerCounter_.clear();
         return;
@@ -298,6 +299,12 @@ void GamePlay::RemoveAdsButtonState(bool removeAds) {
     if (auto* b = removeAdsButton.Get()) b->SetActive(!removeAds);
 }
 
+bool GamePlay::LightningUsable() const {
+    auto* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    return level && !isbroken && level->HasLightningTargets();
+}
+
 void GamePlay::RefreshButtons() {
     auto* gc = GameController::Instance;
     Level* level = gc ? gc->currentLevel() : nullptr;
@@ -312,9 +319,13 @@ void GamePlay::RefreshButtons() {
     };
     enable(hintButton, level != nullptr);
     enable(skipButton, level != nullptr);
-    enable(powerButton, level && !isbroken && level->HasLightningTargets());
+    enable(powerButton, LightningUsable());
+    UpdateUIButtonPowerUp();
     // Back to the numbered level only means something on a special level.
     if (auto* b = normalLevelButton.Get()) b->node()->SetActive(GameController::IsPlaySpecialLevel);
+    if (eng::Node* t = txtTitle.Get())
+        if (auto* rt = t->GetComponent<eng::RectTransform>())
+            rt->sizeDelta.x = -2 * (GameController::IsPlaySpecialLevel ? kSpecialTitleInset : kTitleInset);
 }
 
 bool GamePlay::ToastShown() const {

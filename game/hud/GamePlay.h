@@ -34,6 +34,13 @@ public:
     // The top bar's buttons: back to level select, shop, back to the numbered level.
     eng::Ref<eng::Button> selectLevelButton, shopButton, normalLevelButton;
     eng::Ref<eng::Node> toast;
+    // The top bar's height and its second row (shop, title, random offer, the buttons
+    // kSecondRowSize across), in canvas units from its top; the title keeps this far from
+    // either side, further on a special level, where the way back to the numbered level
+    // stands beside the shop. The bar keeps the height the levels are framed (and
+    // designed) under.
+    static constexpr float kTopBarHeight = 300, kSecondRowY = -232, kSecondRowSize = 130;
+    static constexpr float kTitleInset = 180, kSpecialTitleInset = 320;
     static constexpr const char* kNoVideoText = "No video available";
     static constexpr float kToastSeconds = 1.6f;
 
@@ -63,6 +70,8 @@ public:
     // Buttons that could do nothing here show disabled: hint and skip without a level,
     // the lightning without a level, once used, or on a level with nothing to strike.
     void RefreshButtons();
+    // The lightning has something to strike on this level and has not been used.
+    bool LightningUsable() const;
     // A short message over the bottom bar that fades on its own (real time).
     void ShowToast(const eng::Words& text);
     const std::string& ToastText() const { return toastText_; }

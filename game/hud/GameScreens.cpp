@@ -55,8 +55,12 @@ eng::Node* AdsBadge(eng::Scene& scene, eng::Node* button, const std::string& nam
 
 void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Node* root = hud->node();
-    // Top bar: level number and the level's title.
-    eng::RectTransform* top = GameScreens::Rect(scene, root, "Top", {0, 1}, {1, 1}, {0, 0}, {0, 300}, {0.5f, 1});
+    // Top bar, in two rows that the level is framed under: home, the level number and
+    // remove ads; then the shop, the level's title and the random offer (added with the
+    // shop's screens). Nothing stands in the band the level is framed in, so no button
+    // ever sits on a peg.
+    eng::RectTransform* top = GameScreens::Rect(scene, root, "Top", {0, 1}, {1, 1}, {0, 0}, {0, GamePlay::kTopBarHeight},
+                                                {0.5f, 1});
     eng::Image* plate = GameScreens::ImageAt(scene, top->node(), "Plate", "UI/panel_header", kTop, {0, -100}, {620, 132});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
@@ -65,7 +69,13 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
-    eng::Text* title = GameScreens::Label(scene, top->node(), "TitleText", "", 50, kTop, {0, -235}, {1000, 90});
+    eng::Text* title = GameScreens::Label(scene, top->node(), "TitleText", "", 50, kTop, {0, GamePlay::kSecondRowY},
+                                          {0, 100});
+    // Between the second row's buttons; RefreshButtons narrows it further on a special level.
+    auto* titleRect = title->node()->GetComponent<eng::RectTransform>();
+    titleRect->anchorMin.x = 0;
+    titleRect->anchorMax.x = 1;
+    titleRect->sizeDelta.x = -2 * GamePlay::kTitleInset;
     // The level titles of every level that ships, and the line past the last one.
     for (const std::string& k : eng::StringTable::KeysOf(eng::StringTable::kReference))
         if (k.rfind("title_", 0) == 0) title->mayShow.push_back(k);
@@ -74,14 +84,15 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     title->outlineColor = kCream;
     title->outlineWidth = 5;
     hud->top = top->node();
-    // Top corners: back to level select with the shop under it (below the title line), remove ads and the
-    // way back to the numbered level on the right.
+    // Top corners: back to level select with the shop under it, remove ads on the right; the way back to
+    // the numbered level beside the shop.
     eng::Button* select = GameScreens::IconButton(scene, top->node(), "SelectLevelButton", "UI/button_orange",
                                                   "UI/icon_home", "", {0, 1}, {100, -100}, {150, 150});
     OnClick(select, hud, &GamePlay::OnClickSelectLevel);
     hud->selectLevelButton = select;
     eng::Button* shop = GameScreens::IconButton(scene, top->node(), "ShopButton", "UI/button_blue", "UI/icon_shop", "",
-                                                {0, 1}, {100, -350}, {150, 150});
+                                                {0, 1}, {90, GamePlay::kSecondRowY},
+                                                {GamePlay::kSecondRowSize, GamePlay::kSecondRowSize});
     OnClick(shop, hud, &GamePlay::OnClickShop);
     hud->shopButton = shop;
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
@@ -90,7 +101,8 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
-                                                  "UI/icon_back", "", {1, 1}, {-100, -350}, {150, 150});
+                                                  "UI/icon_back", "", {0, 1}, {235, GamePlay::kSecondRowY},
+                                                  {GamePlay::kSecondRowSize, GamePlay::kSecondRowSize});
     OnClick(normal, hud, &GamePlay::OnClickNormalLevel);
     hud->normalLevelButton = normal;
     normal->node()->SetActive(false);

@@ -97,14 +97,15 @@ void LevelSelectScreen::Build(eng::Scene& scene, UIController& ui) {
     title->outlineColor = kInk;
     title->outlineWidth = 4;
 
+    // Home on the left above remove ads; the settings gear stands on the right of the title's row.
     eng::Button* back = GameScreens::IconButton(scene, container, "BackButton", "UI/button_orange", "UI/icon_home", "",
-                                                {0, 1}, {110, -110}, {150, 150});
+                                                {0, 1}, {110, -95}, {150, 150});
     eng::Ref<ListLevel> ref(list);
     back->onClick.AddListener([ref] {
         if (auto* l = ref.Get()) l->OnClickBackToMainMenu();
     });
     eng::Button* noAds = GameScreens::IconButton(scene, container, "LevelSelectRemoveAds", "UI/button_grey",
-                                                 "UI/icon_noads", "", {1, 1}, {-100, -230}, {140, 140});
+                                                 "UI/icon_noads", "", {0, 1}, {110, -250}, {140, 140});
     PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
 
     // The grid: a masked viewport over the rest of the screen.

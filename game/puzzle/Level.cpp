@@ -1,5 +1,6 @@
 #include "game/puzzle/Level.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "game/puzzle/HandTutorial.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
+#include "game/puzzle/LevelFrame.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayEvents.h"
@@ -277,6 +279,12 @@ void Level::FixedUpdate() {
             float dt = eng::Time::deltaTime();
             float x = eng::Mathf::SmoothDamp(c.x, 0, velocity.x, 1, 1e30f, dt);
             float y = eng::Mathf::SmoothDamp(c.y, p->GetBodyPos().y, velocity.y, 1, 1e30f, dt);
+            // The follow stays where the playfield keeps clear of the HUD's bars.
+            float lowest = 0, highest = 0;
+            if (auto* frame = cn->GetComponent<LevelFrame>(); frame && frame->FollowRange(*cam, lowest, highest)) {
+                if (y > highest || y < lowest) velocity.y = 0;
+                y = std::clamp(y, lowest, highest);
+            }
             cn->SetPosition({x, y, c.z});
         }
     if (auto* sp = spItems.Get()) {

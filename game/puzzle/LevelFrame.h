@@ -13,6 +13,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 
+class Level;
+
 class LevelFrame : public eng::Component {
     GLOAM_COMPONENT(LevelFrame)
 public:
@@ -27,7 +29,17 @@ public:
     };
     // `baseSize` is the camera's size without a HUD (the narrow-screen fit): the frame
     // only ever zooms out from it. A band too thin to hold anything keeps `baseSize`.
-    static Framing FitBand(float baseSize, int screenWidth, int screenHeight, float bandBottom, float bandTop);
+    // `top` is the playfield's top: kTop, or higher for a level whose pegs, items or
+    // traps are drawn above it (up to kHighestTop).
+    static Framing FitBand(float baseSize, int screenWidth, int screenHeight, float bandBottom, float bandTop,
+                           float top = kTop);
+    static constexpr float kHighestTop = 9.0f;
+    // The world box of what a level object draws: its own pictures, or with `ownOnly`
+    // false those of its children too (a group of coins, a trap's rig); false for none.
+    static bool DrawnBox(eng::Node* n, bool ownOnly, eng::Rect& out);
+    // The top of the loaded level's playfield: kTop, raised to the top of whatever of its
+    // pegs, items and traps is drawn higher (up to kHighestTop).
+    static float ContentTop();
 
     eng::Ref<eng::Camera> mainCamera;
     float authoredSize = 10;
@@ -38,6 +50,11 @@ public:
     // The band last measured, in screen pixels from the bottom; both 0 before any.
     float BandBottom() const { return *bandBottom_; }
     float BandTop() const { return *bandTop_; }
+    // Where a camera that follows the character (a special level) may stand, as a world
+    // y for its node: from `lowest` (the playfield's top at the top bar) up to 0 (its
+    // ground row on the bottom bar), so nothing of the playfield goes under the bars.
+    // False before the band has been measured: follow freely.
+    bool FollowRange(const eng::Camera& cam, float& lowest, float& highest) const;
     // A world rectangle's box on the screen now, in pixels from the bottom-left.
     static eng::Rect ScreenRectOf(const eng::Camera& cam, const eng::Rect& world);
 
@@ -48,4 +65,6 @@ private:
     eng::RuntimeOnly<uint32_t> screenVersion_;
     eng::RuntimeOnly<bool> framed_;
     eng::RuntimeOnly<int> snapFrames_;
+    eng::RuntimeOnly<eng::Ref<Level>> levelSeen_;
+    eng::RuntimeOnly<float> top_;
 };

@@ -200,11 +200,18 @@ bool WinPopup::TrySuggestRoom(bool getItPath) {
     if (!RoomSuggestionApplies(getItPath, &lv30)) return false;
     if (lv30) SectionSettings::SetOpenRoomAtLV30(true);
     if (auto* gc = GameController::Instance) gc->SetTotalCoinEarned(0);
-    if (auto* ui = Ui()) ui->OpenRoomPopup(true);
-    if (Bridge* b = Services()) b->HideMRecAd();
     SectionSettings::SetFirstOpenRoom(true);
-    // The win popup stays under the room; its buttons work again when the room closes.
-    leaving_ = false;
+    // The room takes the next level's place: leaving it goes straight on to that level.
+    // The win's coins are already paid (paid_), so nothing is paid again on the way.
+    eng::Ref<WinPopup> self(this);
+    const int gen = generation_;
+    auto onLeft = [self, gen] {
+        WinPopup* w = self.Get();
+        if (w && w->Current(gen) && w->IsOpen()) w->NextLevel();
+    };
+    if (auto* ui = Ui()) ui->SuggestRoom(lv30 ? kRoomAtLevel30Line : kRoomSuggestionLine, onLeft);
+    else onLeft();
+    if (Bridge* b = Services()) b->HideMRecAd();
     return true;
 }
 

@@ -58,6 +58,10 @@ public:
 private:
     void RevealButtons(int generation);
     bool TrySuggestRoom(bool getItPath);
+    // What the room says when it opens in place of the next level.
+    // String-table keys of the line over a room opened in place of the next level.
+    static constexpr const char* kRoomSuggestionLine = "room_suggestion";
+    static constexpr const char* kRoomAtLevel30Line = "room_suggestion_level_30";
     void HideCrossAds();
     void PayGetIt(int generation);
     bool Current(int generation) const { return generation == generation_ && IsOpen(); }

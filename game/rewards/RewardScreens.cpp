@@ -272,8 +272,10 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
         const Vec2 at = OnWheel(175, i, 90);
         eng::Image* item = Picture(scene, wheelImg->node(), "Item" + std::to_string(i), sprites[i], kCentre, at, {150, 150});
         item->node()->SetLocalRotation(-90.0f * float(i));
-        // The caption reads towards the rim, away from the crowded hub.
-        Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
+        // The caption reads towards the rim, away from the crowded hub; the one at the
+        // bottom is turned about itself, so no caption stands upside down at rest.
+        eng::Text* label = Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
+        if (i == 2) label->node()->SetLocalRotation(180);
         spin->Items.push_back(item);
     }
     for (int i = 0; i < 12; ++i) {
@@ -370,7 +372,8 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
 // ---- the settings panel of level select ---------------------------------------------------
 
 // On level select, where no level is in play under it: the gear at the right edge
-// under the coin counter, the six switches folding out down from it.
+// under the coin counter, the six switches folding out to its left along the title's
+// row (over the title while they are out), so none of them ever lies on a level cell.
 void BuildSettings(eng::Scene& scene, UIController& ui) {
     ListLevel* list = ui.listLevel.Get();
     if (!list) return;
@@ -393,12 +396,12 @@ void BuildSettings(eng::Scene& scene, UIController& ui) {
     const int n = 6;
     for (int i = 0; i < n; ++i) {
         eng::Image* face = GameScreens::ImageAt(scene, root, entries[i].name, "UI/button_blue", kCentre,
-                                                {0, -170.0f - 155.0f * float(i)}, {135, 135});
+                                                {-150.0f - 140.0f * float(i), 0}, {125, 125});
         face->type = eng::ImageType::Sliced;
         auto* b = face->node()->AddComponent<BaseButton>();
         eng::Image* icon = nullptr;
         if (entries[i].icon[0])
-            icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {84, 84});
+            icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {78, 78});
         else
             Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 34, kCentre, {0, 4}, {120, 100});
         if (i == 0) panel->musicImage = icon;

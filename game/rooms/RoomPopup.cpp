@@ -3,6 +3,7 @@
 #include "game/widgets/NativeAdHolder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -42,6 +43,7 @@ void RoomPopup::Reflect(eng::TypeBuilder<RoomPopup>& t) {
         .Field("btnNotificationWinPopup", &RoomPopup::btnNotificationWinPopup)
         .Field("roomTittleText", &RoomPopup::roomTittleText)
         .Field("unlockLv30", &RoomPopup::unlockLv30)
+        .Field("suggestionText", &RoomPopup::suggestionText)
         .Field("unlockLv60", &RoomPopup::unlockLv60)
         .Field("room1Tab", &RoomPopup::room1Tab)
         .Field("room2Tab", &RoomPopup::room2Tab)
@@ -158,8 +160,27 @@ void RoomPopup::OnOpen() {
     if (auto* sm = SoundManager::Existing()) sm->PlayAudioClip(sm->roomPopup);
 }
 
+void RoomPopup::OpenSuggested(const std::string& why, std::function<void()> onLeft) {
+    OnOpen();
+    SetOpenGameplayWhenClose(true);
+    suggestion_ = why;
+    *onLeft_ = std::move(onLeft);
+    if (eng::Text* t = suggestionText.Get()) {
+        // `why` is a string-table key, so the line follows the language.
+        if (why.empty()) t->text.clear();
+        else t->SetKey(why);
+        if (eng::Node* plate = t->node()->Parent()) plate->SetActive(!why.empty());
+    }
+    eng::Log::Info("room") << "suggested: " << why;
+}
+
 void RoomPopup::OnClose() {
     if (!IsOpen()) return;
+    // Taken first: whatever the close does, the way on runs once, after it.
+    std::function<void()> onLeft = std::exchange(*onLeft_, nullptr);
+    suggestion_.clear();
+    if (eng::Text* t = suggestionText.Get())
+        if (eng::Node* plate = t->node()->Parent()) plate->SetActive(false);
     if (RoomShopPopup* shop = RoomShopPopup::Instance; shop && shop->IsOpen()) shop->OnClose();
     DestroyRoom();
     ShowHideUnlockLv30(false);
@@ -167,7 +188,10 @@ void RoomPopup::OnClose() {
     if (eng::CanvasGroup* g = _container.Get()) g->alpha = 0;
     node()->SetActive(false);
     UIController* ui = Ui();
-    if (!ui) return;
+    if (!ui) {
+        if (onLeft) onLeft();
+        return;
+    }
     WinPopup* win = ui->winPopup.Get();
     MainMenu* menu = ui->mainMenu.Get();
     if (ui->uiState == UIState::GamePlay) {
@@ -187,6 +211,7 @@ void RoomPopup::OnClose() {
     } else if (menu && menu->node()->ActiveSelf()) {
         if (b) b->ShowMRecAd();
     }
+    if (onLeft) onLeft();
 }
 
 void RoomPopup::ShowNativeAd(bool show) { SetActive(nativeAd, show); }

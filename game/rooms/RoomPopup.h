@@ -3,6 +3,7 @@
 // furniture cells by slot kind, switches between the three rooms (arrows, or a quick
 // swipe across the room) and opens the room shop. It also keeps the two item sets for
 // the whole run, placed and owned, written through to the store on every change.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
+
+    // The line that says why the room opened by itself (the key "room_suggestion": "You can
+    // decorate your room!").
+    eng::Ref<eng::Text> suggestionText;
+    // Opened in place of the next level: `why` shows over the room until it is left,
+    // and leaving it runs `onLeft` once (the win popup's way on to the next level).
+    void OpenSuggested(const std::string& why, std::function<void()> onLeft);
+    const std::string& SuggestionLine() const { return suggestion_; }
 
     bool OpenGameplayWhenClose() const { return openGameplayWhenClose_; }
     void SetOpenGameplayWhenClose(bool v) { openGameplayWhenClose_ = v; }
@@ -89,6 +98,8 @@ private:
 
     eng::Ref<Room> currentRoom_;
     bool openGameplayWhenClose_ = false;
+    std::string suggestion_;
+    eng::RuntimeOnly<std::function<void()>> onLeft_;
     int shownRoom_ = 1;
     eng::RuntimeOnly<bool> counterWasShown_;
 };

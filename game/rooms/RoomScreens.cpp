@@ -196,6 +196,15 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     popup->leftButton = left->node();
     popup->rightButton = right->node();
     popup->unlockLv30 = LockedNote(scene, root, "RoomUnlockLv30", eng::Tr("reach_level_30_bathroom"));
+    // Why the room opened in place of the next level; shown while it is open.
+    eng::Image* why = GameScreens::ImageAt(scene, root, "RoomSuggestion", "UI/panel_header", kTop, {0, -400}, {900, 120});
+    why->type = eng::ImageType::Sliced;
+    why->raycastTarget = false;
+    eng::Text* whyText = Caption(scene, why->node(), "SuggestionText", "", 52, kCentre, {0, 4}, {780, 110});
+    whyText->raycastTarget = false;
+    whyText->mayShow = {"room_suggestion", "room_suggestion_level_30"};
+    popup->suggestionText = whyText;
+    why->node()->SetActive(false);
     popup->unlockLv60 = LockedNote(scene, root, "RoomUnlockLv60", eng::Tr("reach_level_60_bedroom"));
 
     eng::Image* panel = GameScreens::ImageAt(scene, root, "RoomPanel", "UI/panel", kBottom, {0, kPanelHeight / 2 + 10},

@@ -299,6 +299,12 @@ void UIController::OpenRoomPopup(bool openGameplayWhenClose) {
     room->SetOpenGameplayWhenClose(openGameplayWhenClose);
 }
 
+void UIController::SuggestRoom(const std::string& why, std::function<void()> onLeft) {
+    if (RoomPopup* room = roomPopup.Get()) return room->OpenSuggested(why, std::move(onLeft));
+    ComingSoon("Room decoration");
+    if (onLeft) onLeft();
+}
+
 bool UIController::IsRoomUnlockAll() const {
     const RoomPopup* room = roomPopup.Get();
     return room && room->IsUnlockAll();

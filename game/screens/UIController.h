@@ -121,6 +121,9 @@ public:
     void ComingSoon(const std::string& what);
     // The room popup; `openGameplayWhenClose` when the win popup opens it.
     void OpenRoomPopup(bool openGameplayWhenClose);
+    // The room in place of the next level, with the line that says why; leaving it
+    // runs `onLeft` (without a room: the coming-soon note, and straight on).
+    void SuggestRoom(const std::string& why, std::function<void()> onLeft);
     bool IsRoomUnlockAll() const;
     // The screens the result popups lead to. Until they are built each says so in the
     // coming-soon panel, over whatever is showing.

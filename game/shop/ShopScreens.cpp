@@ -327,9 +327,10 @@ OptimalChoicePopup* BuildOptimal(eng::Scene& scene, eng::Node* canvas) {
 }
 
 // A random skin offer: a round button with the offered skin in it and the advert badge.
-UnlockRandomItem* RandomOffer(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchor, Vec2 pos) {
+UnlockRandomItem* RandomOffer(eng::Scene& scene, eng::Node* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                              float size = 170) {
     eng::Button* b = GameScreens::IconButton(scene, parent, name, "UI/button_orange", "Shops/ButtonHands/Normal", "",
-                                             anchor, pos, {170, 170});
+                                             anchor, pos, {size, size});
     auto* offer = b->node()->AddComponent<UnlockRandomItem>();
     if (eng::Node* icon = b->node()->Find("Icon")) offer->_icon = icon->GetComponent<eng::Image>();
     GameScreens::ImageAt(scene, b->node(), "Ads", "UI/icon_ads", {1, 1}, {-18, -18}, {64, 64})->raycastTarget = false;
@@ -368,9 +369,11 @@ void ShopScreens::Build(eng::Scene& scene, UIController& ui) {
     ui.bonusPopup = BuildBonus(scene, packs->node());
     ui.optimalChoicePopup = BuildOptimal(scene, packs->node());
     ui.shopCoinPopup = BuildCoinShop(scene, packs->node());
-    // The HUD's on the right edge, the win popup's in its panel's corner.
+    // The HUD's at the right of the top bar's second row, the win popup's in its panel's corner.
     if (GamePlay* hud = ui.gamePlay.Get())
-        hud->_unlockRandomItem = RandomOffer(scene, hud->node(), "RandomItemButton", {1, 0.5f}, {-100, 250});
+        if (eng::Node* top = hud->top.Get())
+            hud->_unlockRandomItem = RandomOffer(scene, top, "RandomItemButton", {1, 1}, {-90, GamePlay::kSecondRowY},
+                                                   GamePlay::kSecondRowSize);
     if (WinPopup* win = ui.winPopup.Get())
         if (eng::Node* panel = win->node()->Find("Panel"))
             win->_unlockRandomItem = RandomOffer(scene, panel, "WinRandomItemButton", {1, 1}, {-60, -60});

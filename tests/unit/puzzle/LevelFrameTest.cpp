@@ -49,3 +49,17 @@ TEST(LevelFrameTest, ABandTooThinOrBrokenKeepsThePlainFit) {
     }
     EXPECT_FLOAT_EQ(LevelFrame::FitBand(10, 0, 960, 100, 800).orthographicSize, 10);
 }
+
+TEST(LevelFrameTest, ALevelDrawnAboveThePlayfieldIsFramedUnderTheTitleToo) {
+    // A bat at the top edge reaches half a unit over kTop; past kHighestTop the frame stops growing.
+    for (float top : {LevelFrame::kTop + 0.5f, LevelFrame::kHighestTop, 30.0f}) {
+        SCOPED_TRACE(top);
+        const float base = PuzzleRules::FittedOrthoSize(10, 540, 960);
+        const LevelFrame::Framing f = LevelFrame::FitBand(base, 540, 960, 125, 775, top);
+        EXPECT_NEAR(PixelOf(LevelFrame::kBottom, f, 960), 125, 0.5f);
+        EXPECT_NEAR(PixelOf(std::min(top, LevelFrame::kHighestTop), f, 960), 775, 0.5f);
+    }
+    // A top below the usual playfield's frames the usual playfield.
+    const LevelFrame::Framing plain = LevelFrame::FitBand(10, 540, 960, 125, 775);
+    EXPECT_FLOAT_EQ(LevelFrame::FitBand(10, 540, 960, 125, 775, 2.0f).orthographicSize, plain.orthographicSize);
+}

@@ -1,0 +1,132 @@
+#include "game/checks/LevelCover.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scenario/StepContext.h"
+#include "engine/scenario/StepRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/checks/RegisterGameChecks.h"
+#include "game/hud/GamePlay.h"
+#include "game/objects/Trap.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/Items.h"
+#include "game/puzzle/Level.h"
+#include "game/puzzle/LevelFrame.h"
+#include "game/puzzle/Node.h"
+#include "game/shop/UnlockRandomItem.h"
+#include "sdk/BannerStrip.h"
+
+namespace {
+
+struct Box {
+    std::string name;
+    eng::Rect rect;
+};
+
+float Area(const eng::Rect& r) { return std::max(0.0f, r.width) * std::max(0.0f, r.height); }
+
+float OverlapArea(const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Everything on the HUD a finger or an eye meets: the bars' buttons, the random offer
+// at the right edge, and the advert strip along the bottom.
+std::vector<Box> Covers(GamePlay& hud) {
+    std::vector<Box> out;
+    auto add = [&](eng::Node* n) {
+        if (!n || !n->ActiveInHierarchy()) return;
+        if (auto* rt = n->GetComponent<eng::RectTransform>()) out.push_back({n->name, rt->ScreenBounds()});
+    };
+    for (const eng::Ref<eng::Button>* b : {&hud.replayButton, &hud.hintButton, &hud.powerButton, &hud.skipButton,
+                                           &hud.selectLevelButton, &hud.shopButton, &hud.normalLevelButton})
+        if (eng::Button* button = b->Get()) add(button->node());
+    add(hud.removeAdsButton.Get());
+    if (UnlockRandomItem* offer = hud._unlockRandomItem.Get()) add(offer->node());
+    if (const float top = sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); top > 0)
+        out.push_back({"banner", {0, 0, static_cast<float>(eng::Screen::width()), top}});
+    return out;
+}
+
+// The level's objects the player must see or reach, with their boxes on the screen.
+std::vector<Box> Targets(Level& level, const eng::Camera& cam) {
+    std::vector<Box> out;
+    auto add = [&](const std::string& name, eng::Node* n, bool ownOnly) {
+        eng::Rect world;
+        if (n && n->ActiveInHierarchy() && LevelFrame::DrawnBox(n, ownOnly, world))
+            out.push_back({name, LevelFrame::ScreenRectOf(cam, world)});
+    };
+    for (const eng::Ref<Node>& r : level.listNodes)
+        if (Node* peg = r.Get())
+            add(std::string(peg->nodeType == NodeType::Finish ? "golden peg " : "peg ") + std::to_string(peg->nodeId),
+                peg->node(), true);
+    for (const eng::Ref<Items>& r : level.items)
+        if (Items* item = r.Get()) add("item " + item->node()->name, item->node(), false);
+    for (const eng::Ref<Trap>& r : level.traps)
+        if (Trap* trap = r.Get()) {
+            const char* kind = eng::EnumNames<TrapType>::ToName(static_cast<int>(trap->trapType));
+            add(std::string("trap ") + (kind ? kind : trap->node()->name), trap->node(), false);
+        }
+    add("the finish pad", level.finishPos.Get(), true);
+    return out;
+}
+
+// What the collecting form of the step found, for the level check to report.
+std::vector<std::string> gCollected;
+
+bool CheckCoverStep(eng::StepContext& c, const nlohmann::json& step) {
+    if (step["check_cover"] != true) return c.Fail("write the step as {\"check_cover\": true}");
+    const std::vector<LevelCover::Covered> found = LevelCover::Find();
+    if (found.empty()) return true;
+    // {"check_cover": true, "collect": "9:16"}: noted under that name, and the run goes on.
+    if (auto at = step.find("collect"); at != step.end() && at->is_string()) {
+        gCollected.push_back(at->get<std::string>() + ": " + LevelCover::Describe(found));
+        return true;
+    }
+    return c.Fail("covered by the HUD: " + LevelCover::Describe(found));
+}
+
+}  // namespace
+
+std::vector<LevelCover::Covered> LevelCover::Find() {
+    std::vector<Covered> out;
+    GameController* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    eng::Camera* cam = eng::Camera::main();
+    GamePlay* hud = GamePlay::Instance;
+    if (!level || !cam || !hud || !hud->node()->ActiveInHierarchy()) return out;
+    const std::vector<Box> covers = Covers(*hud);
+    for (const Box& t : Targets(*level, *cam)) {
+        const float area = Area(t.rect);
+        if (!(area > 0)) continue;
+        for (const Box& b : covers) {
+            const float f = OverlapArea(t.rect, b.rect) / area;
+            if (f >= kCoveredFraction) out.push_back({t.name, b.name, f});
+        }
+    }
+    return out;
+}
+
+std::string LevelCover::Describe(const std::vector<Covered>& list) {
+    std::string out;
+    for (const Covered& c : list) {
+        char pct[16];
+        std::snprintf(pct, sizeof pct, "%d%%", static_cast<int>(c.fraction * 100 + 0.5f));
+        out += (out.empty() ? "" : ", ") + c.object + " under " + c.by + " (" + pct + ")";
+    }
+    return out;
+}
+
+std::vector<std::string> LevelCover::TakeCollected() { return std::exchange(gCollected, {}); }
+
+void RegisterLevelCover() { eng::StepRegistry::Add("check_cover", CheckCoverStep, {"collect"}); }
