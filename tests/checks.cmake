@@ -43,6 +43,13 @@ add_test(NAME daily_kill_midway
           ${CMAKE_SOURCE_DIR}/tests/kill)
 set_tests_properties(daily_kill_midway PROPERTIES LABELS check TIMEOUT 120)
 
+# A room purchase (an item, a ride) killed (SIGKILL) once the item is written and
+# before the coins are taken: the next start has the coins and not the item.
+add_test(NAME room_kill_midway
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/room_kill_midway.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/kill)
+set_tests_properties(room_kill_midway PROPERTIES LABELS check TIMEOUT 120)
+
 # The installed program (cmake --install into a fresh prefix) and the Debian package.
 add_test(NAME install_run COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_run.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_run PROPERTIES LABELS check TIMEOUT 300)

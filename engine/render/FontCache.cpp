@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -14,12 +15,17 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    struct Open {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<std::string, int>, Open> open;
+    uint64_t frame = 1;
     // Fonts still open when the program ends are closed while the font renderer still runs.
     ~State() {
         if (!TTF_WasInit()) return;
-        for (auto& [key, f] : open)
-            if (f) TTF_CloseFont(f);
+        for (auto& [key, o] : open)
+            if (o.font) TTF_CloseFont(o.font);
     }
 };
 
@@ -29,8 +35,8 @@ State& S() {
 }
 
 void CloseAllLocked(State& s) {
-    for (auto& [key, f] : s.open)
-        if (f) TTF_CloseFont(f);
+    for (auto& [key, o] : s.open)
+        if (o.font) TTF_CloseFont(o.font);
     s.open.clear();
 }
 
@@ -41,15 +47,41 @@ TTF_Font* FontCache::Open(const std::string& file, int pixelSize, const char* lo
     State& s = S();
     std::lock_guard lock(s.mutex);
     auto key = std::make_pair(file, pixelSize);
-    if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+    if (auto it = s.open.find(key); it != s.open.end()) {
+        it->second.lastUsed = s.frame;
+        return it->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Once(LogLevel::Warn, logSource, std::string("cannot start the font renderer: ") + TTF_GetError());
-        return s.open[key] = nullptr;
+        return (s.open[key] = {nullptr, s.frame}).font;
     }
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (!f) Log::Once(LogLevel::Warn, logSource, "cannot open font " + file + ": " + TTF_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    return s.open[key] = f;
+    return (s.open[key] = {f, s.frame}).font;
+}
+
+void FontCache::EndFrame() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.open.size() > kKeepOpen) {
+        std::vector<std::pair<uint64_t, std::pair<std::string, int>>> idle;
+        for (auto& [key, o] : s.open)
+            if (o.lastUsed != s.frame) idle.push_back({o.lastUsed, key});
+        std::sort(idle.begin(), idle.end());
+        size_t excess = s.open.size() - kKeepOpen;
+        for (size_t i = 0; i < idle.size() && i < excess; ++i) {
+            auto it = s.open.find(idle[i].second);
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            s.open.erase(it);
+        }
+    }
+    ++s.frame;
+}
+
+size_t FontCache::OpenCount() {
+    std::lock_guard lock(S().mutex);
+    return S().open.size();
 }
 
 void FontCache::CloseAll() {

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
@@ -171,6 +172,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
     DebugDraw::Clear();
     SetViewport(target, nullptr);
     target.Textures()->EndFrame();
+    FontCache::EndFrame();
     return stats;
 }
 

@@ -228,6 +228,16 @@ void RegisterRoomChecks() {
             }
         return ProbeValue(out);
     });
+    RegPrefix("vehicleOwned", [](RoomPopup&, const std::string& name) {
+        RoomShopPopup* s = RoomShopPopup::Instance;
+        bool owned = false;
+        if (s)
+            for (VehicleType v : s->ListVehicleActives) {
+                const char* n = eng::EnumNames<VehicleType>::ToName(static_cast<int>(v));
+                owned = owned || (n && name == n);
+            }
+        return ProbeValue(owned);
+    });
     RegRoom("locked", [](Room& r) { return ProbeValue(r.IsLocked()); });
     RegRoom("player", [](Room& r) { return ProbeValue(std::string(RoomPlayerStateName(r.playerState()))); });
     RegRoom("playerX", [](Room& r) { return ProbeValue(double(r.MC() ? r.MC()->LocalPosition().x : 0)); });

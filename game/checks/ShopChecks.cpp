@@ -45,6 +45,7 @@
 #include "game/screens/UIController.h"
 #include "game/shop/UnlockRandomItem.h"
 #include "game/rewards/DailyRewardController.h"
+#include "game/rooms/RoomPurchase.h"
 
 namespace {
 using eng::ProbeValue;
@@ -126,17 +127,19 @@ bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
 // Stops the game for real (SIGKILL, as kill -9 does) the next time the store layer
 // reaches a stage: {"kill_at": "taking"} or {"kill_at": "paid-out"}.
 // A daily claim has its stages too: {"kill_at": "claiming"} (nothing stored yet) or
-// {"kill_at": "claimed"} (the claim and its gift stored, nothing shown yet).
+// {"kill_at": "claimed"} (the claim and its gift stored, nothing shown yet). A room
+// purchase has one: {"kill_at": "room-stored"} (the item written, the coins not yet).
 bool KillAtStep(eng::StepContext& c, const nlohmann::json& step) {
     const auto& v = step["kill_at"];
-    if (v != "taking" && v != "paid-out" && v != "claiming" && v != "claimed")
-        return c.Fail("write it as {\"kill_at\": \"taking\"}, \"paid-out\", \"claiming\" or \"claimed\"");
+    if (v != "taking" && v != "paid-out" && v != "claiming" && v != "claimed" && v != "room-stored")
+        return c.Fail("write it as {\"kill_at\": \"taking\"}, \"paid-out\", \"claiming\", \"claimed\" or \"room-stored\"");
     const std::string stage = v.get<std::string>();
     auto kill = [stage](const std::string& now) {
         if (now == stage) std::raise(SIGKILL);
     };
     StoreGrants::onStage = kill;
     DailyRewardController::onStage = kill;
+    RoomPurchase::onStage = kill;
     return true;
 }
 }  // namespace

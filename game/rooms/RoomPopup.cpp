@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefab.h"
 #include "engine/tween/Tweens.h"
@@ -354,10 +355,7 @@ bool RoomPopup::IsUnlockAll() const {
 
 void RoomPopup::PlaceCell(RoomCellView* cell, bool isChoose) {
     const int id = cell->CellID;
-    if (!IsUnlocked(id)) {
-        ListRoomUnlocks.push_back(id);
-        SectionSettings::SetListRoomUnlocks(ListRoomUnlocks);
-    }
+    if (!IsUnlocked(id)) StoreUnlock(id);
     // Everything of the same slot in the same room makes way: by the cells, so a room
     // that is not loaded keeps its sets right too, and by the loaded room's items.
     std::vector<int> group;
@@ -372,6 +370,18 @@ void RoomPopup::PlaceCell(RoomCellView* cell, bool isChoose) {
     if (!IsActive(id)) ListRoomActives.push_back(id);
     SectionSettings::SetListRoomActives(ListRoomActives);
     if (isChoose && room && room->ID == cell->RoomID) room->ChangeItem(id);
+}
+
+void RoomPopup::StoreUnlock(int id) {
+    std::vector<int> stored;
+    eng::Prefs::Transact([&] {
+        stored = SectionSettings::GetListRoomUnlocks();
+        if (Contains(stored, id)) return true;
+        stored.push_back(id);
+        SectionSettings::SetListRoomUnlocks(stored);
+        return true;
+    });
+    ListRoomUnlocks = stored;
 }
 
 void RoomPopup::ChangeItemOfRoom(RoomCellView* cell, bool isChoose) {
@@ -389,11 +399,11 @@ RoomPopup::Buy RoomPopup::BuyWithCoins(RoomCellView* cell) {
         cell->UnlockType != RoomUnlockType::Coin)
         return Buy::Refused;
     const int id = cell->CellID;
-    const bool paid = RoomPurchase::SpendCoins(RoomRules::kItemPrice, [this, id] {
-        ListRoomUnlocks.push_back(id);
-        SectionSettings::SetListRoomUnlocks(ListRoomUnlocks);
-    });
-    if (!paid) return Buy::NotEnoughCoins;
+    const bool paid = RoomPurchase::SpendCoins(RoomRules::kItemPrice, [this, id] { StoreUnlock(id); });
+    if (!paid) {
+        ListRoomUnlocks = SectionSettings::GetListRoomUnlocks();  // nothing of a refused purchase stays
+        return Buy::NotEnoughCoins;
+    }
     ChangeItemOfRoom(cell, true);
     return Buy::Bought;
 }

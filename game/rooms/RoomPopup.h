@@ -78,7 +78,8 @@ public:
     void ChangeItemOfRoom(RoomCellView* cell, bool isChoose);
     void UnlockBonusCellItem();
     void ActiveBonusCellItem();
-    // A locked coin item: checked, stored, then paid (RoomPurchase), then placed.
+    // A locked coin item: checked, then stored and paid in one transaction
+    // (RoomPurchase), then placed.
     Buy BuyWithCoins(RoomCellView* cell);
     void ShowNativeAd(bool show);
 
@@ -93,6 +94,9 @@ public:
 private:
     // Owns `cell` (stored when new) and places it instead of the rest of its slot.
     void PlaceCell(RoomCellView* cell, bool isChoose);
+    // Adds `id` to the stored unlocks as one read-modify-write (joining a transaction
+    // already open), so another copy's unlocks are kept; this popup's list follows.
+    void StoreUnlock(int id);
     void RefreshCells();
     void FitRoom();
 

@@ -7,11 +7,15 @@
 int RoomPurchase::Balance() { return SectionSettings::Coin(); }
 
 bool RoomPurchase::SpendCoins(int price, const std::function<void()>& store) {
-    if (price < 0 || Balance() < price) return false;
-    if (store) store();
-    // One transaction that takes the price only when the balance still holds it.
-    if (UIController* ui = UIController::Instance) ui->OnCoinChanged(-price, true);
-    else Wallet::Spend(price);
+    if (price < 0) return false;
+    auto within = [&](Wallet::Grant&) {
+        if (Balance() < price) return false;
+        if (store) store();
+        if (onStage) onStage("room-stored");
+        return true;
+    };
+    if (Wallet::Pay({.coins = -price}, within) == Wallet::Result::Refused) return false;
+    if (UIController* ui = UIController::Instance) ui->RefreshCoinText();
     spentThisRun += price;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/platform/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -120,10 +121,7 @@ void RoomShopPopup::ChangeVehicle(VehicleType vehicleType) {
         eng::Log::Warn("room") << "no shop cell sells vehicle " << static_cast<int>(vehicleType);
         return;
     }
-    if (!IsOwned(vehicleType)) {
-        ListVehicleActives.push_back(vehicleType);
-        SectionSettings::SetListVehicleActives(ListVehicleActives);
-    }
+    if (!IsOwned(vehicleType)) StoreOwned({vehicleType});
     CurrentVehicle = cell;
     SectionSettings::SetCurrentVehicleActive(vehicleType);
     for (auto& r : ShopVehicleItems)
@@ -131,18 +129,29 @@ void RoomShopPopup::ChangeVehicle(VehicleType vehicleType) {
     EventDispacher::Dispatch(EventName::On_Vehicle_Changed);
 }
 
+void RoomShopPopup::StoreOwned(const std::vector<VehicleType>& add) {
+    std::vector<VehicleType> stored;
+    eng::Prefs::Transact([&] {
+        stored = SectionSettings::GetListVehicleActives();
+        const size_t had = stored.size();
+        for (VehicleType v : add)
+            if (std::find(stored.begin(), stored.end(), v) == stored.end()) stored.push_back(v);
+        if (stored.size() != had) SectionSettings::SetListVehicleActives(stored);
+        return true;
+    });
+    ListVehicleActives = stored;
+}
+
 void RoomShopPopup::UnlockBonusVehicles() {
     if (!SectionSettings::IsBonus() && !SectionSettings::IsOptimalChoice()) return;
-    bool changed = false;
+    std::vector<VehicleType> add;
     for (auto& r : ShopVehicleItems) {
         ShopItem* s = r.Get();
         if (!s || s->Data.Type != ShopItemType::Vehicle || s->Data.UnlockType != ShopItemUnlockType::Bonus) continue;
-        if (IsOwned(s->Data.VehicleID)) continue;
-        ListVehicleActives.push_back(s->Data.VehicleID);
-        changed = true;
+        if (!IsOwned(s->Data.VehicleID)) add.push_back(s->Data.VehicleID);
     }
-    if (!changed) return;
-    SectionSettings::SetListVehicleActives(ListVehicleActives);
+    if (add.empty()) return;
+    StoreOwned(add);
     for (auto& r : ShopVehicleItems)
         if (ShopItem* s = r.Get()) s->UpdateUI();
 }

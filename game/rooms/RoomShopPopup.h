@@ -45,6 +45,10 @@ public:
 
     bool IsOpen() const;
     bool IsOwned(VehicleType v) const;
+    // Adds `add` to the stored vehicles as one read-modify-write (joining a transaction
+    // already open: a purchase stores its vehicle inside its payment), so another copy's
+    // vehicles are kept; this popup's list follows.
+    void StoreOwned(const std::vector<VehicleType>& add);
     ShopItem* CellOf(VehicleType v) const;
     const ShopData* CurrentVehicleData() const;
     // The free vehicle: the first vehicle cell.

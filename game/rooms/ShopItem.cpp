@@ -63,9 +63,12 @@ void ShopItem::OnItemClick() {
                 });
             break;
         case ShopItemUnlockType::Coin:
-            // A coin vehicle is bought like a room item: stored, then paid.
-            if (!RoomPurchase::SpendCoins(Data.Price, [shop, v] { shop->ChangeVehicle(v); }))
-                if (UIController* ui = UIController::Instance) ui->ShowCoinShop();
+            // A coin vehicle is bought like a room item: stored and paid in one
+            // transaction, then ridden.
+            if (RoomPurchase::SpendCoins(Data.Price, [shop, v] { shop->StoreOwned({v}); }))
+                shop->ChangeVehicle(v);
+            else if (UIController* ui = UIController::Instance)
+                ui->ShowCoinShop();
             break;
         case ShopItemUnlockType::Bonus:
             // The pack grants it (RoomShopPopup::UnlockBonusVehicles).

@@ -329,8 +329,11 @@ void UIController::ComingSoon(const std::string& what) {
 // wallet also counts what was earned, whichever door the coins came in by.
 void UIController::OnCoinChanged(int value, bool isUpdateCoinText) {
     Wallet::AddCoins(value);
-    if (isUpdateCoinText)
-        if (auto* c = coinContainer.Get()) c->UpdateCoinText(ShownCoin());
+    if (isUpdateCoinText) RefreshCoinText();
+}
+
+void UIController::RefreshCoinText() {
+    if (auto* c = coinContainer.Get()) c->UpdateCoinText(ShownCoin());
 }
 
 int UIController::ShownCoin() const { return SectionSettings::Coin() - coinsInFlight_; }

@@ -94,6 +94,9 @@ public:
     // Every change of the balance goes through here: stored at once, counted into the
     // game controller's earnings when positive, and shown at once when asked.
     void OnCoinChanged(int value, bool isUpdateCoinText = true);
+    // Shows the stored balance (less the coins in the air) on the counter: after a
+    // change paid as part of a larger transaction, as a room purchase is.
+    void RefreshCoinText();
     // Stores `coinEarned` coins at once and flies them from `startPosition` (a point in
     // UI node space: the position of the button or object they come from) into the
     // counter, whose text shows the new balance when the last icon lands.
