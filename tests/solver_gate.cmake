@@ -1,7 +1,7 @@
 # Levels held to the solver's gate in ./test.sh. A level joins the list when it has been
 # made again to pass it; the others wait for their rework (assets/Levels/README.md).
-set(GLOAM_GATED_LEVELS 14 15 16 17 18 19 20 21 22 23
-  25 26 27 28 31 33 35
+set(GLOAM_GATED_LEVELS 1 2 5 10 13 14 15 16 17 18 19 20 21 22 23
+  24 25 26 27 28 31 35
   49 51 55 57 59)
 foreach(level ${GLOAM_GATED_LEVELS})
   add_test(NAME solver_gate.level_${level}

@@ -41,9 +41,9 @@ void BuildList(eng::Node* canvas, ListLevel* list) {
     eng::Node* box = UiBuilder::Fill(canvas, "BeatListContainer");
     UiBuilder::AddImage(box, "", kNight);
     eng::Node* title = UiBuilder::Create(box, "BeatListTitle", {0.5f, 1}, {0.5f, 1}, {0, -230}, {1000, 140});
-    UiBuilder::AddText(title, "BEAT PARTY", 96, Color::White(), 6, kInk);
+    UiBuilder::AddText(title, "", 96, Color::White(), 6, kInk)->SetKey("beat_party");
     eng::Node* hint = UiBuilder::Create(box, "BeatListHint", {0.5f, 1}, {0.5f, 1}, {0, -340}, {1000, 80});
-    UiBuilder::AddText(hint, "Drop the sounds on the singers!", 48, kCream);
+    UiBuilder::AddText(hint, "", 48, kCream)->SetKey("drop_the_sounds");
     // The medium-rectangle advert takes the middle of this screen: the stages sit below
     // it, four to a row, above the banner.
     const int total = GameController::TotalLevel();
@@ -99,7 +99,8 @@ void BuildAlert(eng::Scene& scene, AlertShowAdsPopup* alert) {
     eng::Node* panel = UiBuilder::At(box, "BeatAlertPanel", {0, 0}, {760, 300});
     UiBuilder::AddImage(panel, "UI/panel", Color::White(), eng::ImageType::Sliced);
     eng::Node* label = UiBuilder::At(panel, "BeatAlertText", {0, 0}, {700, 200});
-    alert->_showAdsText = UiBuilder::AddText(label, "Show ADS after 3s", 60, kInk);
+    alert->_showAdsText = UiBuilder::AddText(label, "", 60, kInk);
+    alert->_showAdsText->SetKey("show_ads_after_n", {"3"});
     alert->_container = box->AddComponent<eng::CanvasGroup>();
     box->SetActive(false);
     (void)scene;

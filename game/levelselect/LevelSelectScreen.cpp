@@ -92,7 +92,7 @@ void LevelSelectScreen::Build(eng::Scene& scene, UIController& ui) {
     eng::Image* header = GameScreens::ImageAt(scene, container, "Header", "UI/panel_header", {0.5f, 1}, {0, -230}, {600, 150});
     header->type = eng::ImageType::Sliced;
     header->raycastTarget = false;
-    eng::Text* title = GameScreens::Label(scene, header->node(), "Title", "SELECT LEVEL", 64, kCentre, {0, 4}, {470, 130});
+    eng::Text* title = GameScreens::Label(scene, header->node(), "Title", eng::Tr("select_level"), 64, kCentre, {0, 4}, {470, 130});
     title->color = Color::White();
     title->outlineColor = kInk;
     title->outlineWidth = 4;

@@ -369,7 +369,7 @@ void CrossAdsManager::LoadLinkGame() {
     if (input.id == 0) return;  // nothing shown: nothing to open
     CrossAdsPanel* p = crossAdsPanel.Get();
     if (eng::Platform::internetReachability() == eng::NetworkReachability::NotReachable) {
-        if (p && p->textGameName.Get()) p->textGameName->text = "Connect Internet!";
+        if (p && p->textGameName.Get()) p->textGameName->SetKey("connect_internet");
         return;
     }
     eng::WebAddress page = eng::WebAddress::Parse(input.gameUrl);
