@@ -1,28 +1,60 @@
-"""Levels 37 to 48 (orchard and quarry): part of the set levels_b.py writes and checks."""
-from levelkit_b import Level, level
+"""Levels 37 to 48 (orchard and quarry): part of the set levels_b.py writes and checks.
 
+These are the combination levels: each puts two ideas met before into one puzzle, so that the
+order of the moves, a lure or a moment matters, with a rest (a side file marked "rest") after
+each hard one. Most pads stand on a ledge right under their golden pegs, high over the grass,
+so only the drop from the golden pegs lands on them.
+"""
+import json
+import os
+
+from levelkit_b import Level as KitLevel, level, LEVEL_DIR
+
+
+class Level(KitLevel):
+    """A kit level that can be marked a rest in its side file."""
+    rest = False
+
+    def write(self):
+        super().write()
+        if self.rest:
+            path = os.path.join(LEVEL_DIR, "Checks", "level_%d.json" % self.n)
+            with open(path) as f:
+                doc = json.load(f)
+            doc["rest"] = True
+            with open(path, "w") as f:
+                json.dump(doc, f, indent=1)
+                f.write("\n")
+        return self
+
+
+def roof_pad(L, x, y, width=2.0):
+    """The pad on a ledge whose top is at y: only a body coming straight down onto it wins."""
+    L.ledge("roof", x, round(y - 0.25, 2), round(width / 3.0, 3))
+    L.pad(x, y)
 
 @level
 def L37():
     L = Level(37, "Shopping on the way down",
-              "the gem hangs low among the spikes; the golden pegs are in plain reach but a win needs the gem first.",
+              "the gem hangs low over the spikes, out of reach of the start and of the golden pegs: a hand goes down"
+              " to the low peg first, and the other fetches the gem from there on its way up to the golden pegs.",
               theme="orchard")
-    L.node("n0", -4.2, 3.2, hand=True)
-    L.node("n1", -2.4, 3.2, hand=True)
-    L.node("n2", -1.4, -1.0)
-    L.finish("f0", 1.6, 2.6)
-    L.finish("f1", 3.8, 3.2)
-    L.pad(2.6)
-    L.gem("gem", -1.4, -1.7)
-    i = L.trap("sp0", "Spikes", -3.2, -6.9, "TrapNormal")
-    L.trap("sp1", "Spikes", -1.2, -6.9, "TrapNormal")
+    L.node("n0", -3.6, 4.6, hand=True)
+    L.node("n1", -1.8, 4.8, hand=True)
+    L.node("low", -2.4, -2.2)
+    L.finish("f0", 2.0, 4.2)
+    L.finish("f1", 3.8, 4.6)
+    roof_pad(L, 2.9, 0.8)
+    L.gem("gem", 0.2, -5.0)
+    i = L.trap("sp0", "Spikes", -1.6, -6.9, "TrapNormal")
+    L.trap("sp1", "Spikes", 0.4, -6.9, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "n2", -0.3)
-    L.hint("n0", "f0", 0.3)
-    L.hint("n2", "f1", -0.2)
+    L.hint("n0", "low", 0.2)
+    L.hint("n1", "f0", -0.2, via=[(0.2, -5.0)])
+    L.hint("low", "f1", -0.2)
     L.wrong("straight up to the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
-    L.wrong("let go under the gem", [("n1", "n2"), ("n2", (-0.4, -3.0))], "trap", trap="Normal", index=i)
-    L.dress(deco_x=(-4.6, None, 0.6, None, 4.9))
+    L.wrong("let go under the gem", [("n0", "low"), ("n1", (0.0, 2.6))], "trap", trap="Normal", index=i)
+    L.dress(figures=((-4.0, 1), (4.4, -1)), deco_x=(-4.9, None, None, 2.2, None))
     return L
 
 
