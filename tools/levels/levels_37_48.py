@@ -61,65 +61,70 @@ def L37():
 @level
 def L39():
     L = Level(39, "Pay as you float",
-              "a rest, and the balloon again: it carries a peg up past coins that only a hand lifted by it can reach;"
-              " sweep the free hand through them on its way up to the golden pegs, and get off before the arms part.",
+              "a rest, and the balloon again: it waits by the start until a hand takes its peg, then carries it up"
+              " towards golden pegs no reach from below gets to. The coin hangs high on the left, out of reach of"
+              " everything but a hand lifted by the balloon: sweep the free hand through it on its way to the golden"
+              " pegs, and get off before the arms part.",
               theme="orchard")
-    L.node("n0", -4.6, -1.0, hand=True)
-    L.node("n1", -3.0, -1.0, hand=True)
-    L.finish("f0", 1.6, 6.4)
-    L.finish("f1", 3.6, 6.0)
-    L.pad(2.6)
-    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, BALLOON_38], "name": "balloon",
+    L.rest = True
+    L.node("n0", -4.0, -0.6, hand=True)
+    L.node("n1", -2.4, -0.8, hand=True)
+    L.finish("f0", 2.0, 6.4)
+    L.finish("f1", 3.8, 6.2)
+    roof_pad(L, 2.9, 2.8)
+    L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [BALLOON_39[0], BALLOON_39[1]],
+             "name": "balloon",
              "overrides": {"#root/BalloonHandle": {"pos0": "#bp0", "pos1": "#bp1", "node": "#b/Node"}},
              "children": [{"id": "b", "prefab": "Prefabs/Node", "position": [0, 0]}]})
     L.nodes.append("b")
-    L.pos["b"] = (-1.0, BALLOON_38 + 1.3)  # where its peg is when the first move ends
-    L.point("bp0", -1.0, BALLOON_38)
-    L.point("bp1", -1.0, 6.8)
-    L.coins("coins", COINS_38)
+    L.pos["b"] = BALLOON_39
+    L.point("bp0", BALLOON_39[0], BALLOON_39[1])
+    L.point("bp1", BALLOON_39[0], 7.6)
+    L.coins("coins", [COIN_39])
     L.start("n0", "n1")
     L.hint("n1", "b", 0.3)
-    L.hint("n0", "f0", 0.0, via=COINS_38)
-    L.hint(RIDE_38, "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
+    L.hint("n0", "f0", 0.0, via=[COIN_39])
+    L.hint(RIDE_39, "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
     L.wrong("ride it to the top", [("n1", "b"), "wait", "wait"], "overstretch")
-    L.wrong("let go at once", [("n1", (-3.0, -4.0))], "drop-loss")
-    L.wrong("the balloon, then straight for the golden pegs", [("n1", "b"), ("n0", "f0"), (RIDE_38, "f1")], "item-loss")
+    L.wrong("let go at once", [("n1", (-2.4, -3.6))], "drop-loss")
+    L.wrong("the balloon, then straight for the golden pegs", [("n1", "b"), ("n0", "f0"), (RIDE_39, "f1")],
+            "item-loss")
     L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(-4.6, None, 0.6, None, 4.9))
     return L
 
 
-COINS_38 = [(-3.4, 2.6), (-2.4, 4.2), (-0.8, 5.4)]
-# the balloon sets off from low down, so its peg comes up past the start's height a few seconds in and a
-# first look round the level does not cost the ride
-BALLOON_38 = -2.4
-RIDE_38 = (-1.0, -0.5)
+BALLOON_39 = (-0.8, -1.0)
+COIN_39 = (-3.0, 7.2)
+RIDE_39 = (-0.8, 0.5)
 
 
 @level
 def L38():
     L = Level(38, "Lights out, please",
-              "a laser guards the low golden pegs; a hand on the ray emitter slides a bar into the beam first.",
+              "a climb from the lower right to golden pegs at the top left, and a laser's beam across the whole room"
+              " between: any hand or arm that crosses it is caught. A hand that touches the ray emitter low on the"
+              " right slides a bar in front of the laser's mouth; touch it first, and the beam is gone by the time"
+              " the hand rises through where it was.",
               theme="orchard")
-    L.node("n0", -3.8, 4.2, hand=True)
-    L.node("n1", -2.0, 4.2, hand=True)
-    L.node("n2", 2.6, 4.6)
-    L.finish("f0", -0.6, -2.0)
-    L.finish("f1", 1.8, -2.4)
-    L.pad(0.6)
-    i = L.trap("laser", "Laser", -5.2, 0.2, "TrapLazer")
-    L.wall("wallR", 5.5, 0.2, 0.25, 0.5)
-    L.prefab("ray", "Prefabs/Objects/Ray", 0.2, 5.6, name="ray",
+    L.node("n0", 0.8, -2.2, hand=True)
+    L.node("n1", 2.6, -2.4, hand=True)
+    L.node("mid", 3.4, 3.8)
+    L.finish("f0", -2.6, 5.6)
+    L.finish("f1", -4.2, 5.4)
+    roof_pad(L, -3.4, 1.6)
+    i = L.trap("laser", "Laser", -5.0, 3.0, "TrapLazer")
+    L.prefab("ray", "Prefabs/Objects/Ray", 4.6, -3.2, rotation=180, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -4.4, 3.0, name="rbar")
-    L.point("rbar0", -4.4, 3.0)
-    L.point("rbar1", -4.4, 0.2)
+    L.prefab("rbar", "Prefabs/Objects/Bar", -4.5, 4.3, name="rbar")
+    L.point("rbar0", -4.5, 4.3)
+    L.point("rbar1", -4.5, 3.0)
     L.start("n0", "n1")
-    L.hint("n1", "n2", 1.0)
+    L.hint("n1", "mid", 0.0, via=[(4.6, -3.2)])
     L.hint("n0", "f0", 0.2)
-    L.hint("n2", "f1", -0.2)
-    L.wrong("straight down to the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
-    L.wrong("let go over the pad", [("n0", (-4.4, 1.8))], "trap", trap="Lazer", index=i)
-    L.dress()
+    L.hint("mid", "f1", 0.2)
+    L.wrong("straight up to the high peg", [("n1", "mid")], "trap", trap="Lazer", index=i)
+    L.wrong("let go under the pad", [("n0", (-0.4, -4.0))], "drop-loss")
+    L.dress(figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, None, None))
     return L
 
 
