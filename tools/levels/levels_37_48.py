@@ -36,8 +36,8 @@ def roof_pad(L, x, y, width=2.0):
 @level
 def L37():
     L = Level(37, "Shopping on the way down",
-              "the gem hangs low over the spikes, out of reach of the start and of the golden pegs: a hand goes down"
-              " to the low peg first, and the other fetches the gem from there on its way up to the golden pegs.",
+              "the coin hangs low over the spikes, out of reach of the start and of the golden pegs: a hand goes down"
+              " to the low peg first, and the other fetches the coin from there on its way up to the golden pegs.",
               theme="orchard")
     L.node("n0", -3.6, 4.6, hand=True)
     L.node("n1", -1.8, 4.8, hand=True)
@@ -45,7 +45,7 @@ def L37():
     L.finish("f0", 2.0, 4.2)
     L.finish("f1", 3.8, 4.6)
     roof_pad(L, 2.9, 0.8)
-    L.gem("gem", 0.2, -5.0)
+    L.coins("coin", [(0.2, -5.0)])
     i = L.trap("sp0", "Spikes", -1.6, -6.9, "TrapNormal")
     L.trap("sp1", "Spikes", 0.4, -6.9, "TrapNormal")
     L.start("n0", "n1")
@@ -53,7 +53,7 @@ def L37():
     L.hint("n1", "f0", -0.2, via=[(0.2, -5.0)])
     L.hint("low", "f1", -0.2)
     L.wrong("straight up to the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
-    L.wrong("let go under the gem", [("n0", "low"), ("n1", (0.0, 2.6))], "trap", trap="Normal", index=i)
+    L.wrong("let go under the coin", [("n0", "low"), ("n1", (0.0, 2.6))], "trap", trap="Normal", index=i)
     L.dress(figures=((-4.0, 1), (4.4, -1)), deco_x=(-4.9, None, None, 2.2, None))
     return L
 
@@ -131,35 +131,38 @@ def L38():
 @level
 def L40():
     L = Level(40, "Mind his head",
-              "a guard keeps the far golden peg; the lever tips the loose rock onto his head first.",
+              "right to left: the golden pegs are in plain reach, but a native guard stands on the pad's ledge under"
+              " them and catches the drop. A loose rock sits on a shelf over his head; the lever that slides the"
+              " shelf lies low by the spikes, and only a hand whose partner holds the low peg reaches it. Low peg,"
+              " lever on the way to a golden peg, then the other golden peg: the rock is down before the drop.",
               theme="orchard")
-    L.node("n0", -4.2, 3.4, hand=True)
-    L.node("n1", -2.6, 3.4, hand=True)
-    L.node("n2", 0.4, 4.0)
-    L.finish("f0", 2.2, 0.8)
-    L.finish("f1", 4.2, 1.2)
-    L.pad(3.3)
-    L.ledge("perch", 4.2, -1.45, 0.6)
-    i = L.trap("native", "Native", 4.2, -1.2, "TrapNative", scale=[-1, 1])
-    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
-    L.trap("sp2", "Spikes", 1.0, -7.25, "TrapNormal")
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 6.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 5.6, rotation=90, name="shelf")
-    L.point("shelf0", 4.2, 5.6)
-    L.point("shelf1", 6.2, 5.6)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.1, 4.55, name="lever",
+    L.node("n0", 1.8, 4.6, hand=True)
+    L.node("n1", 3.6, 4.4, hand=True)
+    L.node("low", 0.0, -1.0)
+    L.finish("f0", -3.8, 3.6)
+    L.finish("f1", -2.0, 3.8)
+    roof_pad(L, -2.9, -2.6)
+    i = L.trap("native", "Native", -2.9, -2.6, "TrapNative")
+    j = L.trap("sp0", "Spikes", -0.4, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", 1.4, -7.25, "TrapNormal")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-2.9, 6.83]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", -2.9, 6.4, rotation=90, name="shelf")
+    L.point("shelf0", -2.9, 6.4)
+    L.point("shelf1", -5.2, 6.4)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", LEVER_40[0], LEVER_40[1], name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
     L.start("n0", "n1")
-    L.hint("n1", "n2", 0.8)
-    L.hint("n0", "f0", 0.3)
-    L.hint("n2", "f1", -0.3)
-    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
-    L.wrong("one golden peg and let go", [("n1", "n2"), ("n0", "f0"), ("n2", (0.4, 6.0))], "trap", trap="Normal",
-            index=j + 2)
-    L.dress(figures=((-1.8, 1), (-3.6, 1)), deco_x=(-4.8, None, None, None, 4.9))
+    L.hint("n0", "low", 0.2)
+    L.hint("n1", "f1", 0.2, via=[LEVER_40])
+    L.hint("low", "f0", -0.2)
+    L.wrong("straight onto the golden pegs", [("n0", "f1"), ("n1", "f0")], "trap", trap="Native", index=i)
+    L.wrong("let go from the low peg", [("n0", "low"), ("n1", (2.4, 1.6))], "trap", trap="Normal", index=j + 1)
+    L.dress(figures=((3.8, -1), (-4.6, 1)), deco_x=(-4.9, None, None, None, 4.9))
     return L
+
+
+LEVER_40 = (-1.0, -5.0)
 
 
 @level
