@@ -28,6 +28,12 @@ class Level(KitLevel):
         return self
 
 
+def step_pad(L, x, width=1.6):
+    """The pad on a small step whose top is 4.9 above the grass: only a body that lands on it wins."""
+    L.ledge("step", x, -2.65, round(width / 3.0, 3))
+    L.pad(x, -2.4)
+
+
 def roof_pad(L, x, y, width=2.0):
     """The pad on a ledge whose top is at y: only a body coming straight down onto it wins."""
     L.ledge("roof", x, round(y - 0.25, 2), round(width / 3.0, 3))
@@ -168,24 +174,30 @@ LEVER_40 = (-1.0, -5.0)
 @level
 def L41():
     L = Level(41, "Knock, knock",
-              "a rest: a lid covers the pad until a hand flicks the switch; flick it twice and the lid is back.",
+              "a rest: the pad stands on a small step, and a slanted lid over it throws any body that lands on it off"
+              " onto the grass. The switch that opens the lid hangs just over the reach across: knock on it on the"
+              " way over, then let go from the far peg. Knock twice and the lid is back.",
               theme="orchard")
+    L.rest = True
     L.node("n0", -3.4, 4.4, hand=True)
     L.node("n1", -1.6, 4.4, hand=True)
     L.node("n2", 2.2, 4.4)
-    L.pad(0.4)
-    L.prefab("lid", "Prefabs/Platform", 0.4, -2.6, scale=[2.2, 1.0], name="lid")
-    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 0.3, 5.3, name="toggle",
+    step_pad(L, PAD_41)
+    L.prefab("lid", "Prefabs/Platform", PAD_41, -1.5, scale=[0.7, 1.0], rotation=30, name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 0.3, 5.6, name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
     L.start("n0", "n1")
-    L.hint("n1", "n2", 0.5)
-    L.hint("n0", (-2.6, 1.6), 0.0)
-    L.wrong("let go at once", [("n0", (-2.6, 1.6))], "drop-loss")
-    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-2.6, 1.6))], "drop-loss")
-    L.wrong("over the switch and back again", [("n1", [(0.3, 5.3)], "n2"), ("n2", [(0.3, 5.3)], "n1"),
-                                                ("n0", (-2.6, 1.6))], "drop-loss")
+    L.hint("n1", "n2", 0.0, via=[(0.3, 5.6)])
+    L.hint("n0", (-2.4, 2.0), 0.0)
+    L.wrong("let go at once", [("n0", (-2.4, 2.0))], "drop-loss")
+    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-2.4, 2.0))], "drop-loss")
+    L.wrong("over the switch and back again", [("n1", [(0.3, 5.6)], "n2"), ("n2", [(0.3, 5.6)], "n1"),
+                                                ("n0", (-2.4, 2.0))], "drop-loss")
     L.dress(figures=((-2.6, 1), (3.6, -1)), deco_x=(-4.6, -3.8, None, 2.6, 4.8))
     return L
+
+
+PAD_41 = 1.4
 
 
 @level
