@@ -203,31 +203,33 @@ PAD_41 = 1.4
 @level
 def L42():
     L = Level(42, "Three wishes",
-              "three stars: one over the way across, one by the far pad, one down by a low peg the easy road skips."
-              " The lamp by the pad shows which ones came along.",
+              "a climb from the lower left to golden pegs at the top right, three stars on the way: one low on the"
+              " right that only a hand still at the start reaches, one high on the left that only a hand on the"
+              " middle peg reaches, one by the pad. Low star first: once both hands have climbed it is out of reach."
+              " The lamp by the pad shows which came along.",
               theme="orchard")
-    L.node("n0", -4.2, 4.0, hand=True)
-    L.node("n1", -2.6, 4.0, hand=True)
-    L.node("n2", 1.2, 4.4)
-    L.node("n3", -2.2, -0.8)
-    L.finish("f0", 2.6, 1.0)
-    L.finish("f1", 4.4, 1.6)
-    L.pad(3.5)
-    L.stars("stars", [(-0.89, 5.52), (-1.85, -1.25), (3.21, 2.27)], slots_y=7.2)
-    L.lamp(1.4, -6.8, shown=[(1.0, -6.0), (1.4, -5.8), (1.8, -6.0)])
-    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.node("n0", -4.0, -1.6, hand=True)
+    L.node("n1", -2.2, -1.8, hand=True)
+    L.node("mid", -0.6, 4.0)
+    L.finish("f0", 2.2, 6.2)
+    L.finish("f1", 3.8, 6.4)
+    roof_pad(L, 3.0, 2.8)
+    L.stars("stars", [STARS_42[0], STARS_42[1], STARS_42[2]], slots_y=7.6)
+    L.lamp(3.2, -6.8, shown=[(2.8, -6.0), (3.2, -5.8), (3.6, -6.0)])
+    i = L.trap("sp0", "Spikes", 1.0, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.4, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "n2", 1.4)
-    L.hint("n0", "n3", -0.3)
-    L.hint("n3", "f0", 0.3)
-    L.hint("n2", "f1", -0.3)
-    L.wrong("the high road only", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"), ("n0", "f0"),
-                                   ("n2", [(3.21, 2.27)], "f1")], "star-loss")
-    L.wrong("let go for the low star", [("n1", [(-1.63, 5.2), (-0.89, 5.52), (0.0, 5.37)], "n2"),
-                                        ("n0", (-0.9, -1.9))], "trap", trap="Normal", index=i + 1)
-    L.dress(deco_x=(-4.8, None, None, None, 5.0))
+    L.hint("n1", "mid", -0.2, via=[STARS_42[0]])
+    L.hint("n0", "f0", 0.2, via=[STARS_42[1]])
+    L.hint("mid", "f1", 0.2, via=[STARS_42[2]])
+    L.wrong("straight up", [("n1", "mid"), ("n0", [STARS_42[1]], "f0"), ("mid", [STARS_42[2]], "f1")],
+            "star-loss")
+    L.wrong("let go for the low star", [("n1", (0.4, -3.6))], "trap", trap="Normal", index=i + 1)
+    L.dress(figures=((-3.6, 1), (4.7, -1)), deco_x=(-4.8, None, None, None, None))
     return L
+
+
+STARS_42 = [(1.8, -4.4), (-3.0, 6.6), (4.6, 4.6)]
 
 
 @level
