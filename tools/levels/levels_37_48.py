@@ -8,7 +8,7 @@ so only the drop from the golden pegs lands on them.
 import json
 import os
 
-from levelkit_b import Level as KitLevel, level, LEVEL_DIR
+from levelkit_b import Level as KitLevel, level, LEVEL_DIR, r2
 
 
 class Level(KitLevel):
@@ -235,26 +235,36 @@ STARS_42 = [(1.8, -4.4), (-3.0, 6.6), (4.6, 4.6)]
 @level
 def L43():
     L = Level(43, "Say cheese",
-              "a camera watches the drop below the golden pegs; its switch hangs just above it. Coins ride high.",
+              "the golden pegs are in plain reach, but a security camera watches where the body hangs from them, and"
+              " the coin floats high on the left, out of reach of the start and of the golden pegs alike. The"
+              " camera's switch sits low behind the start: touch it on the way up to the high peg, take the coin"
+              " from there on the way across, then the last golden peg.",
               theme="quarry")
-    L.node("n0", -4.0, 4.4, hand=True)
-    L.node("n1", -2.4, 4.4, hand=True)
-    L.node("n2", 1.2, 4.6)
-    L.finish("f0", 2.0, 3.0)
-    L.finish("f1", 4.0, 3.4)
-    L.pad(3.0)
-    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.8, -1.8, rotation=180, name="cam")
+    L.node("n0", -3.4, 0.2, hand=True)
+    L.node("n1", -1.6, 0.4, hand=True)
+    L.node("high", -3.0, 6.0)
+    L.finish("f0", 2.2, 2.2)
+    L.finish("f1", 3.8, 2.0)
+    roof_pad(L, 3.0, -2.4)
+    lx, ly = LEVER_43
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", lx, ly, name="cam",
+             overrides={"#view": {"position": [r2(0.5 - lx), r2(-0.6 - ly)]},
+                        "#lose": {"position": [r2(1.9 - lx), r2(-1.0 - ly)]}})
     L.features.append("#cam/FeatureCamera")
-    L.coins("coins", [(-1.21, 5.28), (-0.08, 5.34)])
+    L.coins("coins", [COIN_43])
     L.start("n0", "n1")
-    L.hint("n1", "n2", 1.0)
-    L.hint("n0", "f0", 0.3)
-    L.hint("n2", "f1", 0.1, via=[(4.8, 0.6), (4.8, -1.8)])
-    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
-    L.wrong("coins but no switch", [("n1", [(-1.21, 5.28), (-0.08, 5.34)], "n2"), ("n0", "f0"), ("n2", "f1")],
+    L.hint("n0", "high", 0.2, via=[LEVER_43])
+    L.hint("n1", "f0", 0.2, via=[COIN_43])
+    L.hint("high", "f1", -0.2)
+    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="View")
+    L.wrong("the coin but not the switch", [("n0", "high"), ("n1", [COIN_43], "f0"), ("high", "f1")],
             "trap", trap="View")
     L.dress(figures=((-1.6, 1), (-3.4, 1)), deco_x=(-4.7, None, 0.4, 1.6, None))
     return L
+
+
+LEVER_43 = (-4.8, -2.0)
+COIN_43 = (-3.0, 8.2)
 
 
 @level
