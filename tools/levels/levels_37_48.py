@@ -299,25 +299,32 @@ def L44():
 @level
 def L45():
     L = Level(45, "No time to dawdle",
-              "a rest: a bat wakes at the first move and comes for the body. Two long reaches beat it; the cosy"
-              " stepping stones do not.",
+              "a rest: a bat hangs asleep on the straight way from the low hand to the golden pegs, and wakes at the"
+              " first move to chase the body. The high hand's long reach to the far golden peg first, then the low"
+              " hand up to the near one, and the drop is done before the bat gets there; the cosy peg on the way"
+              " costs the time it does not have.",
               theme="quarry")
-    L.node("n0", -4.2, 3.0, hand=True)
-    L.node("n1", -2.6, 3.0, hand=True)
-    L.node("n2", -0.6, 3.6)
-    L.node("n3", 1.2, 3.4)
-    L.finish("f0", 2.8, 2.6)
-    L.finish("f1", 4.4, 3.0)
-    L.pad(3.6)
-    i = L.trap("bat", "Bat", 4.8, 7.0, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
+    L.rest = True
+    L.node("n0", -4.0, 1.8, hand=True)
+    L.node("n1", -2.2, 4.6, hand=True)
+    L.node("cosy", 2.7, 5.1)
+    L.finish("f0", 1.9, 4.2)
+    L.finish("f1", 3.6, 4.4)
+    roof_pad(L, 2.75, 0.7)
+    i = L.trap("bat", "Bat", ROOST_45[0], ROOST_45[1], "TrapNormal",
+               overrides={"#root/TrapDracula": {"speed": BAT_SPEED_45}})
     L.start("n0", "n1")
-    L.hint("n1", "f0", 0.25)
-    L.hint("n0", "f1", 0.3)
-    L.wrong("the stepping stones, carefully", [("n1", "n2"), "wait", ("n0", "n3"), ("n2", "f0"), ("n3", "f1")],
-            "trap", trap="Normal", index=i)
-    L.wrong("let go at once", [("n0", (-4.6, 1.0))], "drop-loss")
+    L.hint("n1", "f1", 0.15)
+    L.hint("n0", "f0", -0.25)
+    L.wrong("the cosy peg first", [("n0", "cosy"), ("n1", "f1"), ("cosy", "f0")], "trap", trap="Normal",
+            index=i)
+    L.wrong("let go at once", [("n0", (-3.0, -0.6))], "drop-loss")
     L.dress(figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None))
     return L
+
+
+ROOST_45 = (-3.0, 7.8)
+BAT_SPEED_45 = 2.2
 
 
 @level
