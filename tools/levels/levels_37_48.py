@@ -330,57 +330,67 @@ BAT_SPEED_45 = 2.2
 @level
 def L46():
     L = Level(46, "First things first",
-              "two pieces at opposite corners: the low one is out of reach once a hand holds a golden peg, the high one"
-              " is reached from there. Springs wait under a fall.",
+              "two pieces at opposite corners: the low one, bottom left, is reached only from the low peg and is out"
+              " of reach once a hand holds a golden peg; the high one, top right, is reached only from a golden"
+              " peg. Low peg, the low piece on the way to the near golden peg, the high piece on the way to the far"
+              " one. Springs wait under a fall.",
               theme="quarry")
-    L.node("n0", -4.2, 4.6, hand=True)
-    L.node("n1", -2.6, 4.6, hand=True)
-    L.node("n3", -3.4, -1.0)
-    L.node("n2", 0.2, 2.8)
-    L.finish("f0", 2.4, 1.4)
-    L.finish("f1", 4.4, 2.0)
-    L.pad(3.4)
-    L.pieces("pieces", [(-4.5, -2.1), (4.7, 4.6)], icon=(1.6, 6.6))
-    i = L.trap("spr0", "Spring", -3.6, -7.0, "TrapSpring")
-    L.trap("spr1", "Spring", -2.0, -7.0, "TrapSpring")
+    L.node("n0", -4.2, 3.6, hand=True)
+    L.node("n1", -2.4, 3.8, hand=True)
+    L.node("low", -3.0, -0.6)
+    L.finish("f0", 1.8, 3.0)
+    L.finish("f1", 3.6, 3.2)
+    roof_pad(L, 2.7, -0.4)
+    L.pieces("pieces", [PIECES_46[0], PIECES_46[1]], icon=(1.6, 7.0))
+    i = L.trap("spr0", "Spring", -4.0, -7.0, "TrapSpring")
+    L.trap("spr1", "Spring", -2.2, -7.0, "TrapSpring")
     L.trap("spr2", "Spring", -0.4, -7.0, "TrapSpring")
     L.start("n0", "n1")
-    L.hint("n0", "n3", 0.25, via=[(-4.5, -2.1)])
-    L.hint("n1", "n2", -0.2)
-    L.hint("n3", "f0", 0.2)
-    L.hint("n2", "f1", -0.2, via=[(4.7, 4.6)])
-    L.wrong("the golden pegs first", [("n1", "n2"), ("n0", "f0"), ("n2", [(4.7, 4.6)], "f1")], "item-loss")
-    L.wrong("let go for the low piece", [("n0", (-4.6, 0.6))], "trap", trap="Springs", index=i)
-    L.dress(figures=((1.4, 1), (4.8, -1)), deco_x=(None, None, 0.8, 2.2, 5.0))
+    L.hint("n0", "low", 0.2)
+    L.hint("n1", "f0", -0.2, via=[PIECES_46[0]])
+    L.hint("low", "f1", -0.2, via=[PIECES_46[1]])
+    L.wrong("the golden pegs first", [("n1", "f0"), ("n0", [PIECES_46[1]], "f1")], "item-loss")
+    L.wrong("let go from the low peg", [("n0", "low"), ("n1", (-1.2, 2.0))], "trap", trap="Springs", index=i + 1)
+    L.dress(figures=((0.6, 1), (4.8, -1)), deco_x=(None, None, None, 2.2, 5.0))
     return L
+
+
+PIECES_46 = [(-4.8, -4.4), (4.6, 7.6)]
 
 
 @level
 def L47():
     L = Level(47, "Excuse me, coming through",
-              "the golden pegs hang right over the teacher; the way down is a drop between the girl and him, coins"
-              " first.",
+              "right to left: the golden pegs hang in plain reach right over the teacher on his desk, and the girl"
+              " stands below. The way down is past them both, onto the small step at the far left: the high peg, then the"
+              " far left one with the coin swept up on the way, and a drop from the high one. Let go any earlier and the"
+              " girl, the teacher or the spikes are in the way.",
               theme="quarry")
-    L.node("n0", -4.2, 3.2, hand=True)
-    L.node("n1", -2.6, 3.2, hand=True)
-    L.node("n2", 1.2, 3.6)
-    L.node("n3", -1.2, 2.6)
-    L.finish("f0", 2.8, 0.6)
-    L.finish("f1", 4.4, 1.0)
-    L.pad(0.6)
-    L.coins("coins", [(-1.38, 4.11), (-0.07, 4.21)])
-    i = L.trap("teacher", "Teacher", 4.0, -7.5, "TrapTeacher", scale=[-1, 1])
-    j = L.trap("girl", "Girl", -2.6, -7.5, "TrapGirl")
-    L.trap("sp0", "Spikes", -4.4, -7.25, "TrapNormal")
+    L.node("n0", 2.2, 5.4, hand=True)
+    L.node("n1", 4.0, 5.6, hand=True)
+    L.node("high", -2.0, 6.6)
+    L.node("far", -4.2, 3.2)
+    L.finish("f0", 0.6, 3.0)
+    L.finish("f1", 2.2, 2.8)
+    step_pad(L, -3.6)
+    L.coins("coins", [COIN_47])
+    L.ledge("desk", 1.4, -3.25, 0.4)
+    i = L.trap("teacher", "Teacher", 1.4, -3.0, "TrapTeacher")
+    j = L.trap("girl", "Girl", -0.8, -7.5, "TrapGirl", scale=[-1, 1])
+    L.trap("sp0", "Spikes", 3.4, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "n2", 0.9)
-    L.hint("n0", "n3", 0.3)
-    L.hint("n2", (0.6, 5.3), 0.0)
+    L.hint("n0", "high", 0.2)
+    L.hint("n1", "far", 0.2, via=[COIN_47])
+    L.hint("high", LETGO_47, 0.0)
     L.wrong("onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Teacher", index=i)
-    L.wrong("let go straight away", [("n0", (-4.4, 0.8))], "trap", trap="Girl", index=j)
-    L.wrong("the drop without the coins", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 5.3))], "item-loss")
-    L.dress(figures=(), deco_x=(None, None, None, None, None), clouds=[(-3.4, 6.2)])
+    L.wrong("let go straight away", [("n1", (5.0, 4.0))], "trap", trap="Teacher", index=i)
+    L.wrong("the drop without the coin", [("n0", "high"), ("n1", "far"), ("high", LETGO_47)], "item-loss")
+    L.dress(figures=(), deco_x=(None, None, None, None, 4.9), clouds=[(3.4, 7.6)])
     return L
+
+
+COIN_47 = (-3.0, 7.4)
+LETGO_47 = (-4.0, 6.1)
 
 
 @level
