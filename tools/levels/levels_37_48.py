@@ -396,30 +396,34 @@ LETGO_47 = (-4.0, 6.1)
 @level
 def L48():
     L = Level(48, "Domino",
-              "a guard stands on the pad; the ray slides the shelf from under the loose rock above him. Coins hang"
-              " on the way over.",
+              "a climb from the lower left to golden pegs at the top right; a native guard stands on the pad's"
+              " ledge under them, and a loose rock sits on a shelf high over his head. The ray emitter low in the"
+              " middle slides the shelf away and the rock drops on him, but only a hand still at the start reaches"
+              " it: touch it on the first move, on the way up to the middle peg.",
               theme="quarry")
-    L.node("n0", -4.2, 4.4, hand=True)
-    L.node("n1", -2.6, 4.4, hand=True)
-    L.node("n2", -0.6, 5.0)
-    L.node("n3", 0.6, 3.2)
-    L.pad(1.0)
-    i = L.trap("native", "Native", 1.0, -7.5, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [1.1, 6.6]})
-    L.prefab("ray", "Prefabs/Objects/Ray", -1.6, 5.6, name="ray",
+    L.node("n0", -4.0, -2.0, hand=True)
+    L.node("n1", -2.2, -2.2, hand=True)
+    L.node("mid", -1.6, 4.2)
+    L.finish("f0", 2.0, 5.6)
+    L.finish("f1", 3.8, 5.8)
+    roof_pad(L, 2.9, 2.2)
+    i = L.trap("native", "Native", 2.9, 2.2, "TrapNative", scale=[-1, 1])
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [2.9, 7.63]})
+    L.prefab("ray", "Prefabs/Objects/Ray", RAY_48[0], RAY_48[1], rotation=90, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#pusher", "point0": "#push0", "point1": "#push1"}})
-    L.prefab("pusher", "Prefabs/Objects/Bar", 1.1, 6.2, rotation=90, name="pusher")
-    L.point("push0", 1.1, 6.2)
-    L.point("push1", 3.6, 6.2)
-    L.coins("coins", [(-1.6, -0.6), (-0.4, -1.0)])
-    L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
+    L.prefab("pusher", "Prefabs/Objects/Bar", 2.9, 7.2, rotation=90, name="pusher")
+    L.point("push0", 2.9, 7.2)
+    L.point("push1", 5.3, 7.2)
+    j = L.trap("sp0", "Spikes", -3.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -1.2, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "n2", 0.6, via=[(-1.6, 5.6)])
-    L.hint("n0", "n3", -0.4, via=[(-1.6, -0.6), (-0.4, -1.0)])
-    L.hint("n2", (1.6, 6.2), 0.0)
-    L.wrong("coins, then the drop", [("n1", "n2"), ("n0", [(-1.6, -0.6), (-0.4, -1.0)], "n3"), ("n2", (1.6, 6.2))],
-            "trap", trap="Native", index=i)
-    L.wrong("the ray, then the drop", [("n1", [(-1.6, 5.6)], "n2"), ("n0", "n3"), "wait", ("n2", (1.6, 6.2))],
-            "item-loss")
-    L.dress(figures=((-1.5, 1), (5.0, -1)), deco_x=(-4.8, None, None, 2.4, None))
+    L.hint("n1", "mid", 0.0, via=[RAY_48])
+    L.hint("n0", "f0", 0.2)
+    L.hint("mid", "f1", 0.2)
+    L.wrong("straight up", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Native", index=i)
+    L.wrong("let go at once", [("n1", (-1.2, -4.2))], "trap", trap="Normal", index=j)
+    L.dress(figures=((2.0, -1), (4.6, -1)), deco_x=(-4.8, None, None, None, None))
     return L
+
+
+RAY_48 = (0.4, -4.6)
