@@ -270,30 +270,35 @@ COIN_43 = (-3.0, 8.2)
 @level
 def L44():
     L = Level(44, "Don't touch that",
-              "a bar keeps the laser short; the switch on the straight way takes the bar away and the beam bounces up"
-              " off the slanted wall, right across the road. Go over the switch, collecting the pieces.",
+              "a climb from the lower left to golden pegs at the top right, and a switch hanging just left of the"
+              " far one: it takes away the bar that keeps a laser short, and the beam then crosses right where the"
+              " body hangs from the golden pegs. The high peg on the left looks the way up, but from there the"
+              " last reach to the far golden peg runs straight through the switch; the low peg on the right comes"
+              " at it from below.",
               theme="quarry")
-    L.node("n0", -4.0, 4.4, hand=True)
-    L.node("n1", -2.4, 4.4, hand=True)
-    L.node("n2", 1.8, 4.8)
-    L.finish("f0", 2.6, 2.6)
-    L.finish("f1", 4.4, 3.0)
-    L.pad(3.5)
-    i = L.trap("laser", "Laser", -5.2, -2.4, "TrapLazer")
-    L.prefab("mirror", "Prefabs/Wall", 1.2, -2.4, scale=[0.3, 0.5], rotation=-45, name="mirror")
-    L.prefab("shield", "Prefabs/Objects/Bar", -3.8, -2.4, name="shield")
-    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.1, 4.75, name="toggle",
+    L.node("n0", -4.2, -2.6, hand=True)
+    L.node("n1", -2.4, -2.8, hand=True)
+    L.node("high", -4.3, 5.0)
+    L.node("low", 3.0, -2.4)
+    L.finish("f0", 2.4, 4.4)
+    L.finish("f1", 4.4, 6.6)
+    roof_pad(L, 3.0, 0.8)
+    i = L.trap("laser", "Laser", -5.0, 1.9, "TrapLazer")
+    L.prefab("shield", "Prefabs/Objects/Bar", -4.5, 1.9, name="shield")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", SWITCH_44[0], SWITCH_44[1], name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#shield"}})
-    L.pieces("pieces", [(-0.46, 5.64), (3.4, 4.9)], icon=(1.6, 6.6))
     L.start("n0", "n1")
-    L.hint("n1", "n2", 1.0)
-    L.hint("n0", "f0", -0.3)
-    L.hint("n2", "f1", 0.2, via=[(3.4, 4.9)])
-    L.wrong("straight across", [("n1", "n2")], "trap", trap="Lazer", index=i)
-    L.wrong("over the switch, then straight on", [("n1", [(-1.05, 5.48), (-0.46, 5.64), (0.39, 5.58)], "n2"),
-                                                  ("n0", "f0"), ("n2", "f1")], "item-loss")
-    L.dress(figures=((-1.8, 1), (4.6, -1)), deco_x=(-4.7, -3.2, 0.2, 1.8, None))
+    L.hint("n1", "low", 0.2)
+    L.hint("n0", "f0", -0.1)
+    L.hint("low", "f1", 0.0)
+    L.wrong("the high peg, and straight on", [("n0", "high"), ("n1", "f0"), ("high", "f1")], "trap",
+            trap="Lazer", index=i)
+    L.wrong("let go at once", [("n1", (-1.4, -4.6))], "drop-loss")
+    L.dress(figures=((-1.0, 1), (0.8, -1)), deco_x=(-4.7, None, None, 1.8, None))
     return L
+
+
+SWITCH_44 = (3.32, 6.4)
 
 
 @level
