@@ -9,8 +9,10 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/RecordedSession.h"
 #include "app/RegisterApp.h"
 #include "engine/RegisterEngine.h"
+#include "engine/audio/SongRenderer.h"
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,6 +53,7 @@ const OptionHelp kCoreOptions[] = {
     {"--list-samples", "", "list the demo scenes"},
     {"--debug-physics", "", "draw the physics shapes over the scene"},
     {"--out", "FILE", "where a tool mode writes its file"},
+    {"--record", "FILE", "write the session (or the one --scenario run) as a scenario that replays it"},
     {"--verbose", "", "log debug lines too"},
     {"--quiet", "", "log warnings and errors only"},
     {"--help", "", "show this help"},
@@ -92,6 +95,10 @@ std::filesystem::path GameRuntime::FindAssets(const eng::CommandLine& cmd) {
     if (n > 0) {
         exe[n] = '\0';
         std::filesystem::path dir = std::filesystem::path(exe).parent_path();
+        // Installed: PREFIX/bin/gloamreach reads PREFIX/share/gloamreach/assets.
+        std::filesystem::path installed = dir.parent_path() / "share" / "gloamreach" / "assets";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+        // A build tree: the checkout's assets a few folders up.
         for (int up = 0; up < 4; ++up) {
             if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
             dir = dir.parent_path();
@@ -110,6 +117,8 @@ eng::AppConfig GameRuntime::ConfigFrom(const eng::CommandLine& cmd) {
     if (auto f = cmd.Int("--frames")) c.frames = *f;
     if (auto s = cmd.Value("--screenshot")) c.screenshot = *s;
     c.debugPhysics = cmd.Has("--debug-physics");
+    // A recorded session keeps the headless clock, so its replay goes the same way.
+    c.fixedStep = cmd.Has("--record");
     return c;
 }
 
@@ -121,6 +130,10 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     if (!std::filesystem::is_directory(assets, ec))
         eng::Log::Warn("app") << "resource folder " << assets.string() << " does not exist; resources will be missing";
     eng::AssetRoot::Set(assets);
+    eng::Log::Debug("app") << "resources from " << assets.string();
+    // An installed game ships a link to its soundfont beside the resources.
+    if (std::filesystem::path font = assets.parent_path() / "soundfont.sf2"; std::filesystem::is_regular_file(font, ec))
+        eng::SongRenderer::SetSoundFont(font);
     if (cmd.Has("--frames")) {
         auto n = cmd.Int("--frames");
         if (!n || *n < 0 || *n > INT32_MAX) {
@@ -147,6 +160,8 @@ bool GameRuntime::Setup(const eng::CommandLine& cmd) {
     } else {
         eng::Random::Seed(cmd.Has("--headless") ? 1 : static_cast<uint64_t>(std::time(nullptr)));
     }
+    for (const eng::RunMode& option : eng::RunModeRegistry::Options())
+        if (option.check && cmd.Has(option.flag) && !option.check(cmd)) return false;
     if (auto d = cmd.Value("--data-dir")) eng::Platform::SetPersistentDataPath(*d);
     eng::Prefs::Open(eng::Platform::persistentDataPath());
     // The picture keeps a phone's proportions, from 9:21 to 3:4, in a window of any
@@ -229,7 +244,9 @@ int GameRuntime::Run(const eng::CommandLine& cmd) {
     } else if (const auto& build = eng::RunModeRegistry::MainScene()) {
         build(scene, cmd);
     }
+    if (cmd.Has("--record") && !cmd.Has("--sample") && !RecordedSession::Open(application, scene, cmd)) return 2;
     int code = application.Run(scene);
+    if (!RecordedSession::Close() && code == 0) code = 1;
     scene.Clear();
     return code;
 }

@@ -17,6 +17,8 @@ void RegisterApp() {
     RegisterUiSample();
     RegisterTrapsSample();
     RegisterObjectsSample();
+    RegisterBeatSample();
+    RegisterRoomsSample();
 }
 
 }  // namespace app

@@ -62,8 +62,8 @@
 #include "game/puzzle/Level.h"
 #include "game/checks/LevelCheck.h"
 #include "game/puzzle/PlayerController.h"
-#include "game/puzzle/PuzzleScene.h"
-#include "game/ui/UIController.h"
+#include "game/PuzzleScene.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

@@ -1,13 +1,17 @@
 // Start-up and idle costs of the game binary, each against a floor timed in the same run:
 //   headless first frame (--headless --frames 1) against --version          budget 5x
 //   windowed first frame (--frames 1) against a bare SDL window presenting
-//   one frame (this program with --bare-window)                             budget 2x
-//   a window showing a level at rest: CPU time over wall time                budget 0.4
-//   (beside it, the same window drawn through the GL driver whatever it is, as a
-//   reference: on a software-GL display the game draws with its own rasteriser)
+//   one frame on the renderer the game picks (this program with --bare-window:
+//   with no GPU device, SDL's software renderer, GL not loaded)              budget 1.5x
+//   a window at rest, CPU time over 10 s of wall time after the first 3 s, each in
+//   a fresh data folder: the title screen with the first launch's calendar open
+//   (--skip-loading) at most 0.10 of a core, level 1 (--skip-loading --level 1) at
+//   most 0.05; each at most 10x a bare 540x960 picture presented at 60 Hz
+//   (--bare-picture)
+//   the peak memory of a window in level 1 against the bare picture's         budget 1.2x
 // Each process time is the median of several runs, taken in turns. Without a display
 // it starts a virtual one (Xvfb) when that is installed, else skips the windowed parts.
-//   bench_start [--game PATH] [--runs N] [--rest-seconds S]
+//   bench_start [--game PATH] [--runs N] [--rest-runs N] [--rest-seconds S]
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -34,12 +38,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The renderer the game picks: with no GPU device it does not even try GL.
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
 int BareWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const bool gpu = HasGpuDevice();
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) return 1;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r = gpu ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return 1;
     SDL_Event e;
@@ -49,6 +65,29 @@ int BareWindow() {
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
     SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
+
+// A 540x960 window whose picture is filled once and presented at 60 Hz until killed:
+// the least a window at rest can cost here.
+int BarePicture() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!s) return 1;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 218, 245, 254));
+    auto next = Clock::now();
+    for (bool quit = false; !quit;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) quit = true;
+        SDL_UpdateWindowSurface(w);
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
     SDL_DestroyWindow(w);
     SDL_Quit();
     return 0;
@@ -119,28 +158,37 @@ double CpuSeconds(pid_t pid) {
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// CPU over wall time of the game showing a level, after it settled. `renderDriver`
-// non-empty asks SDL for that renderer by name.
-double RestRatio(const std::string& game, const std::string& data, double seconds, const std::string& renderDriver = "") {
-    const char* was = std::getenv("SDL_RENDER_DRIVER");
-    const std::string before = was ? was : "";
-    if (!renderDriver.empty()) setenv("SDL_RENDER_DRIVER", renderDriver.c_str(), 1);
-    pid_t pid = Spawn({game, "--level", "1", "--skip-loading", "--data-dir", data});
-    if (!renderDriver.empty()) {
-        if (was) setenv("SDL_RENDER_DRIVER", before.c_str(), 1);
-        else unsetenv("SDL_RENDER_DRIVER");
-    }
-    if (pid < 0) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+// Peak resident memory of a live process, in kB.
+long PeakKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+struct Rest {
+    double cpu = -1;  // CPU seconds over wall seconds
+    long peakKb = -1;
+};
+
+// A process left alone: CPU over wall time after it settled, and its peak memory.
+Rest AtRest(const std::vector<std::string>& args, double settle, double seconds) {
+    pid_t pid = Spawn(args);
+    Rest r;
+    if (pid < 0) return r;
+    std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     double c0 = CpuSeconds(pid);
     auto t0 = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     double c1 = CpuSeconds(pid);
     double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    r.peakKb = PeakKb(pid);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    return c0 < 0 || c1 < 0 ? -1 : (c1 - c0) / wall;
+    if (c0 >= 0 && c1 >= 0) r.cpu = (c1 - c0) / wall;
+    return r;
 }
 
 bool HaveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
@@ -150,12 +198,15 @@ bool HaveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 int main(int argc, char** argv) {
     std::string game = (std::filesystem::path(argv[0]).parent_path() / "gloamreach").string();
     int runs = 7;
-    double restSeconds = 6;
+    int restRuns = 3;
+    double restSeconds = 10;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare-window") == 0) return BareWindow();
+        if (std::strcmp(argv[i], "--bare-picture") == 0) return BarePicture();
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) game = argv[++i];
         else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--rest-seconds") == 0 && i + 1 < argc) restSeconds = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--rest-runs") == 0 && i + 1 < argc) restRuns = std::max(1, std::atoi(argv[++i]));
     }
     const std::string self = std::filesystem::absolute(argv[0]).string();
     std::error_code ec;
@@ -196,17 +247,44 @@ int main(int argc, char** argv) {
         std::printf("bare SDL window, one frame: %.1f ms, windowed first frame: %.1f ms\n", win[0] * 1e3, win[1] * 1e3);
         if (win[0] > 0 && win[1] > 0) {
             double r = win[1] / win[0];
-            std::printf("ratio windowed-first-frame/bare-window: %.2f (%s 2)\n", r, r <= 2 ? "within" : "OVER");
-            failures += r > 2;
+            std::printf("ratio windowed-first-frame/bare-window: %.2f (%s 1.5)\n", r, r <= 1.5 ? "within" : "OVER");
+            failures += r > 1.5;
         }
-        double viaGl = RestRatio(game, dataDir, restSeconds, "opengl");
-        double rest = RestRatio(game, dataDir, restSeconds);
-        if (viaGl >= 0) std::printf("window at rest (level 1) drawn through GL: cpu/wall %.2f (reference)\n", viaGl);
-        if (rest >= 0) {
-            std::printf("window at rest (level 1): cpu/wall %.2f (%s 0.4)", rest, rest <= 0.4 ? "within" : "OVER");
-            if (viaGl > 0) std::printf(", %.2f of the GL figure", rest / viaGl);
+        // At rest, in turns; each game run in a fresh data folder (the first launch).
+        std::vector<double> floor, title, level;
+        std::vector<double> floorKb, levelKb;
+        for (int k = 0; k < restRuns; ++k) {
+            Rest f = AtRest({self, "--bare-picture"}, 3, restSeconds);
+            auto fresh = [&](const std::string& tag) {
+                std::string dir = (data / (tag + std::to_string(k))).string();
+                std::filesystem::create_directories(dir, ec);
+                return dir;
+            };
+            Rest t = AtRest({game, "--skip-loading", "--data-dir", fresh("title")}, 3, restSeconds);
+            Rest l = AtRest({game, "--skip-loading", "--level", "1", "--data-dir", fresh("level")}, 3, restSeconds);
+            if (f.cpu >= 0) floor.push_back(f.cpu), floorKb.push_back(static_cast<double>(f.peakKb));
+            if (t.cpu >= 0) title.push_back(t.cpu);
+            if (l.cpu >= 0) level.push_back(l.cpu), levelKb.push_back(static_cast<double>(l.peakKb));
+        }
+        const double fl = Median(floor);
+        std::printf("bare 540x960 picture presented at 60 Hz: cpu/wall %.4f\n", fl);
+        auto report = [&](const char* what, double v, double budget) {
+            if (v < 0) return;
+            std::printf("%s at rest: cpu/wall %.3f (%s %.2f)", what, v, v <= budget ? "within" : "OVER", budget);
+            failures += v > budget;
+            if (fl > 0) {
+                std::printf(", %.1fx the bare picture (%s 10)", v / fl, v / fl <= 10 ? "within" : "OVER");
+                failures += v / fl > 10;
+            }
             std::printf("\n");
-            failures += rest > 0.4;
+        };
+        report("title screen with the calendar", Median(title), 0.10);
+        report("level 1", Median(level), 0.05);
+        const double lk = Median(levelKb), fk = Median(floorKb);
+        if (lk > 0 && fk > 0) {
+            std::printf("peak memory: level 1 window %.1f MB, bare picture %.1f MB, ratio %.2f (%s 1.2)\n", lk / 1024,
+                        fk / 1024, lk / fk, lk / fk <= 1.2 ? "within" : "OVER");
+            failures += lk / fk > 1.2;
         }
     }
     if (xvfb > 0) {

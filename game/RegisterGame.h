@@ -8,3 +8,5 @@ void RegisterGame();
 
 // The pieces RegisterGame lists, each defined beside what it registers.
 void RegisterGameResourceFolders();  // shared/GameResourceFolders.cpp
+void RegisterBeat();                 // beat/RegisterBeat.cpp
+void RegisterRooms();                // rooms/RegisterRooms.cpp

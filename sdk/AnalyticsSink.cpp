@@ -1,5 +1,7 @@
 #include "sdk/AnalyticsSink.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -40,10 +42,36 @@ void AnalyticsSink::Send(const std::string& service, const std::string& name) {
     ++counts_[name];
     ++total_;
     if (!out_) return;
+    RotateIfDue();
+    if (!out_) return;
     if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
         if (!warned_) eng::Log::Error("sdk") << "writing " << file_.string() << " failed; events are counted only";
         warned_ = true;
     }
+}
+
+void AnalyticsSink::SetRotateBytes(long bytes) {
+    std::lock_guard lock(mutex_);
+    rotateBytes_ = bytes > 0 ? bytes : kRotateBytes;
+}
+
+void AnalyticsSink::RotateIfDue() {
+    struct stat mine{}, named{};
+    if (fstat(fileno(out_), &mine) != 0) return;
+    const bool moved = stat(file_.c_str(), &named) != 0 || named.st_ino != mine.st_ino || named.st_dev != mine.st_dev;
+    if (!moved && mine.st_size < rotateBytes_) return;
+    if (!moved) {
+        std::error_code ec;
+        std::filesystem::rename(file_, file_.string() + ".1", ec);
+        if (ec) {
+            if (!warned_) eng::Log::Error("sdk") << "cannot rotate " << file_.string() << " (" << ec.message() << ")";
+            warned_ = true;
+            return;  // goes on appending: an event is worth more than the cap
+        }
+    }
+    std::fclose(out_);
+    out_ = std::fopen(file_.string().c_str(), "ab");
+    if (!out_) eng::Log::Error("sdk") << "cannot append analytics events to " << file_.string() << "; they are counted only";
 }
 
 int AnalyticsSink::Count(const std::string& name) const {

@@ -4,6 +4,11 @@
 //   {"t": 1766630000.25, "service": "firebase", "name": "LevelLoaded_07"}
 // with "t" in seconds since 1970 (UTC). Lines are flushed as they are written. The
 // sink also counts the events of this run by name (probes). Any thread may send.
+//
+// The log is capped: once it reaches kRotateBytes it becomes analytics.jsonl.1
+// (replacing the one before) and a fresh analytics.jsonl starts, so the folder never
+// holds more than about twice that. A copy of the game sharing the folder notices the
+// other's rotation and follows it to the fresh file.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -25,9 +30,15 @@ public:
     int Total() const;
     std::map<std::string, int> Counts() const;
     std::filesystem::path File() const;
+    static constexpr long kRotateBytes = 4L << 20;
+    // Tests rotate sooner.
+    void SetRotateBytes(long bytes);
 
 private:
     AnalyticsSink() = default;
+    // Under the lock: reopens after another copy's rotation, rotates when full.
+    void RotateIfDue();
+    long rotateBytes_ = kRotateBytes;
     mutable std::mutex mutex_;
     std::FILE* out_ = nullptr;
     std::filesystem::path file_;

@@ -46,9 +46,30 @@ bool ReceiptBook::Open(const std::filesystem::path& file) {
                            << (db_ ? sqlite3_errmsg(db_) : "cannot open") << "); receipts last for this run only";
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    if (sqlite3_open(":memory:", &db_) == SQLITE_OK)
-        Exec("CREATE TABLE store_receipts(transaction_id TEXT PRIMARY KEY NOT NULL, product_id TEXT NOT NULL, "
-             "consumable INTEGER NOT NULL, state TEXT NOT NULL, purchased_at TEXT NOT NULL)");
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+        return false;
+    Exec("CREATE TABLE store_receipts(transaction_id TEXT PRIMARY KEY NOT NULL, product_id TEXT NOT NULL, "
+         "consumable INTEGER NOT NULL, state TEXT NOT NULL, purchased_at TEXT NOT NULL)");
+    // A real store keeps its receipts whatever the phone's disk does: what the file
+    // holds (a payment still pending, say) is known this run too.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        std::string uri = "file:";
+        for (char c : std::filesystem::absolute(file).string())  // only what means something in a URI
+            uri += c == '%' ? std::string("%25") : c == '?' ? std::string("%3F") : c == '#' ? std::string("%23") : std::string(1, c);
+        uri += std::string("?") + mode;
+        sqlite3_stmt* attach = nullptr;
+        bool attached = sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS disk", -1, &attach, nullptr) == SQLITE_OK &&
+                        sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                        sqlite3_step(attach) == SQLITE_DONE;
+        sqlite3_finalize(attach);
+        if (!attached) continue;
+        const bool copied = sqlite3_exec(db_, "INSERT INTO store_receipts SELECT transaction_id, product_id, consumable, "
+                                              "state, purchased_at FROM disk.store_receipts",
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(db_, "DETACH DATABASE disk", nullptr, nullptr, nullptr);
+        if (copied) break;
+    }
     return false;
 }
 

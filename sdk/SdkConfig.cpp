@@ -1,6 +1,8 @@
 #include "sdk/SdkConfig.h"
 #include "sdk/RegisterSdk.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,21 +14,32 @@
 namespace sdk {
 
 void RegisterSdkOption() {
-    eng::RunModeRegistry::AddOption("--sdk-config", "FILE", "how the stand-in advert, store and analytics SDKs behave");
+    eng::RunModeRegistry::AddOption(
+        "--sdk-config", "FILE", "how the stand-in advert, store and analytics SDKs behave", [](const eng::CommandLine& c) {
+            const std::string file = c.Value("--sdk-config").value_or("");
+            std::error_code ec;
+            if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return true;
+            eng::Log::Error("app") << "--sdk-config needs a readable JSON file, got '" << file << "'"
+                                   << (file.empty() ? "" : std::filesystem::exists(file, ec) ? " (not a file)" : " (no such file)");
+            return false;
+        });
 }
 
 namespace {
 
 using json = nlohmann::json;
 
-bool Number(const json& obj, const char* key, double& out, double min, std::string& err) {
+// A number from `min` to `max` (both inclusive).
+bool Number(const json& obj, const char* key, double& out, double min, std::string& err, double max = 1e9) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number() || it->get<double>() < min) {
-        err = std::string("\"") + key + "\" must be a number from " + std::to_string(static_cast<int>(min));
+    const double v = it->is_number() ? it->get<double>() : -1;
+    if (!it->is_number() || !std::isfinite(v) || v < min || v > max) {
+        err = std::string("\"") + key + "\" must be a number from " + std::to_string(static_cast<int>(min)) + " to " +
+              std::to_string(static_cast<long long>(max));
         return false;
     }
-    out = it->get<double>();
+    out = v;
     return true;
 }
 
@@ -92,7 +105,7 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
         if (!a->is_object()) return err = "\"adverts\" must be an object", false;
         double failLoads = next.failLoads;
         if (!Number(*a, "loadDelay", next.loadDelay, 0, err) || !Number(*a, "watchSeconds", next.watchSeconds, 0, err) ||
-            !Number(*a, "revenue", next.revenue, 0, err) || !Number(*a, "failLoads", failLoads, 0, err))
+            !Number(*a, "revenue", next.revenue, 0, err) || !Number(*a, "failLoads", failLoads, 0, err, 1e6))
             return false;
         next.failLoads = static_cast<int>(failLoads);
         for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners}}) {
@@ -145,17 +158,31 @@ void SdkConfig::Load(const std::filesystem::path& dataDir, bool headless) {
     std::filesystem::path file = dataDir / "sdk.json";
     if (auto given = eng::CommandLine::Current().Value("--sdk-config")) file = *given;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    auto useDefaults = [&](const std::string& why) {
+        eng::Log::Error("sdk") << file.string() << " " << why << "; using the default behaviour";
+    };
+    // Only a regular file is read: a folder, a pipe or a device in its place is not.
+    if (status.type() != std::filesystem::file_type::regular) return useDefaults("is not a file");
+    constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    if (std::filesystem::file_size(file, ec) > kMaxBytes) return useDefaults("is larger than 1 MB");
     std::ifstream in(file, std::ios::binary);
+    if (!in) return useDefaults("cannot be read");
     json doc;
     try {
         doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        eng::Log::Error("sdk") << file.string() << " is not valid JSON (" << e.what() << "); using the default behaviour";
-        return;
+    } catch (const json::exception& e) {  // bad syntax, and numbers too large to hold (1e999)
+        return useDefaults(std::string("is not valid JSON (") + e.what() + ")");
     }
     std::string err;
-    if (!c.Apply(doc, err))
+    bool applied = false;
+    try {
+        applied = c.Apply(doc, err);
+    } catch (const json::exception& e) {
+        err = e.what();
+    }
+    if (!applied)
         eng::Log::Error("sdk") << file.string() << ": " << err << "; using the default behaviour";
     else
         eng::Log::Info("sdk") << "stand-in SDKs set from " << file.string();

@@ -18,7 +18,7 @@ expect() {
     fi
 }
 expect "level 1901: FAILED (wrong path 'the hint itself' won the level (expected drop-loss); wrong path 'a drop called a trap' ended in drop-loss (expected a catch by SawBlade))"
-expect "level 1902: FAILED (Levels/Checks/level_1902.json is not valid JSON)"
+expect "level 1902: FAILED (Levels/Checks/level_1902.json is not valid JSON: "
 expect "level 1903: won in "
 expect ", 1 wrong path loses as it should"
 expect "level 1904: FAILED (no wrong paths (Levels/Checks/level_1904.json is missing))"

@@ -29,6 +29,30 @@ add_test(NAME store_kill_midway
           ${CMAKE_SOURCE_DIR}/tests/kill)
 set_tests_properties(store_kill_midway PROPERTIES LABELS check TIMEOUT 120)
 
+# Two copies of the game on one data folder, each claiming the day's gift and buying
+# coin packs: every coin paid is stored and the day is claimed once.
+add_test(NAME economy_two_copies
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/economy_two_copies.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/copies/economy.json 4)
+set_tests_properties(economy_two_copies PROPERTIES LABELS check TIMEOUT 300)
+
+# A daily claim killed (SIGKILL) before and after it is stored: the next start finds
+# the day claimed once and its gift given once.
+add_test(NAME daily_kill_midway
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/daily_kill_midway.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+          ${CMAKE_SOURCE_DIR}/tests/kill)
+set_tests_properties(daily_kill_midway PROPERTIES LABELS check TIMEOUT 120)
+
+# The installed program (cmake --install into a fresh prefix) and the Debian package.
+add_test(NAME install_run COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install_run.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_run PROPERTIES LABELS check TIMEOUT 300)
+add_test(NAME package_deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/package_deb.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package_deb PROPERTIES LABELS check TIMEOUT 300)
+
+# --record: a scripted session recorded, replayed to the same end, re-recorded the same.
+add_test(NAME record_replay COMMAND ${CMAKE_SOURCE_DIR}/tests/record/record_replay.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(record_replay PROPERTIES LABELS check TIMEOUT 300)
+
 # The level solver searches with the real game, which is too slow under the sanitizers:
 # its checks run on the release build (./test.sh builds both).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

@@ -34,6 +34,37 @@ check 2 --level 0
 check 2 --level 121
 check 2 --no-such-option
 check 1 --scenario "$data/missing.json"
+check 2 --sdk-config "$data/no-such-sdk.json"
+check 2 --sdk-config "$data"
+for special in 0 -1 3 abc 2.5 '' 1e3 ' 5' +5; do
+    check 2 --special "$special" --frames 2
+done
+check 0 --special 5 --frames 2
+check 2 --check-levels 1-999999
+check 2 --check-levels 0
+check 2 --check-levels 5-3
+check 2 --render-level 1-999999 --screenshot "$data/x.png"
+check 2 --render-level 200 --screenshot "$data/x.png"
+
+# A level file in --levels DIR that does not read is a failure, never the shipped level drawn instead.
+bad="$data/badlevels"
+for kind in garbage empty folder loop binary notalevel; do
+    rm -rf "$bad"
+    mkdir -p "$bad"
+    case $kind in
+        garbage) printf '{"name": "level_1", "children": [' >"$bad/level_1.json" ;;
+        empty) : >"$bad/level_1.json" ;;
+        folder) mkdir "$bad/level_1.json" ;;
+        loop) ln -s level_1.json "$bad/level_1.json" ;;
+        binary) head -c 512 /dev/urandom >"$bad/level_1.json" ;;
+        notalevel) echo '[1, 2, 3]' >"$bad/level_1.json" ;;
+    esac
+    rm -f "$data/shot.png"
+    check 1 --render-level 1 --levels "$bad" --screenshot "$data/shot.png"
+    [ -e "$data/shot.png" ] && { echo "FAIL: a picture was drawn from a $kind level_1.json"; failures=$((failures + 1)); }
+    check 1 --check-levels 1 --levels "$bad"
+done
+rm -rf "$bad"
 
 # Two copies started together on an empty folder.
 rm -rf "$data/d"

@@ -1,6 +1,8 @@
 # Levels held to the solver's gate in ./test.sh. A level joins the list when it has been
 # made again to pass it; the others wait for their rework (assets/Levels/README.md).
-set(GLOAM_GATED_LEVELS 18 21 22 26)
+set(GLOAM_GATED_LEVELS 14 15 16 17 18 19 20 21 22 23
+  25 26 27 31
+  49 51 57 59)
 foreach(level ${GLOAM_GATED_LEVELS})
   add_test(NAME solver_gate.level_${level}
     COMMAND gloamreach --headless --quiet --assets ${CMAKE_SOURCE_DIR}/assets --solve-levels ${level})

@@ -6,7 +6,8 @@ gloam_install_deps() {
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libbox2d-dev
     nlohmann-json3-dev libsqlite3-dev sqlite3 libfluidsynth-dev timgm6mb-soundfont
     libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-comfortaa fonts-quicksand fonts-wqy-microhei fonts-dejavu-core)
+    fonts-comfortaa fonts-quicksand fonts-wqy-microhei fonts-dejavu-core
+    desktop-file-utils appstream librsvg2-bin dpkg-dev)
   local missing=()
   for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

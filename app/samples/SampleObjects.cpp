@@ -15,8 +15,8 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GameController.h"
-#include "game/puzzle/PuzzleScene.h"
-#include "game/ui/UIController.h"
+#include "game/PuzzleScene.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

@@ -10,5 +10,7 @@ void RegisterSkeletonsSample();
 void RegisterUiSample();
 void RegisterTrapsSample();
 void RegisterObjectsSample();
+void RegisterBeatSample();
+void RegisterRoomsSample();
 
 }  // namespace app

@@ -59,17 +59,19 @@ void AudioSource::Start(const PlayParams& base) {
     *voice_ = 0;
     pending_->reset();
     AudioSystem* a = AudioSystem::Current();
+    auto wait = [&] {
+        *pending_ = base;
+        // Headless, the wait must not show: the song plays on from the sample it
+        // was asked for, whenever its render lands.
+        if (a->IsHeadless() && !base.group.Valid() && base.anchor < 0)
+            (*pending_)->anchor = static_cast<int64_t>(std::max(base.at, m->ScheduleTime()));
+        a->WaitForClip(*this);
+    };
+    // A song nobody would hear yet is not even rendered: it waits as if it were.
+    if (a && ClipStale() && a->HoldsSong(clip.path)) return wait();
     if (a && a->LoadsSongsInBackground() && ClipStale()) {
         ClipPtr ready = a->Bank().TryGet(clip.path);
-        if (!ready) {
-            *pending_ = base;
-            // Headless, the wait must not show: the song plays on from the sample it
-            // was asked for, whenever its render lands.
-            if (a->IsHeadless() && !base.group.Valid() && base.anchor < 0)
-                (*pending_)->anchor = static_cast<int64_t>(std::max(base.at, m->ScheduleTime()));
-            a->WaitForClip(*this);
-            return;
-        }
+        if (!ready) return wait();
         KeepClip(std::move(ready));
     }
     PlayParams p = base;
@@ -134,6 +136,11 @@ void AudioSource::Stop() {
 void AudioSource::SetVolume(float v) {
     volume = v;
     if (Mixer* m = ActiveMixer()) m->SetVolume(*voice_, v);
+}
+
+void AudioSource::SetVolume(float v, uint64_t at) {
+    volume = v;
+    if (Mixer* m = ActiveMixer()) m->SetVolume(*voice_, v, at);
 }
 
 void AudioSource::SetMute(bool on) {

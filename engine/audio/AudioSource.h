@@ -47,6 +47,8 @@ public:
     void Stop();                              // the main clip and every one-shot
 
     void SetVolume(float v);
+    // The same, taking effect at an audio-clock sample (a loop boundary, say); 0 is now.
+    void SetVolume(float v, uint64_t at);
     void SetMute(bool m);
     bool isPlaying() const;
     // Seconds into the main clip (wrapped for loops); 0 when stopped.

@@ -34,8 +34,21 @@ void AudioSystem::WaitForClip(AudioSource& source) {
     if (std::find(waiting_.begin(), waiting_.end(), ref) == waiting_.end()) waiting_.push_back(ref);
 }
 
+bool AudioSystem::HoldsSong(std::string_view path) {
+    if ((device_ || capturing_) && framePresented_) return false;
+    if (bank_.IsCached(path)) return false;
+    auto known = isSong_.find(path);
+    if (known == isSong_.end()) {
+        SoundBank::Kind kind = SoundBank::Kind::None;
+        const bool song = bank_.FileFor(path, &kind) && kind == SoundBank::Kind::Song;
+        known = isSong_.emplace(std::string(path), song).first;
+    }
+    return known->second;
+}
+
 void AudioSystem::Update(double dt) {
     if (!running_) return;
+    framePresented_ = true;
     if (!device_ && capturing_) {
         // Headless output is being kept, so the songs it is owed must be in it: wait for
         // them. A source waiting headless starts at the sample it asked for, so this gives

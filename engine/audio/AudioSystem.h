@@ -10,6 +10,8 @@
 //   at exit:      audio.Shutdown();
 // Components reach it through AudioSystem::Current(); with no system running they stay silent.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -54,6 +56,11 @@ public:
     bool LoadsSongsInBackground() const { return backgroundSongs_; }
     // A source whose song is still rendering; Update starts it once the clip is ready.
     void WaitForClip(AudioSource& source);
+    // True when a song at `path` must not be rendered now: nobody would hear it (no
+    // device, no capture: the mixer's clock runs on without it), or the first picture
+    // is not on screen yet (a song renders on a worker, which the first frame would
+    // share its cores with). The source asking keeps waiting, as for a song rendering.
+    bool HoldsSong(std::string_view path);
 
     // Convenience for the game's sound calls: a bank path played once.
     VoiceId PlayOneShot(std::string_view path, float volume = 1, int channel = Mixer::kEffects);
@@ -69,6 +76,8 @@ private:
     bool running_ = false;
     bool capturing_ = false;
     bool backgroundSongs_ = false;
+    bool framePresented_ = false;
+    std::map<std::string, bool, std::less<>> isSong_;  // paths asked for, whether each is a song  // set by the first Update, after the first frame drew
     std::vector<Ref<AudioSource>> waiting_;
     double virtualFrames_ = 0;  // frames owed to the mixer by the virtual clock
     std::vector<float> capture_;

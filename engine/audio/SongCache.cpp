@@ -96,29 +96,42 @@ std::filesystem::path SongCache::EntryFor(const std::string& key) {
 std::optional<std::vector<float>> SongCache::Load(const std::string& key, const std::atomic<bool>* cancel) {
     const std::filesystem::path file = EntryFor(key);
     if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;  // not rendered yet
-    Header h{};
-    std::vector<float> samples;
-    bool ok = static_cast<bool>(in.read(reinterpret_cast<char*>(&h), sizeof h)) &&
-              std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.samples % 2 == 0 && h.samples < (uint64_t(1) << 31);
-    if (ok) {
-        samples.resize(size_t(h.samples));
-        // In slices, so a load nobody waits for any more (the game is quitting) stops soon.
-        constexpr size_t kSlice = size_t(1) << 18;
-        for (size_t at = 0; ok && at < samples.size(); at += kSlice) {
-            if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
-            const size_t n = std::min(kSlice, samples.size() - at);
-            ok = static_cast<bool>(in.read(reinterpret_cast<char*>(samples.data() + at), std::streamsize(n * sizeof(float))));
-        }
-        ok = ok && in.peek() == std::char_traits<char>::eof() && Checksum(samples) == h.checksum;
-    }
-    if (!ok) {
-        Log::Warn("audio") << "song cache entry " << file.string() << " is damaged; rendering the song again";
-        std::error_code ec;
-        std::filesystem::remove(file, ec);  // said once: the next render writes it afresh
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;  // not rendered yet
+    auto damaged = [&](const std::string& why) -> std::optional<std::vector<float>> {
+        Log::Warn("audio") << "song cache entry " << file.string() << " " << why << "; rendering the song again";
+        std::error_code removeEc;
+        std::filesystem::remove(file, removeEc);  // said once: the next render writes it afresh
         return std::nullopt;
+    };
+    // Only a regular file is opened: a pipe in its place would block the loader for good.
+    if (status.type() != std::filesystem::file_type::regular) return damaged("is not a file");
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size < sizeof(Header)) return damaged("is damaged (too short)");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    Header h{};
+    // Every field is checked against the file as it is before anything is allocated:
+    // the header's count must be what the file's size holds, and no more than the
+    // longest song the renderer makes.
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
+        return damaged("is damaged (no header)");
+    if (h.samples % 2 != 0 || h.samples > kMostSamples || (size - sizeof(Header)) / sizeof(float) != h.samples ||
+        (size - sizeof(Header)) % sizeof(float) != 0)
+        return damaged("is damaged (its header says " + std::to_string(h.samples) + " samples, the file holds " +
+                       std::to_string((size - sizeof(Header)) / sizeof(float)) + ")");
+    std::vector<float> samples(size_t(h.samples));
+    // In slices, so a load nobody waits for any more (the game is quitting) stops soon.
+    constexpr size_t kSlice = size_t(1) << 18;
+    bool ok = true;
+    for (size_t at = 0; ok && at < samples.size(); at += kSlice) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
+        const size_t n = std::min(kSlice, samples.size() - at);
+        ok = static_cast<bool>(in.read(reinterpret_cast<char*>(samples.data() + at), std::streamsize(n * sizeof(float))));
     }
+    ok = ok && in.peek() == std::char_traits<char>::eof() && Checksum(samples) == h.checksum;
+    if (!ok) return damaged("is damaged");
     return samples;
 }
 

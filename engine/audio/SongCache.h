@@ -8,6 +8,7 @@
 //   std::string key = SongCache::Key(text, SongRenderer::SoundFont());
 //   if (auto pcm = SongCache::Load(key)) ...  else { render; SongCache::Store(key, pcm); }
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class SongCache {
 public:
     // Bumped whenever rendering changes what a song sounds like.
     static constexpr int kRendererVersion = 1;
+    // The most samples an entry may hold: the renderer's longest song (240 s of stereo
+    // at 48 kHz) with room to spare. An entry claiming more is damaged, not allocated.
+    static constexpr uint64_t kMostSamples = uint64_t(2) * 48000 * 256;
 
     static std::filesystem::path DefaultFolder();
     // An empty folder turns the cache off.

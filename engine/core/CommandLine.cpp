@@ -1,6 +1,7 @@
 #include "engine/core/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -32,6 +33,9 @@ std::vector<std::string> CommandLine::Values(const std::string& option) const {
 std::optional<long long> CommandLine::Int(const std::string& option) const {
     auto v = Value(option);
     if (!v || v->empty()) return std::nullopt;
+    // Digits with an optional minus, nothing else: strtoll alone would take " 5" and "+5".
+    const char first = (*v)[0];
+    if (!(std::isdigit(static_cast<unsigned char>(first)) || (first == '-' && v->size() > 1))) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     long long n = std::strtoll(v->c_str(), &end, 10);

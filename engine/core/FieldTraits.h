@@ -1,8 +1,14 @@
 #pragma once
 // How each field type reads from and writes to JSON, and how references inside it
 // follow a clone. Specialise FieldTraits<T> for a new field type.
-#include <nlohmann/json.hpp>
+//
+// Only the JSON library's forward header is seen here: every type's reading and
+// writing is a plain function in FieldTraits.cpp, so the .cpp of a component (which
+// includes this through TypeBuilder.h) does not compile the whole library.
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,128 +32,136 @@ template <class T> struct IsRefType : std::false_type {};
 template <class T> struct IsRefType<Ref<T>> : std::true_type {};
 template <class T> struct IsRefType<std::vector<T>> : IsRefType<T> {};
 
-inline bool ReadFloat(const json& j, float& out) {
-    if (!j.is_number()) return false;
-    out = j.get<float>();
-    return true;
-}
+bool ReadFloat(const json& j, float& out);
+bool ParseColor(const json& j, Color& out, std::string& err);
+
+// The JSON side of each kind of field, out of line (FieldTraits.cpp). A reader fills
+// `v` and returns true, or leaves why in `err`; a writer puts the value in `out`.
+namespace fieldjson {
+bool ReadBool(bool& v, const json& j, std::string& err);
+void WriteBool(bool v, json& out);
+bool ReadInt(long long& v, const json& j, std::string& err);
+void WriteInt(long long v, json& out);
+bool ReadNumber(double& v, const json& j, std::string& err);
+void WriteNumber(double v, json& out);
+bool ReadString(std::string& v, const json& j, std::string& err);
+void WriteString(const std::string& v, json& out);
+
+// An enumeration's names, handed over as plain functions.
+struct EnumTable {
+    bool (*fromName)(const std::string&, int&);
+    std::string (*hint)();
+    bool (*known)();
+    bool (*isValue)(int);
+    const char* (*toName)(int);
+};
+bool ReadEnum(int& v, const json& j, const EnumTable& names, std::string& err);
+void WriteEnum(int v, const EnumTable& names, json& out);
+
+bool ReadVec2(Vec2& v, const json& j, std::string& err);
+void WriteVec2(const Vec2& v, json& out);
+bool ReadVec3(Vec3& v, const json& j, std::string& err);
+void WriteVec3(const Vec3& v, json& out);
+void WriteColor(const Color& v, json& out);
+// A resource path: a string, or null for none.
+bool ReadPath(std::string& v, const json& j, std::string& err);
+void WritePath(const std::string& v, json& out);
+// A reference's text ("#id" or "#id/Component"); `isNull` for a null reference.
+bool ReadRefText(std::string& text, bool& isNull, const json& j, std::string& err);
+void WriteRefText(const std::string& text, json& out);
+// A list: `resize` is told the length, then `item` reads each element.
+bool ReadList(const json& j, std::string& err, const std::function<void(std::size_t)>& resize,
+              const std::function<bool(std::size_t, const json&, std::string&)>& item);
+void WriteList(json& out, std::size_t count, const std::function<void(std::size_t, json&)>& item);
+}  // namespace fieldjson
 
 template <> struct FieldTraits<bool> {
     static const char* Name() { return "bool"; }
     static bool Read(bool& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_boolean()) { v = j.get<bool>(); return true; }
-        if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) { v = j.get<int>() == 1; return true; }
-        err = "expected true or false";
-        return false;
+        return fieldjson::ReadBool(v, j, err);
     }
-    static json Write(const bool& v, FieldWriter&) { return v; }
+    static void Write(const bool& v, FieldWriter&, json& out) { fieldjson::WriteBool(v, out); }
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static const char* Name() { return "int"; }
     static bool Read(T& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_number_integer()) { v = j.get<T>(); return true; }
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-            v = static_cast<T>(j.get<double>());
-            return true;
-        }
-        err = "expected a whole number";
-        return false;
+        long long n = 0;
+        if (!fieldjson::ReadInt(n, j, err)) return false;
+        v = static_cast<T>(n);
+        return true;
     }
-    static json Write(const T& v, FieldWriter&) { return v; }
+    static void Write(const T& v, FieldWriter&, json& out) { fieldjson::WriteInt(static_cast<long long>(v), out); }
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static const char* Name() { return "float"; }
     static bool Read(T& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_number()) { v = j.get<T>(); return true; }
-        err = "expected a number";
-        return false;
+        double n = 0;
+        if (!fieldjson::ReadNumber(n, j, err)) return false;
+        v = static_cast<T>(n);
+        return true;
     }
-    static json Write(const T& v, FieldWriter&) { return v; }
+    static void Write(const T& v, FieldWriter&, json& out) { fieldjson::WriteNumber(static_cast<double>(v), out); }
 };
 
 template <> struct FieldTraits<std::string> {
     static const char* Name() { return "string"; }
     static bool Read(std::string& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_string()) { v = j.get<std::string>(); return true; }
-        err = "expected a string";
-        return false;
+        return fieldjson::ReadString(v, j, err);
     }
-    static json Write(const std::string& v, FieldWriter&) { return v; }
+    static void Write(const std::string& v, FieldWriter&, json& out) { fieldjson::WriteString(v, out); }
 };
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const char* Name() { return "enum"; }
+    static const fieldjson::EnumTable& Names() {
+        static const fieldjson::EnumTable names{&EnumNames<E>::FromName, &EnumNames<E>::Hint, &EnumNames<E>::Known,
+                                                &EnumNames<E>::IsValue, &EnumNames<E>::ToName};
+        return names;
+    }
     static bool Read(E& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_string()) {
-            int value;
-            if (EnumNames<E>::FromName(j.get<std::string>(), value)) { v = static_cast<E>(value); return true; }
-            err = "unknown name '" + j.get<std::string>() + "'" + EnumNames<E>::Hint();
-            return false;
-        }
-        if (j.is_number_integer()) {
-            int value = j.get<int>();
-            if (!EnumNames<E>::Known() || EnumNames<E>::IsValue(value)) { v = static_cast<E>(value); return true; }
-            err = "value " + std::to_string(value) + " is not in the enumeration";
-            return false;
-        }
-        err = "expected an enumerator name or value";
-        return false;
+        int value = 0;
+        if (!fieldjson::ReadEnum(value, j, Names(), err)) return false;
+        v = static_cast<E>(value);
+        return true;
     }
-    static json Write(const E& v, FieldWriter&) {
-        const char* n = EnumNames<E>::ToName(static_cast<int>(v));
-        if (n) return n;
-        return static_cast<int>(v);
-    }
+    static void Write(const E& v, FieldWriter&, json& out) { fieldjson::WriteEnum(static_cast<int>(v), Names(), out); }
 };
 
 template <> struct FieldTraits<Vec2> {
     static const char* Name() { return "vec2"; }
     static bool Read(Vec2& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_array() && j.size() == 2 && ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y)) return true;
-        err = "expected [x, y]";
-        return false;
+        return fieldjson::ReadVec2(v, j, err);
     }
-    static json Write(const Vec2& v, FieldWriter&) { return json::array({v.x, v.y}); }
+    static void Write(const Vec2& v, FieldWriter&, json& out) { fieldjson::WriteVec2(v, out); }
 };
 
 template <> struct FieldTraits<Vec3> {
     static const char* Name() { return "vec3"; }
     static bool Read(Vec3& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_array() && (j.size() == 2 || j.size() == 3) && ReadFloat(j[0], v.x) && ReadFloat(j[1], v.y)) {
-            v.z = 0;
-            if (j.size() == 3 && !ReadFloat(j[2], v.z)) { err = "expected [x, y, z]"; return false; }
-            return true;
-        }
-        err = "expected [x, y, z]";
-        return false;
+        return fieldjson::ReadVec3(v, j, err);
     }
-    static json Write(const Vec3& v, FieldWriter&) { return json::array({v.x, v.y, v.z}); }
+    static void Write(const Vec3& v, FieldWriter&, json& out) { fieldjson::WriteVec3(v, out); }
 };
-
-bool ParseColor(const json& j, Color& out, std::string& err);
 
 template <> struct FieldTraits<Color> {
     static const char* Name() { return "color"; }
     static bool Read(Color& v, const json& j, FieldReader&, const std::string&, std::string& err) {
         return ParseColor(j, v, err);
     }
-    static json Write(const Color& v, FieldWriter&) { return json::array({v.r, v.g, v.b, v.a}); }
+    static void Write(const Color& v, FieldWriter&, json& out) { fieldjson::WriteColor(v, out); }
 };
 
 template <class Tag> struct FieldTraits<AssetPath<Tag>> {
     static const char* Name() { return Tag::kFieldType; }
     static bool Read(AssetPath<Tag>& v, const json& j, FieldReader&, const std::string&, std::string& err) {
-        if (j.is_null()) { v.path.clear(); return true; }
-        if (j.is_string()) { v.path = j.get<std::string>(); return true; }
-        err = "expected a resource path";
-        return false;
+        return fieldjson::ReadPath(v.path, j, err);
     }
-    static json Write(const AssetPath<Tag>& v, FieldWriter&) { return v.path.empty() ? json(nullptr) : json(v.path); }
+    static void Write(const AssetPath<Tag>& v, FieldWriter&, json& out) { fieldjson::WritePath(v.path, out); }
 };
 
 // Expected component type of a reference (nullptr: a node).
@@ -160,20 +174,19 @@ template <class T> const TypeInfo* RefTargetType() {
 template <class T> struct FieldTraits<Ref<T>> {
     static const char* Name() { return "ref"; }
     static bool Read(Ref<T>& v, const json& j, FieldReader& r, const std::string& field, std::string& err) {
-        if (j.is_null()) { v.Reset(); return true; }
-        if (!j.is_string()) { err = "expected a reference like \"#id\" or \"#id/Component\""; return false; }
+        std::string text;
+        bool isNull = false;
+        if (!fieldjson::ReadRefText(text, isNull, j, err)) return false;
         v.Reset();
+        if (isNull) return true;
         Ref<T>* slot = &v;
-        r.DeferRef(field, j.get<std::string>(), RefTargetType<T>(), [slot](Object* o) {
+        r.DeferRef(field, text, RefTargetType<T>(), [slot](Object* o) {
             if constexpr (std::is_same_v<T, Node>) slot->Reset(dynamic_cast<Node*>(o));
             else slot->Reset(dynamic_cast<T*>(o));
         });
         return true;
     }
-    static json Write(const Ref<T>& v, FieldWriter& w) {
-        std::string text = w.RefText(v.Get());
-        return text.empty() ? json(nullptr) : json(text);
-    }
+    static void Write(const Ref<T>& v, FieldWriter& w, json& out) { fieldjson::WriteRefText(w.RefText(v.Get()), out); }
     static void Remap(Ref<T>& v, const RefRemap& m) {
         T* raw = v.Get();
         if (!raw) return;
@@ -185,22 +198,18 @@ template <class T> struct FieldTraits<Ref<T>> {
 template <class T> struct FieldTraits<std::vector<T>> {
     static const char* Name() { return "list"; }
     static bool Read(std::vector<T>& v, const json& j, FieldReader& r, const std::string& field, std::string& err) {
-        if (!j.is_array()) { err = "expected a list"; return false; }
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            std::string e;
-            if (!FieldTraits<T>::Read(v[i], j[i], r, field + "[" + std::to_string(i) + "]", e)) {
-                err = "item " + std::to_string(i) + ": " + e;
-                return false;
-            }
-        }
-        return true;
+        return fieldjson::ReadList(
+            j, err,
+            [&v](std::size_t n) {
+                v.clear();
+                v.resize(n);
+            },
+            [&v, &r, &field](std::size_t i, const json& item, std::string& e) {
+                return FieldTraits<T>::Read(v[i], item, r, field + "[" + std::to_string(i) + "]", e);
+            });
     }
-    static json Write(const std::vector<T>& v, FieldWriter& w) {
-        json out = json::array();
-        for (const T& item : v) out.push_back(FieldTraits<T>::Write(item, w));
-        return out;
+    static void Write(const std::vector<T>& v, FieldWriter& w, json& out) {
+        fieldjson::WriteList(out, v.size(), [&v, &w](std::size_t i, json& item) { FieldTraits<T>::Write(v[i], w, item); });
     }
     static void Remap(std::vector<T>& v, const RefRemap& m) {
         if constexpr (IsRefType<T>::value)

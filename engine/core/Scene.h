@@ -17,6 +17,9 @@ namespace eng {
 
 class Scene {
 public:
+    // Starts the fixed-step clock from nothing, as a new scene's is: a tool that plays
+    // the same thing again in one scene gets its physics steps on the same frames.
+    void ResetFixedClock() { fixedAccumulator_ = 0; }
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;

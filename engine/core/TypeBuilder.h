@@ -1,7 +1,8 @@
 #pragma once
 // The heavy half of component reflection: a component's .cpp file includes this to
 // define its type (GLOAM_DEFINE_COMPONENT) and list its fields (its Reflect). Field
-// reading and writing go through FieldTraits and so through the JSON library.
+// reading and writing go through FieldTraits, whose JSON half is compiled once, in
+// FieldTraits.cpp.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +33,9 @@ public:
             r.Error(name, err);
             return false;
         };
-        f.write = [member](const Component& c, FieldWriter& w) {
+        f.write = [member](const Component& c, FieldWriter& w, json& out) {
             const F& field = static_cast<const Owner&>(static_cast<const C&>(c)).*member;
-            return FieldTraits<F>::Write(field, w);
+            FieldTraits<F>::Write(field, w, out);
         };
         if constexpr (IsRefType<F>::value) {
             f.remap = [member](Component& c, const RefRemap& m) {

@@ -46,7 +46,8 @@ struct FieldInfo {
     std::string typeName;
     bool holdsRefs = false;
     std::function<bool(Component&, const nlohmann::json&, FieldReader&)> read;
-    std::function<nlohmann::json(const Component&, FieldWriter&)> write;
+    // Puts the field's value into the json it is given.
+    std::function<void(const Component&, FieldWriter&, nlohmann::json&)> write;
     std::function<void(Component&, const RefRemap&)> remap;
 };
 

@@ -29,6 +29,7 @@ void Input::BeginFrame() {
     }
     // Moves before a press or release are applied; the press or release ends the frame's
     // share, so it is seen at its own position and the moves after it follow next frame.
+    const Vec2 mouseBefore = mouse_;
     while (!queue_.empty()) {
         const PointerEvent e = queue_.front();
         queue_.pop_front();
@@ -66,6 +67,10 @@ void Input::BeginFrame() {
                 break;
         }
         if (transitioned) break;
+    }
+    if (observer_) {
+        AppliedInput applied{down_, up_, held_ && !down_ && !(mouse_ == mouseBefore), mouse_};
+        if (applied.down || applied.up || applied.moved) observer_(applied);
     }
 }
 

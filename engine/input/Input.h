@@ -6,6 +6,7 @@
 // same queue and are applied at the start of the next frame.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,15 @@ struct PointerEvent {
     PointerEventType type = PointerEventType::Move;
     Vec2 position;  // screen pixels, origin bottom-left
     int fingerId = 0;
+};
+
+// What one frame's BeginFrame applied for the first finger (the mouse), for a
+// recorder: a press or a release at its position, or a move while held.
+struct AppliedInput {
+    bool down = false;
+    bool up = false;
+    bool moved = false;
+    Vec2 position;
 };
 
 class Input {
@@ -56,6 +66,9 @@ public:
     static void BeginFrame();
     static void Reset();
     static size_t Pending() { return queue_.size(); }
+    // Told after every BeginFrame that applied something for the first finger.
+    using Observer = std::function<void(const AppliedInput&)>;
+    static void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
     static inline Vec2 mouse_{};
@@ -63,6 +76,7 @@ private:
     static inline bool held_ = false, down_ = false, up_ = false;
     static inline std::vector<Touch> touches_;
     static inline std::deque<PointerEvent> queue_;
+    static inline Observer observer_;
 };
 
 }  // namespace eng

@@ -39,13 +39,30 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destructi
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
-    world_ = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     callbacks_ = std::make_unique<Callbacks>(*this);
+    MakeWorld({0, -9.81f});
+}
+
+void PhysicsWorld::MakeWorld(Vec2 g) {
+    world_ = std::make_unique<b2World>(b2Vec2(g.x, g.y));
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
     world_->SetDestructionListener(callbacks_.get());
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
+}
+
+bool PhysicsWorld::Renew() {
+    if (stepping_ || !bodies_.empty() || !colliders_.empty() || !pendingJoints_.empty()) return false;
+    const Vec2 g = gravity();
+    pairs_.clear();
+    dirtyPairs_.clear();
+    ignoredPairs_.clear();
+    manualCount_ = 0;
+    stepCount_ = 0;
+    bodiesUnsorted_ = false;
+    MakeWorld(g);
+    return true;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -41,6 +41,10 @@ public:
     void FixedStep(Scene& scene, float dt) override;
     // The parts of a step, for tools and benchmarks that drive the world directly.
     void SyncTransforms();  // node -> body for everything the game moved
+    // A fresh Box2D world in place of an emptied one, so what is built in it next steps
+    // exactly as it would in a new scene. False (and nothing done) while anything is
+    // still in the world.
+    bool Renew();
 
     Vec2 gravity() const;
     void SetGravity(Vec2 g);
@@ -102,6 +106,7 @@ private:
     };
     enum class Event { Enter, Stay, Exit };
 
+    void MakeWorld(Vec2 gravity);
     static uint64_t KeyOf(const Collider2D* c);
     static PairKey MakeKey(const Collider2D* a, const Collider2D* b);
     Pair& TouchPair(Collider2D* a, Collider2D* b);

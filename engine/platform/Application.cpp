@@ -44,7 +44,8 @@ bool Application::Init() {
     if (config_.headless) {
         clock_ = std::make_unique<VirtualClock>();
     } else {
-        clock_ = std::make_unique<RealClock>();
+        if (config_.fixedStep) clock_ = std::make_unique<VirtualClock>();
+        else clock_ = std::make_unique<RealClock>();
         // A software GL driver spreads every frame over all cores by default; for frames
         // this small the hand-over costs more than it saves (a level at rest took 0.7
         // of a core that way, 0.4 on one thread). A value already set is kept.

@@ -22,6 +22,8 @@ struct AppConfig {
     std::string title = "Gloamreach";
     std::string screenshot;  // saved after the last frame, when a renderer exists
     bool debugPhysics = false;
+    // A window on the headless clock (exactly 1/60 s a frame, whatever the wall clock did).
+    bool fixedStep = false;
 };
 
 class Application {

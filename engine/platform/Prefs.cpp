@@ -28,6 +28,11 @@ struct Db {
     int busyMs = 5000;
     std::set<std::string> told;  // what this run has already said about a store
     std::recursive_mutex mutex;
+    // The transaction Transact has open: writes inside it only note a failure, and
+    // Transact decides at the end whether it is committed.
+    int txDepth = 0;
+    bool txFailed = false;
+    std::string txWhy, txKey;
 };
 
 Db& D() {
@@ -169,24 +174,42 @@ int PutOne(sqlite3_stmt* st, const std::string& key, const char* type, const int
 
 }  // namespace
 
-void Prefs::Write(const std::vector<Value>& values) {
+std::string Prefs::PutAll(const std::vector<Value>& values, int busy) {
+    Db& d = D();
+    for (const Value& v : values) {
+        bool isInt = std::string(v.type) == "int", isFloat = std::string(v.type) == "float";
+        int rc = PutOne(d.put, v.key, v.type, isInt ? &v.i : nullptr, isFloat ? &v.f : nullptr,
+                        !isInt && !isFloat ? &v.s : nullptr, busy);
+        if (rc != SQLITE_DONE) {
+            std::string why = sqlite3_errmsg(d.db);
+            return why.empty() ? std::string(sqlite3_errstr(rc)) : why;
+        }
+    }
+    return std::string();
+}
+
+bool Prefs::Write(const std::vector<Value>& values) {
     Db& d = D();
     std::lock_guard<std::recursive_mutex> lock(d.mutex);
-    if (!EnsureOpen() || values.empty()) return;
+    if (!EnsureOpen() || values.empty()) return false;
+    if (d.txDepth > 0) {
+        if (d.txFailed) return false;
+        std::string why = PutAll(values, d.kept ? d.busyMs : 0);
+        if (why.empty()) return true;  // in; the transaction's own answer says whether it is kept
+        d.txFailed = true;
+        d.txWhy = why;
+        d.txKey = values.front().key;
+        return false;
+    }
     auto apply = [&]() {
         int busy = d.kept ? d.busyMs : 0;
         bool many = values.size() > 1;
         std::string why;
         if (many && PrefsFile::Exec(d.db, "BEGIN IMMEDIATE", busy, &why) != SQLITE_OK) return why;
-        for (const Value& v : values) {
-            bool isInt = std::string(v.type) == "int", isFloat = std::string(v.type) == "float";
-            int rc = PutOne(d.put, v.key, v.type, isInt ? &v.i : nullptr, isFloat ? &v.f : nullptr,
-                            !isInt && !isFloat ? &v.s : nullptr, busy);
-            if (rc != SQLITE_DONE) {
-                why = sqlite3_errmsg(d.db);
-                if (many) PrefsFile::Exec(d.db, "ROLLBACK", 0);
-                return why.empty() ? std::string(sqlite3_errstr(rc)) : why;
-            }
+        why = PutAll(values, busy);
+        if (!why.empty()) {
+            if (many) PrefsFile::Exec(d.db, "ROLLBACK", 0);
+            return why;
         }
         if (many && PrefsFile::Exec(d.db, "COMMIT", busy, &why) != SQLITE_OK) {
             PrefsFile::Exec(d.db, "ROLLBACK", 0);
@@ -195,29 +218,83 @@ void Prefs::Write(const std::vector<Value>& values) {
         return std::string();
     };
     std::string why = apply();
-    if (why.empty() || !d.kept) {
-        if (!why.empty()) Log::Error("prefs") << "could not set '" << values.front().key << "' in memory: " << why;
-        return;
+    if (why.empty()) return d.kept;
+    if (!d.kept) {
+        Log::Error("prefs") << "could not set '" << values.front().key << "' in memory: " << why;
+        return false;
     }
     // The disk refused (locked past the wait, full, gone read-only): keep what was
     // read so far in memory and stop writing, so the file stays as it was.
     GoOnInMemory(d.db, "write",
                  "refused a write of '" + values.front().key + "' (" + why + ")");
+    if (!d.db) return false;
     std::string again = apply();
     if (!again.empty()) Log::Error("prefs") << "could not set '" << values.front().key << "' in memory: " << again;
+    return false;
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Write({Value{key, "int", value, 0, {}}}); }
+bool Prefs::InTransaction() { return D().txDepth > 0; }
 
-void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+bool Prefs::Transact(const std::function<bool()>& body, Scope scope) {
+    Db& d = D();
+    std::lock_guard<std::recursive_mutex> lock(d.mutex);
+    if (d.txDepth > 0) {  // joins the transaction already open
+        ++d.txDepth;
+        bool wanted = body();
+        --d.txDepth;
+        if (!wanted) {  // the outer body decides; an inner refusal undoes everything
+            d.txFailed = true;
+            if (d.txWhy.empty()) d.txWhy = "an inner step declined";
+        }
+        return wanted && !d.txFailed && d.kept;
+    }
+    if (!EnsureOpen()) return false;
+    for (int round = 0; round < 2; ++round) {
+        if (scope == Scope::OnlyIfKept && !d.kept) return false;
+        const bool onDisk = d.kept;
+        std::string why;
+        if (PrefsFile::Exec(d.db, "BEGIN IMMEDIATE", onDisk ? d.busyMs : 0, &why) == SQLITE_OK) {
+            d.txDepth = 1;
+            d.txFailed = false;
+            d.txWhy.clear();
+            d.txKey.clear();
+            const bool wanted = body();
+            d.txDepth = 0;
+            if (!wanted) {
+                PrefsFile::Exec(d.db, "ROLLBACK", 0);
+                return false;
+            }
+            if (!d.txFailed) {
+                if (PrefsFile::Exec(d.db, "COMMIT", onDisk ? d.busyMs : 0, &why) == SQLITE_OK) return onDisk;
+            } else {
+                why = d.txWhy;
+            }
+            PrefsFile::Exec(d.db, "ROLLBACK", 0);
+        }
+        const std::string key = d.txKey.empty() ? std::string("a transaction") : "'" + d.txKey + "'";
+        if (!onDisk) {
+            Log::Error("prefs") << "could not write " << key << " in memory: " << why;
+            return false;
+        }
+        GoOnInMemory(d.db, "write", "refused a write of " + key + " (" + why + ")");
+        if (!d.db) return false;
+    }
+    return false;
+}
+
+bool Prefs::SetInt(const std::string& key, int value) { return Write({Value{key, "int", value, 0, {}}}); }
+
+bool Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
     std::vector<Value> all;
     for (const auto& [key, v] : values) all.push_back(Value{key, "int", v, 0, {}});
-    Write(all);
+    return Write(all);
 }
 
-void Prefs::SetFloat(const std::string& key, float value) { Write({Value{key, "float", 0, value, {}}}); }
+bool Prefs::SetFloat(const std::string& key, float value) { return Write({Value{key, "float", 0, value, {}}}); }
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Write({Value{key, "string", 0, 0, value}}); }
+bool Prefs::SetString(const std::string& key, const std::string& value) {
+    return Write({Value{key, "string", 0, 0, value}});
+}
 
 namespace {
 // Runs the lookup and hands the row to `read`; false when the key is missing.

@@ -13,6 +13,7 @@
 // goes on with an empty store.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,11 +38,32 @@ public:
     static void SetBusyTimeoutMs(int ms);
     static int BusyTimeoutMs();
 
-    static void SetInt(const std::string& key, int value);
+    // Each setter answers whether the value is kept on disk: false when the run works
+    // in memory (the value is there for this run only) or the write failed. Inside a
+    // Transact body they answer whether the value went into the transaction; the
+    // transaction's own answer says whether it is kept.
+    static bool SetInt(const std::string& key, int value);
     // Several integers in one transaction: all of them are stored, or none.
-    static void SetInts(const std::vector<std::pair<std::string, int>>& values);
-    static void SetFloat(const std::string& key, float value);
-    static void SetString(const std::string& key, const std::string& value);
+    static bool SetInts(const std::vector<std::pair<std::string, int>>& values);
+    static bool SetFloat(const std::string& key, float value);
+    static bool SetString(const std::string& key, const std::string& value);
+
+    // A read-modify-write as one transaction under the store's write lock. `body`
+    // reads and writes through the ordinary Get and Set calls; while it runs no other
+    // copy of the game can write to the file, and what it writes is stored together
+    // or not at all. `body` returns false to leave the store as it was (nothing it
+    // wrote is kept). A body may run a second time, in memory, when the disk refuses
+    // the first run (see below), so it must only read and write the store and report
+    // through what it captures, resetting that at its start.
+    //
+    // When the disk refuses (locked past the wait, full, gone read-only), the run goes
+    // on in memory as any write does, and the body runs again on the in-memory copy,
+    // unless `onlyIfKept`: then nothing is applied anywhere. Calls made from inside a
+    // body join the outer transaction.
+    // True when the body's writes are kept on disk.
+    enum class Scope { EvenInMemory, OnlyIfKept };
+    static bool Transact(const std::function<bool()>& body, Scope scope = Scope::EvenInMemory);
+    static bool InTransaction();
     // A missing key, or one stored with another type, reads as the default.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
@@ -65,7 +87,9 @@ private:
         double f = 0;
         std::string s;
     };
-    static void Write(const std::vector<Value>& values);
+    static bool Write(const std::vector<Value>& values);
+    // "" when every value went in, else why not.
+    static std::string PutAll(const std::vector<Value>& values, int busyMs);
 };
 
 }  // namespace eng

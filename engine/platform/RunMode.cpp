@@ -37,8 +37,9 @@ bool RunModeRegistry::SetMainScene(std::function<void(Scene&, const CommandLine&
 
 const std::function<void(Scene&, const CommandLine&)>& RunModeRegistry::MainScene() { return Main(); }
 
-bool RunModeRegistry::AddOption(std::string flag, std::string argsHelp, std::string help) {
-    Opts().push_back(RunMode{std::move(flag), std::move(argsHelp), std::move(help), {}});
+bool RunModeRegistry::AddOption(std::string flag, std::string argsHelp, std::string help,
+                                std::function<bool(const CommandLine&)> check) {
+    Opts().push_back(RunMode{std::move(flag), std::move(argsHelp), std::move(help), {}, std::move(check)});
     return true;
 }
 

@@ -18,6 +18,9 @@ struct RunMode {
     std::string argsHelp;
     std::string help;
     std::function<int(const CommandLine&)> run;
+    // Options only: false (after one log line saying why) when the option's value is
+    // unusable; the program then exits 2 before anything starts.
+    std::function<bool(const CommandLine&)> check;
 };
 
 class RunModeRegistry {
@@ -29,7 +32,8 @@ public:
     static bool SetMainScene(std::function<void(Scene&, const CommandLine&)> build);
     static const std::function<void(Scene&, const CommandLine&)>& MainScene();
     // Options the game understands in a normal start (for --help and typo checks).
-    static bool AddOption(std::string flag, std::string argsHelp, std::string help);
+    static bool AddOption(std::string flag, std::string argsHelp, std::string help,
+                          std::function<bool(const CommandLine&)> check = {});
     static std::vector<RunMode> Options();
 };
 

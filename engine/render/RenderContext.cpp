@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/SoftRasterizer.h"
 #include "engine/render/TextureCache.h"
 
@@ -93,15 +94,22 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     for (int i : indices)
         if (i < 0 || i >= n) return;
     ++drawCalls_;
-    if (SoftRasterizer* soft = textures_.Soft()) {
-        const SoftTexture* pixels = texture ? textures_.SoftPixels(texture) : nullptr;
+    const int ni = static_cast<int>(indices.size());
+    if (DrawList* list = textures_.Recording()) list->AddGeometry(DrawList::Kind::World, texture, vertices.data(), n, indices.data(), ni);
+    else DrawGeometryNow(renderer_, textures_, texture, vertices.data(), n, indices.data(), ni);
+}
+
+void RenderContext::DrawGeometryNow(SDL_Renderer* renderer, TextureCache& textures, SDL_Texture* texture,
+                                    const SDL_Vertex* vertices, int n, const int* indices, int ni) {
+    if (SoftRasterizer* soft = textures.Soft()) {
+        const SoftTexture* pixels = texture ? textures.SoftPixels(texture) : nullptr;
         if (!texture || pixels) {
-            DrawSoft(*soft, pixels, vertices, indices);
+            DrawSoft(renderer, *soft, pixels, vertices, n, indices, ni);
             return;
         }
     }
     if (!texture) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), n, indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer, nullptr, vertices, n, indices, ni);
         return;
     }
     // SDL's software renderer fills textured triangles pixel by pixel, about ten
@@ -111,76 +119,73 @@ void RenderContext::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Ver
     int texW = 0, texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
     // An opaque picture drawn at full alpha looks the same unblended, and costs less.
-    bool unblended = textures_.IsOpaque(texture);
-    for (size_t i = 0; unblended && i < vertices.size(); ++i) unblended = vertices[i].color.a == 255;
+    bool unblended = textures.IsOpaque(texture);
+    for (int i = 0; unblended && i < n; ++i) unblended = vertices[i].color.a == 255;
     if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    scratchIdx_.clear();
+    static thread_local std::vector<int> pending;
+    pending.clear();
     auto flush = [&] {
-        if (scratchIdx_.empty()) return;
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), n, scratchIdx_.data(),
-                           static_cast<int>(scratchIdx_.size()));
-        scratchIdx_.clear();
+        if (pending.empty()) return;
+        SDL_RenderGeometry(renderer, texture, vertices, n, pending.data(), static_cast<int>(pending.size()));
+        pending.clear();
     };
-    size_t k = 0;
-    for (; k + 6 <= indices.size(); k += 6) {
+    int k = 0;
+    for (; k + 6 <= ni; k += 6) {
         const int* t = &indices[k];
         int b = t[0];
         bool quadShape = IsQuad(t, n);
         SDL_Rect src;
         SDL_FRect dst;
         SDL_RendererFlip flip;
-        if (quadShape && AsCopy(&vertices[static_cast<size_t>(b)], texW, texH, src, dst, flip)) {
+        if (quadShape && AsCopy(&vertices[b], texW, texH, src, dst, flip)) {
             flush();
-            const SDL_Color& c = vertices[static_cast<size_t>(b)].color;
+            const SDL_Color& c = vertices[b].color;
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-            else SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
+            if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, texture, &src, &dst);
+            else SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, flip);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         } else {
-            scratchIdx_.insert(scratchIdx_.end(), t, t + 6);
+            pending.insert(pending.end(), t, t + 6);
         }
     }
-    scratchIdx_.insert(scratchIdx_.end(), indices.begin() + static_cast<long>(k), indices.end());
+    pending.insert(pending.end(), indices + k, indices + ni);
     flush();
     if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-void RenderContext::DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, const std::vector<SDL_Vertex>& vertices,
-                             const std::vector<int>& indices) {
+void RenderContext::DrawSoft(SDL_Renderer* renderer, SoftRasterizer& soft, const SoftTexture* texture,
+                             const SDL_Vertex* vertices, int n, const int* indices, int ni) {
     // Whatever SDL still has queued (the clear, overlay rectangles, the UI) lands first.
-    SDL_RenderFlush(renderer_);
-    int n = static_cast<int>(vertices.size());
+    SDL_RenderFlush(renderer);
     if (!texture) {
-        soft.DrawTriangles(nullptr, vertices.data(), n, indices.data(), static_cast<int>(indices.size()));
+        soft.DrawTriangles(nullptr, vertices, n, indices, ni);
         return;
     }
     // Quads that land on whole pixels at the texture's own size are plain copies.
-    size_t k = 0, runStart = 0;
-    auto flushRun = [&](size_t end) {
-        if (end > runStart)
-            soft.DrawTriangles(texture, vertices.data(), n, indices.data() + runStart, static_cast<int>(end - runStart));
+    int k = 0, runStart = 0;
+    auto flushRun = [&](int end) {
+        if (end > runStart) soft.DrawTriangles(texture, vertices, n, indices + runStart, end - runStart);
     };
-    for (; k + 6 <= indices.size(); k += 6) {
+    for (; k + 6 <= ni; k += 6) {
         const int* t = &indices[k];
         int b = t[0];
         bool quadShape = IsQuad(t, n);
         SDL_Rect src;
         SDL_FRect dst;
         SDL_RendererFlip flip;
-        if (!quadShape || !AsCopy(&vertices[static_cast<size_t>(b)], texture->width, texture->height, src, dst, flip))
-            continue;
+        if (!quadShape || !AsCopy(&vertices[b], texture->width, texture->height, src, dst, flip)) continue;
         float rx = std::round(dst.x), ry = std::round(dst.y);
         bool exact = std::fabs(dst.x - rx) < 1e-3f && std::fabs(dst.y - ry) < 1e-3f &&
                      std::fabs(dst.w - static_cast<float>(src.w)) < 1e-3f &&
                      std::fabs(dst.h - static_cast<float>(src.h)) < 1e-3f;
         if (!exact) continue;
         flushRun(k);
-        soft.Blit(*texture, src, static_cast<int>(rx), static_cast<int>(ry), flip, vertices[static_cast<size_t>(b)].color);
+        soft.Blit(*texture, src, static_cast<int>(rx), static_cast<int>(ry), flip, vertices[b].color);
         runStart = k + 6;
     }
-    flushRun(indices.size());
+    flushRun(ni);
 }
 
 void RenderContext::DrawWorldLine(Vec2 a, Vec2 b, float pixelWidth, Color color) {
@@ -194,8 +199,8 @@ void RenderContext::DrawWorldLine(Vec2 a, Vec2 b, float pixelWidth, Color color)
                 {{pb.x + nx, pb.y + ny}, c, {0, 0}},
                 {{pb.x - nx, pb.y - ny}, c, {0, 0}},
                 {{pa.x - nx, pa.y - ny}, c, {0, 0}}};
-    scratchIdx_ = {0, 1, 2, 0, 2, 3};
-    DrawGeometry(nullptr, scratch_, scratchIdx_);
+    scratchQuad_ = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(nullptr, scratch_, scratchQuad_);
 }
 
 void RenderContext::DrawWorldCircle(Vec2 center, float radius, float pixelWidth, Color color) {
@@ -211,11 +216,9 @@ void RenderContext::DrawWorldCircle(Vec2 center, float radius, float pixelWidth,
 
 void RenderContext::FillPixelRect(float x, float y, float w, float h, Color color) {
     if (!renderer_) return;
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{x, y, w, h};
-    SDL_RenderFillRectF(renderer_, &r);
+    if (DrawList* list = textures_.Recording()) list->AddFill(&r, ToSdl(color), SDL_BLENDMODE_BLEND);
+    else DrawList::ExecuteFill(renderer_, &r, ToSdl(color), SDL_BLENDMODE_BLEND);
     ++drawCalls_;
 }
 

@@ -37,6 +37,9 @@ public:
 
     // Triangles in pixel space; `texture` nullptr draws plain colour (vertex colours).
     void DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // The same, checked triangles drawn at once (or as a window's recorded frame replays them).
+    static void DrawGeometryNow(SDL_Renderer* renderer, TextureCache& textures, SDL_Texture* texture,
+                                const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // True when a pixel-space box touches the target, so off-screen work is skipped.
     bool PixelBoxVisible(float minX, float minY, float maxX, float maxY) const {
         return maxX >= 0 && maxY >= 0 && minX <= width_ && minY <= height_;
@@ -51,8 +54,8 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
-    void DrawSoft(SoftRasterizer& soft, const SoftTexture* texture, const std::vector<SDL_Vertex>& vertices,
-                  const std::vector<int>& indices);
+    static void DrawSoft(SDL_Renderer* renderer, SoftRasterizer& soft, const SoftTexture* texture,
+                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     int width_, height_;
@@ -61,7 +64,7 @@ private:
     Vec2 offset_{};
     int drawCalls_ = 0;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<int> scratchIdx_;
+    std::vector<int> scratchQuad_;
 };
 
 }  // namespace eng

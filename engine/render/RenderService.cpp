@@ -55,6 +55,14 @@ bool RenderService::Init(Application& app) {
     return true;
 }
 
+void RenderService::HandleEvent(Application&, const SDL_Event& e) {
+    // The window only shows what changed; a window uncovered or remade shows it all.
+    if (e.type == SDL_WINDOWEVENT && target_ &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+        target_->Invalidate();
+}
+
 bool RenderService::PresentsWindow() const { return Backend() == RenderBackend::Window; }
 
 bool RenderService::EnsureOffscreen() {

@@ -19,6 +19,7 @@ public:
     const char* Name() const override { return "render"; }
     bool Init(Application& app) override;
     void Render(Application& app, Scene& scene) override;
+    void HandleEvent(Application& app, const SDL_Event& e) override;
     void EndFrame(Application& app, Scene& scene) override;
     void Shutdown(Application& app) override;
     bool PresentsWindow() const override;

@@ -154,19 +154,53 @@ void RenderTarget::Resize(int width, int height) {
 }
 
 void RenderTarget::BeginFrame() {
-    if (!window_ || !textures_) return;
-    // A resized window gets a new picture; the rasteriser follows it.
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == windowSurface_) return;
-    windowSurface_ = RasterisableSurface(surface) ? surface : nullptr;
-    textures_->SetSoftwareTarget(windowSurface_);
+    if (backend_ != RenderBackend::Window || !textures_) return;
+    if (window_) {
+        // A resized window gets a new picture; the rasteriser follows it.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface != windowSurface_) {
+            windowSurface_ = RasterisableSurface(surface) ? surface : nullptr;
+            textures_->SetSoftwareTarget(windowSurface_);
+            Invalidate();
+        }
+    }
+    frame_.Begin(Width(), Height());
+    textures_->SetRecording(&frame_);
+}
+
+void RenderTarget::FinishFrame() {
+    if (!frame_.Recording() || !textures_) return;
+    textures_->SetRecording(nullptr);
+    // Only a picture of our own lasts from one present to the next; a GPU back
+    // buffer is drawn whole whenever anything changed.
+    drawn_ = frame_.Finish(renderer_, *textures_, windowSurface_ != nullptr);
 }
 
 void RenderTarget::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (!renderer_) return;
+    if (backend_ != RenderBackend::Window) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    FinishFrame();
+    if (windowSurface_) {
+        SDL_RenderFlush(renderer_);
+        if (showWhole_) SDL_UpdateWindowSurface(window_);
+        else if (!drawn_.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
+        showWhole_ = false;
+        return;
+    }
+    if (!drawn_.empty() || showWhole_) SDL_RenderPresent(renderer_);
+    showWhole_ = false;
 }
 
-RgbaImage RenderTarget::ReadPixels() const {
+void RenderTarget::Invalidate() {
+    frame_.Invalidate();
+    showWhole_ = true;
+}
+
+RgbaImage RenderTarget::ReadPixels() {
+    FinishFrame();
     if (!renderer_) return {};
     int w = Width(), h = Height();
     RgbaImage img(w, h);

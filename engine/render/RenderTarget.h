@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/TextureCache.h"
 
@@ -34,13 +36,22 @@ public:
     int Height() const;
     // Offscreen: a new surface of this size (textures are kept). Others: no effect.
     void Resize(int width, int height);
-    // Call before drawing a frame (a window drawn in software follows its size).
+    // Call before drawing a frame (a window drawn in software follows its size). A
+    // window's frame is recorded from here on; it is drawn by FinishFrame.
     void BeginFrame();
+    // A window: draws what changed since the frame before (nothing, some rectangles,
+    // or all of it). Present and ReadPixels call it for a frame still recording.
+    void FinishFrame();
+    // A window: shows what FinishFrame drew, and only that; nothing when nothing changed.
     void Present();
+    // The next window frame is drawn and shown whole (the window was exposed).
+    void Invalidate();
+    // Rectangles the last window frame drew (empty: the picture stayed as it was).
+    const std::vector<SDL_Rect>& Drawn() const { return drawn_; }
 
     // The picture last drawn. Offscreen reads its surface; a window reads back its
     // back buffer, which is only valid before Present.
-    RgbaImage ReadPixels() const;
+    RgbaImage ReadPixels();
     const char* RendererName() const;
 
 private:
@@ -52,6 +63,9 @@ private:
     SDL_Surface* windowSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
+    DrawList frame_;
+    std::vector<SDL_Rect> drawn_;
+    bool showWhole_ = true;  // the window's picture must be shown whole at the next present
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -27,11 +28,21 @@ std::vector<std::pair<int, SceneRenderer::CameraPass>>& Passes() {
 int nextPassId = 1;
 
 // Fills the viewport (a clear would wipe the whole target, margins included).
-void Clear(SDL_Renderer* r, Color c) {
+void Clear(RenderTarget& target, Color c) {
     SDL_Color s = RenderContext::ToSdl(c);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
-    SDL_RenderFillRect(r, nullptr);
+    s.a = 255;
+    if (DrawList* list = target.Textures()->Recording()) list->AddFill(nullptr, s, SDL_BLENDMODE_NONE);
+    else DrawList::ExecuteFill(target.Sdl(), nullptr, s, SDL_BLENDMODE_NONE);
+}
+
+// The part of the target drawn into from now on (nullptr: all of it).
+void SetViewport(RenderTarget& target, const SDL_Rect* view) {
+    if (DrawList* list = target.Textures()->Recording()) {
+        list->SetViewport(view);
+        return;
+    }
+    SDL_RenderSetViewport(target.Sdl(), view);
+    if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(view);
 }
 
 // The screen's rectangle inside the target, in target pixels: the whole target unless
@@ -92,7 +103,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         DebugDraw::Clear();
         return stats;
     }
-    SDL_RenderSetViewport(r, nullptr);
+    SetViewport(target, nullptr);
     const SDL_Rect view = ScreenViewport(target);
     const int w = view.w, h = view.h;
 
@@ -102,7 +113,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
         Log::Once(LogLevel::Info, "render", "the scene has no enabled camera; the picture is empty");
-        Clear(r, kNoCameraColor);
+        Clear(target, kNoCameraColor);
         DebugDraw::Clear();
         return stats;
     }
@@ -126,10 +137,9 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         // Beyond the screen the window shows the backdrop of the scene's main picture.
         Camera* main = Camera::main();
         if (!main) main = cameras.front();
-        Clear(r, main->backgroundColor);
+        Clear(target, main->backgroundColor);
         stats.drawCalls += DrawMargins(*main, target, view, pixelOffset);
-        SDL_RenderSetViewport(r, &view);
-        if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(&view);
+        SetViewport(target, &view);
     }
     Camera* overlayCamera = nullptr;
     bool firstClear = true;
@@ -138,7 +148,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         ctx.SetPixelOffset(pixelOffset);
         // The first camera always clears: a target left with last frame's picture
         // under a camera that does not clear would smear.
-        if (cam->clearFlags == CameraClearFlags::SolidColor || firstClear) Clear(r, cam->backgroundColor);
+        if (cam->clearFlags == CameraClearFlags::SolidColor || firstClear) Clear(target, cam->backgroundColor);
         firstClear = false;
         for (const Item& it : items) {
             if (!cam->DrawsLayer(it.renderer->node()->layer)) continue;
@@ -159,8 +169,7 @@ SceneRenderer::Stats SceneRenderer::Render(Scene& scene, RenderTarget& target, V
         stats.drawCalls += ctx.DrawCalls();
     }
     DebugDraw::Clear();
-    SDL_RenderSetViewport(r, nullptr);
-    if (SoftRasterizer* soft = target.Textures()->Soft()) soft->SetViewport(nullptr);
+    SetViewport(target, nullptr);
     target.Textures()->EndFrame();
     return stats;
 }

@@ -129,15 +129,17 @@ inline Stretch InsideStretch(const SoftTexture& t, float u, float v, float du, f
     return s;
 }
 
+// The span functions below work out a row's steps as a whole row would, then write
+// only steps [k0, k1): a clipped row has the pixels of the unclipped one.
 template <bool kTint>
-void FilteredSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, float v, float du, float dv,
-                  const Tint& tint) {
+void FilteredSpan(uint32_t* row, int xs, int xe, int k0, int k1, const SoftTexture& t, float u, float v, float du,
+                  float dv, const Tint& tint) {
     int n = xe - xs;
-    if (n <= 0) return;
+    if (n <= 0 || k0 >= k1) return;
     // Texel centres sit at +0.5; the fast stretch needs both neighbours of every sample.
     const auto [first, last] = InsideStretch(t, u, v, du, dv, n, 0.5f);
-    auto careful = [&](int k0, int k1) {
-        for (int k = k0; k < k1; ++k) {
+    auto careful = [&](int from, int to) {
+        for (int k = std::max(from, k0); k < std::min(to, k1); ++k) {
             float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
             uint32_t p = SampleLinear(t, fu, fv);
             if (p == 0) continue;
@@ -152,7 +154,13 @@ void FilteredSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, 
         const size_t w = static_cast<size_t>(t.width);
         const uint32_t* tex = t.argb.data();
         const int maxX = t.width - 2, maxY = t.height - 2;
-        for (int k = first; k < last; ++k, fu += dfu, fv += dfv) {
+        // Stepped to the first step written as the additions would have stepped it.
+        const int start = std::max(first, k0), end = std::min(last, k1);
+        if (start > first) {
+            fu = static_cast<int32_t>(static_cast<uint32_t>(fu) + static_cast<uint32_t>(dfu) * static_cast<uint32_t>(start - first));
+            fv = static_cast<int32_t>(static_cast<uint32_t>(fv) + static_cast<uint32_t>(dfv) * static_cast<uint32_t>(start - first));
+        }
+        for (int k = start; k < end; ++k, fu += dfu, fv += dfv) {
             // The index is clamped anyway (cheap), in case the steps creep.
             int ix = std::clamp(fu >> 16, 0, maxX), iy = std::clamp(fv >> 16, 0, maxY);
             const uint32_t* r0 = tex + static_cast<size_t>(iy) * w + static_cast<size_t>(ix);
@@ -167,15 +175,15 @@ void FilteredSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, 
 }
 
 template <bool kTint>
-void NearestSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, float v, float du, float dv,
-                 const Tint& tint) {
+void NearestSpan(uint32_t* row, int xs, int xe, int k0, int k1, const SoftTexture& t, float u, float v, float du,
+                 float dv, const Tint& tint) {
     int n = xe - xs;
     if (n <= 0) return;
     const auto [first, last] = InsideStretch(t, u, v, du, dv, n, 0.0f);
     const size_t w = static_cast<size_t>(t.width);
     const uint32_t* tex = t.argb.data();
     const int maxX = t.width - 1, maxY = t.height - 1;
-    for (int k = 0; k < n; ++k) {
+    for (int k = std::max(0, k0); k < std::min(n, k1); ++k) {
         float fu = u + du * static_cast<float>(k), fv = v + dv * static_cast<float>(k);
         uint32_t p = k >= first && k < last ? tex[static_cast<size_t>(std::min(static_cast<int>(fv), maxY)) * w +
                                                   static_cast<size_t>(std::min(static_cast<int>(fu), maxX))]
@@ -186,12 +194,17 @@ void NearestSpan(uint32_t* row, int xs, int xe, const SoftTexture& t, float u, f
 }
 
 // Colours that vary across the triangle (gradients, fades): rare, kept simple.
-void VaryingSpan(uint32_t* row, int xs, int xe, const SoftTexture* tex, bool filter, float u, float v, float du,
-                 float dv, float* col, const float* dcol) {
+void VaryingSpan(uint32_t* row, int xs, int xe, int k0, int k1, const SoftTexture* tex, bool filter, float u,
+                 float v, float du, float dv, float* col, const float* dcol) {
     auto byte = [](float f) { return static_cast<uint32_t>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
     for (int x = xs; x < xe; ++x) {
         Tint tint = Tint::Of(byte(col[0]), byte(col[1]), byte(col[2]), byte(col[3]));
         for (int i = 0; i < 4; ++i) col[i] += dcol[i];
+        if (x - xs < k0 || x - xs >= k1) {  // outside the clip: stepped, not drawn
+            u += du;
+            v += dv;
+            continue;
+        }
         uint32_t src = !tex     ? tint.Solid()
                        : filter ? tint.Apply(SampleLinear(*tex, u, v))
                                 : tint.Apply(SampleNearest(*tex, u, v));
@@ -238,6 +251,11 @@ void SoftRasterizer::SetViewport(const SDL_Rect* rect) {
     if (view_) target_ = view_;
 }
 
+void SoftRasterizer::SetClip(const SDL_Rect* rect) {
+    clipped_ = rect != nullptr;
+    if (rect) clip_ = *rect;
+}
+
 void SoftRasterizer::DrawTriangles(const SoftTexture* texture, const SDL_Vertex* v, int n, const int* idx, int ni) {
     if (!target_ || !v || !idx) return;
     if (texture && (texture->width <= 0 || texture->height <= 0 || texture->argb.empty())) return;
@@ -264,6 +282,11 @@ void SoftRasterizer::Triangle(const SoftTexture* tex, const SDL_Vertex& v0, cons
     double maxY = std::max({v0.position.y, v1.position.y, v2.position.y});
     int yStart = std::max(0, static_cast<int>(std::floor(std::max(-1.0, minY) - 0.5)));
     int yEnd = std::min(H - 1, static_cast<int>(std::ceil(std::min(static_cast<double>(H) + 1, maxY) - 0.5)));
+    // Rows stand alone, so the clip simply skips some.
+    if (clipped_) {
+        yStart = std::max(yStart, clip_.y);
+        yEnd = std::min(yEnd, clip_.y + clip_.h - 1);
+    }
     if (yStart > yEnd) return;
 
     // Attribute planes: value(x, y) = base + dx * (x - x0) + dy * (y - y0).
@@ -311,11 +334,18 @@ void SoftRasterizer::Triangle(const SoftTexture* tex, const SDL_Vertex& v0, cons
         }
         if (empty || lo >= hi) continue;
         int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        // Steps of the row inside the clip.
+        int k0 = 0, k1 = xe - xs;
+        if (clipped_) {
+            k0 = std::max(k0, clip_.x - xs);
+            k1 = std::min(k1, clip_.x + clip_.w - xs);
+            if (k0 >= k1) continue;
+        }
         uint32_t* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * target_->pitch);
         double relX = xs + 0.5 - x0, relY = yc - y0;
         if (!tex && !varying) {
             uint32_t src = flat.Solid();
-            for (int x = xs; x < xe; ++x) row[x] = Over(src, row[x]);
+            for (int x = xs + k0; x < xs + k1; ++x) row[x] = Over(src, row[x]);
             continue;
         }
         // Texture coordinates in texels.
@@ -331,13 +361,13 @@ void SoftRasterizer::Triangle(const SoftTexture* tex, const SDL_Vertex& v0, cons
                 col[i] = static_cast<float>(base[i] + dc[i][0] * relX + dc[i][1] * relY);
                 dcol[i] = static_cast<float>(dc[i][0]);
             }
-            VaryingSpan(row, xs, xe, tex, filter, u, vv, du, dv, col, dcol);
+            VaryingSpan(row, xs, xe, k0, k1, tex, filter, u, vv, du, dv, col, dcol);
         } else if (filter) {
-            if (flat.identity) FilteredSpan<false>(row, xs, xe, *tex, u, vv, du, dv, flat);
-            else FilteredSpan<true>(row, xs, xe, *tex, u, vv, du, dv, flat);
+            if (flat.identity) FilteredSpan<false>(row, xs, xe, k0, k1, *tex, u, vv, du, dv, flat);
+            else FilteredSpan<true>(row, xs, xe, k0, k1, *tex, u, vv, du, dv, flat);
         } else {
-            if (flat.identity) NearestSpan<false>(row, xs, xe, *tex, u, vv, du, dv, flat);
-            else NearestSpan<true>(row, xs, xe, *tex, u, vv, du, dv, flat);
+            if (flat.identity) NearestSpan<false>(row, xs, xe, k0, k1, *tex, u, vv, du, dv, flat);
+            else NearestSpan<true>(row, xs, xe, k0, k1, *tex, u, vv, du, dv, flat);
         }
     }
 }
@@ -352,6 +382,10 @@ void SoftRasterizer::Blit(const SoftTexture& t, const SDL_Rect& src, int x, int 
     int w = sx1 - sx0, h = sy1 - sy0;
     int dx0 = std::max(0, x), dy0 = std::max(0, y);
     int dx1 = std::min(target_->w, x + w), dy1 = std::min(target_->h, y + h);
+    if (clipped_) {
+        dx0 = std::max(dx0, clip_.x), dy0 = std::max(dy0, clip_.y);
+        dx1 = std::min(dx1, clip_.x + clip_.w), dy1 = std::min(dy1, clip_.y + clip_.h);
+    }
     if (dx1 <= dx0 || dy1 <= dy0) return;
     const Tint tint = Tint::Of(color.r, color.g, color.b, color.a);
     if (tint.a == 0) return;

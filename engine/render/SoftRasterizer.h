@@ -36,6 +36,10 @@ public:
     // Draws from now on land in `rect` of the target (clipped to it, with (0, 0) at its
     // top-left), as SDL's viewport does for its own drawing; nullptr: the whole target.
     void SetViewport(const SDL_Rect* rect);
+    // Only pixels inside `rect` (target pixels; nullptr: no clip) are written. Each
+    // one gets exactly the value an unclipped draw would give it, so a part of the
+    // picture can be drawn again alone.
+    void SetClip(const SDL_Rect* rect);
 
     // Triangles in pixel space with vertex colours and texture coordinates, blended
     // over the target. `texture` nullptr fills with the vertex colours alone.
@@ -53,6 +57,8 @@ private:
     SDL_Surface* target_;
     SDL_Surface* base_;
     SDL_Surface* view_ = nullptr;  // a surface over part of base_'s pixels, owned
+    bool clipped_ = false;
+    SDL_Rect clip_{};
 };
 
 }  // namespace eng

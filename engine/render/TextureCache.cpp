@@ -8,7 +8,27 @@
 
 namespace eng {
 
+namespace {
+std::unordered_map<SDL_Texture*, uint64_t>& Serials() {
+    static std::unordered_map<SDL_Texture*, uint64_t> serials;
+    return serials;
+}
+uint64_t nextSerial = 1;
+}  // namespace
+
 TextureCache::~TextureCache() { Clear(); }
+
+uint64_t TextureCache::SerialOf(SDL_Texture* texture) {
+    if (!texture) return 0;
+    auto it = Serials().find(texture);
+    return it == Serials().end() ? 0 : it->second;
+}
+
+void TextureCache::DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    Serials().erase(texture);
+    SDL_DestroyTexture(texture);
+}
 
 SDL_Texture* TextureCache::Upload(const RgbaImage& img) {
     if (img.empty() || !renderer_) return nullptr;
@@ -28,6 +48,7 @@ SDL_Texture* TextureCache::Upload(const RgbaImage& img) {
     SDL_UpdateTexture(t, nullptr, packed.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Serials()[t] = nextSerial++;
     return t;
 }
 
@@ -59,7 +80,7 @@ void TextureCache::Destroy(SDL_Texture* texture) {
     if (!texture) return;
     softPixels_.erase(texture);
     opaque_.erase(texture);
-    SDL_DestroyTexture(texture);
+    DestroyTexture(texture);
 }
 
 const SpriteTexture* TextureCache::Sprite(const std::string& path, float ppu) {

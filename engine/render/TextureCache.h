@@ -20,6 +20,8 @@
 
 namespace eng {
 
+class DrawList;
+
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;         // pixels
@@ -56,6 +58,15 @@ public:
     // needs no blending, which spares a software GL driver a read of every pixel.
     bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
+    // While a window records its frame, draws go to this list instead of the target.
+    DrawList* Recording() const { return recording_; }
+    void SetRecording(DrawList* list) { recording_ = list; }
+    // A number that names a texture's picture: a new texture (at a freed one's
+    // address, say) has a new one. 0 for nullptr or a texture not made by Upload.
+    static uint64_t SerialOf(SDL_Texture* texture);
+    // Destroys a texture made by Upload.
+    static void DestroyTexture(SDL_Texture* texture);
+
     // Call once a frame: textures left unused for a while are released.
     void EndFrame();
     void Clear();
@@ -77,6 +88,7 @@ private:
     std::map<std::tuple<std::string, int, std::string>, SpriteTexture> texts_;
     SDL_Texture* white_ = nullptr;
     uint64_t frame_ = 0;
+    DrawList* recording_ = nullptr;
 };
 
 }  // namespace eng

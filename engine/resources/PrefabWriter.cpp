@@ -79,7 +79,7 @@ public:
             if (!c->enabled()) cj["enabled"] = false;
             json fields = json::object();
             for (const FieldInfo* f : c->Type().AllFields())
-                if (f->write) fields[f->name] = f->write(*c, *this);
+                if (f->write) f->write(*c, *this, fields[f->name]);
             if (!fields.empty()) cj["fields"] = std::move(fields);
             comps.push_back(std::move(cj));
         }
@@ -99,7 +99,10 @@ private:
 void Visit(const Node& n, FieldWriter& w) {
     for (auto& c : n.Components())
         for (const FieldInfo* f : c->Type().AllFields())
-            if (f->holdsRefs && f->write) f->write(*c, w);
+            if (f->holdsRefs && f->write) {
+                json ignored;
+                f->write(*c, w, ignored);
+            }
     for (auto& ch : n.Children()) Visit(*ch, w);
 }
 

@@ -101,9 +101,29 @@ bool Move(StepContext& c, const json& step) {
     return c.PointerGlide(ScreenMapping::WorldToScreen(p), seconds);
 }
 
+// {"release": true} lets go where the pointer is; {"release": [x, y]} lets go at
+// that world point (a recorded release, one event like the player's).
 bool Release(StepContext& c, const json& step) {
-    if (step["release"] != true) return c.Fail("write a release as {\"release\": true}");
-    return c.PointerUp();
+    if (step["release"] == true) return c.PointerUp();
+    Vec2 p;
+    if (!ReadPoint(step["release"], p)) return c.Fail("write a release as {\"release\": true} or {\"release\": [x, y]}");
+    return c.PointerUp(ScreenMapping::WorldToScreen(p));
+}
+
+// {"at_frame": N}: runs frames until frame N has been played. A recorded session
+// replays its input on the frames it happened; a replay that is already past N has
+// gone another way than the session, and says so.
+bool AtFrame(StepContext& c, const json& step) {
+    const json& v = step["at_frame"];
+    if (!v.is_number_unsigned()) return c.Fail("\"at_frame\" needs a frame number from 0");
+    const uint64_t target = v.get<uint64_t>();
+    if (Time::frameCount() > target)
+        return c.Fail("the replay is at frame " + std::to_string(Time::frameCount()) + ", past frame " +
+                      std::to_string(target) + " where the recording did this: it has gone another way");
+    if (target - Time::frameCount() > 60ull * kMaxWaitSeconds * 10)
+        return c.Fail("\"at_frame\" " + std::to_string(target) + " is too far ahead");
+    while (Time::frameCount() < target) c.Frame();
+    return true;
 }
 
 bool Drag(StepContext& c, const json& step) {
@@ -241,6 +261,7 @@ void RegisterBuiltinSteps() {
     StepRegistry::Add("press_screen", PressScreen);
     StepRegistry::Add("move", Move, {"seconds"});
     StepRegistry::Add("release", Release);
+    StepRegistry::Add("at_frame", AtFrame);
     StepRegistry::Add("drag", Drag);
     StepRegistry::Add("tap", Tap);
     StepRegistry::Add("screen", ScreenSize);

@@ -14,7 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/RegisterEngine.h"
 #include "engine/core/Random.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"

@@ -18,6 +18,13 @@ const eng::RunMode kScenarioMode{"--scenario", "FILE...", "run scripted scenario
                    }
                    // An explicit data folder keeps each scenario's store there to look at afterwards.
                    if (auto dir = cmd.Value("--data-dir")) eng::ScenarioRunner::KeepDataIn(*dir);
+                   if (auto record = cmd.Value("--record")) {
+                       if (files.size() != 1) {
+                           std::fprintf(stderr, "gloamreach: --record records one scenario, got %zu\n", files.size());
+                           return 2;
+                       }
+                       eng::ScenarioRunner::RecordTo(*record);
+                   }
                    int code = eng::ScenarioRunner::RunAll(files, stdout);
                    eng::Resources::Clear();
                    return code;

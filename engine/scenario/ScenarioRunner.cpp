@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RunMode.h"
+#include "engine/scenario/SessionRecorder.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 #include "engine/tween/TweenManager.h"
@@ -33,6 +34,24 @@ using json = nlohmann::json;
 std::filesystem::path& KeptRoot() {
     static std::filesystem::path root;
     return root;
+}
+
+std::filesystem::path& RecordFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
+// How a recording treats each step of the scenario it records: the pointer's steps are
+// the player's input and are recorded as the input they make; waits are covered by
+// the recording's frame numbers; a screenshot is left out; every other step (set-up,
+// checks, the second finger) is copied as written, on the frame it starts.
+enum class RecordAs { Input, Nothing, Copy };
+RecordAs RecordingOf(const std::string& kind) {
+    for (const char* k : {"press", "press_screen", "move", "release", "drag", "tap"})
+        if (kind == k) return RecordAs::Input;
+    for (const char* k : {"wait", "frames", "at_frame", "screenshot"})
+        if (kind == k) return RecordAs::Nothing;
+    return RecordAs::Copy;
 }
 
 // Only letters, digits, '-' and '_' from a scenario's name make its kept folder's name.
@@ -50,8 +69,16 @@ class TempDataDir {
 public:
     static constexpr const char* kMarker = ".gloam-scenario-data";
 
-    explicit TempDataDir(const std::string& label) {
+    // `shared`: the --data-dir folder itself, as it is, for scenarios that run as one of
+    // two copies of the game on one data folder.
+    TempDataDir(const std::string& label, bool shared) {
         std::error_code ec;
+        if (shared) {
+            std::filesystem::create_directories(KeptRoot(), ec);
+            if (!KeptRoot().empty() && std::filesystem::is_directory(KeptRoot(), ec)) path_ = KeptRoot();
+            keep_ = true;
+            return;
+        }
         if (!KeptRoot().empty()) {
             const std::string name = FolderName(label);
             for (int n = 1; n < 100 && path_.empty(); ++n) {
@@ -186,8 +213,15 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
         r.name = n->get<std::string>();
     }
     for (auto& [key, v] : doc.items())
-        if (key != "name" && key != "status" && key != "seed" && key != "prefs" && key != "steps" && key != "comment")
+        if (key != "name" && key != "status" && key != "seed" && key != "prefs" && key != "steps" && key != "comment" &&
+            key != "dataFolder")
             return FileProblem(r, "unknown key \"" + key + "\"");
+    bool shared = false;
+    if (auto f = doc.find("dataFolder"); f != doc.end()) {
+        if (*f != "shared") return FileProblem(r, "\"dataFolder\" can only be \"shared\" (the --data-dir folder itself)");
+        if (KeptRoot().empty()) return FileProblem(r, "\"dataFolder\": \"shared\" needs --data-dir DIR");
+        shared = true;
+    }
     std::string status = "active";
     if (auto s = doc.find("status"); s != doc.end()) {
         if (!s->is_string() || (*s != "active" && *s != "known-failure"))
@@ -218,13 +252,18 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
 
     ResetGlobals(seed);
     RestoreDataDir restore;  // declared first, so it runs after the temporary folder is gone
-    TempDataDir data(label);
+    TempDataDir data(label, shared);
     if (data.Path().empty()) return FileProblem(r, "cannot make a temporary data folder");
     Platform::SetPersistentDataPath(data.Path());
     Prefs::Open(data.Path());
     if (auto p = doc.find("prefs"); p != doc.end()) {
         std::string err;
         if (!WritePrefs(*p, err)) return FileProblem(r, err);
+    }
+    const bool recording = !RecordFile().empty();
+    if (recording) {
+        std::string err;
+        if (!SessionRecorder::Begin(RecordFile(), r.name, err)) return FileProblem(r, "--record: " + err);
     }
 
     {
@@ -241,17 +280,31 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
             r.stepsPassed = true;
             for (size_t i = 0; i < kinds.size(); ++i) {
                 bool ok = false;
+                const RecordAs as = recording ? RecordingOf(kinds[i].name) : RecordAs::Nothing;
+                if (as == RecordAs::Copy) {
+                    SessionRecorder::AddStep((*steps)[i]);
+                    // Input a copied step makes itself (a hint that drags) is replayed by the step.
+                    SessionRecorder::SetMuted(!kinds[i].name.starts_with("second_"));
+                }
                 try {
                     ok = kinds[i].run(ctx, (*steps)[i]);
                 } catch (const std::exception& e) {
                     ctx.Fail(std::string("the step threw: ") + e.what());
                 }
+                SessionRecorder::SetMuted(false);
                 if (!ok) {
                     r.stepsPassed = false;
                     r.failedStep = static_cast<int>(i + 1);
                     r.stepText = (*steps)[i].dump();
                     r.message = ctx.Error().empty() ? "the step failed" : ctx.Error();
                     break;
+                }
+            }
+            if (recording) {
+                std::string err;
+                if (!SessionRecorder::Finish(err)) {
+                    r.stepsPassed = false;
+                    r.message = "--record: " + err;
                 }
             }
             for (const std::string& name : ctx.ProbesRead()) {
@@ -261,6 +314,7 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
             scene.Clear();
         }
     }
+    SessionRecorder::Cancel();  // a recording the game never reached is not written
     ResetGlobals(seed);
     r.passed = r.knownFailure ? !r.stepsPassed : r.stepsPassed;
     if (r.knownFailure && r.stepsPassed) r.message = "marked known-failure, but every step passed: the bug looks fixed, mark it active";
@@ -268,6 +322,8 @@ ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, co
 }
 
 void ScenarioRunner::KeepDataIn(const std::filesystem::path& root) { KeptRoot() = root; }
+
+void ScenarioRunner::RecordTo(const std::filesystem::path& file) { RecordFile() = file; }
 
 ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
     ScenarioResult r;

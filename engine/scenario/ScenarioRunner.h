@@ -6,6 +6,9 @@
 //   { "name": "buy a skin", "status": "active", "seed": 1, "prefs": { "CoinKey": 100 },
 //     "steps": [ { "wait": 0.5 }, { "assert": "Prefs.CoinKey == 100" } ] }
 //
+// "dataFolder": "shared" runs it in the --data-dir folder itself, as it stands, for a
+// scenario that is one of two copies of the game on one data folder.
+//
 // A "known-failure" scenario passes when it fails and fails when it passes, so a
 // fixed bug is noticed; a file that cannot be read fails whatever its status.
 #include <cstdio>
@@ -39,6 +42,9 @@ public:
     // With a root set, each scenario's data folder is <root>/<scenario file name>,
     // emptied before the run and kept after it (for looking at the store); empty: temporary.
     static void KeepDataIn(const std::filesystem::path& root);
+    // With a file set, the next scenario run is recorded into it as a scenario of its
+    // own (SessionRecorder): its pointer steps become the input they made.
+    static void RecordTo(const std::filesystem::path& file);
     // Global state a scenario must not inherit from the one before.
     static void ResetGlobals(unsigned long long seed);
 };

@@ -43,9 +43,10 @@ bool StepContext::PointerMove(Vec2 screen) {
     return true;
 }
 
-bool StepContext::PointerUp() {
+bool StepContext::PointerUp(std::optional<Vec2> at) {
     if (!down_) return Fail("release without a press");
     down_ = false;
+    if (at) pointer_ = *at;
     Input::InjectUp(pointer_);
     Frame();
     return true;

@@ -41,7 +41,8 @@ public:
     // The pointer in screen pixels; each call queues one input event and steps a frame.
     bool PointerDown(Vec2 screen);
     bool PointerMove(Vec2 screen);
-    bool PointerUp();
+    // Lets go where the pointer is, or at `at` (screen pixels).
+    bool PointerUp(std::optional<Vec2> at = std::nullopt);
     // Moves in a straight line over `seconds`, one event per frame.
     bool PointerGlide(Vec2 screen, double seconds);
     Vec2 Pointer() const { return pointer_; }

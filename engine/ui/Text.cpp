@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiTextCache.h"
 
@@ -15,6 +16,7 @@ GLOAM_DEFINE_COMPONENT(Text)
 
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text)
+        .Field("key", &Text::key)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("bold", &Text::bold)
@@ -27,6 +29,21 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("outlineColor", &Text::outlineColor)
         .Field("outlineWidth", &Text::outlineWidth);
+}
+
+void Text::SetKey(std::string textKey, std::vector<std::string> args) {
+    key = std::move(textKey);
+    keyArgs = std::move(args);
+    textVersion_ = 0;
+    RefreshText();
+}
+
+void Text::RefreshText() {
+    if (key.empty()) return;
+    const uint64_t v = StringTable::Version();
+    if (v == textVersion_) return;
+    textVersion_ = v;
+    text = StringTable::Format(key, keyArgs);
 }
 
 namespace {
@@ -57,12 +74,23 @@ TextLayout Text::LayoutAt(int size, float ppu, const TextStyle& style) const {
     return TextLayout::Build(runs, style);
 }
 
+TextLayout Text::LayoutFor(const std::string& other, float ppu) const {
+    const int size = bestFit ? std::max(1, std::min(minSize, maxSize)) : fontSize;
+    auto runs = RichText::Parse(other, Color(color.r, color.g, color.b, 1), size, bold, richText);
+    return TextLayout::Build(runs, StyleFor(ppu));
+}
+
 int Text::FittedSize(float ppu) const {
     if (!bestFit) return fontSize;
     const RectTransform* rt = rectTransform();
     if (!rt) return fontSize;
     Rect r = rt->rect();
     TextStyle style = StyleFor(ppu);
+    std::ostringstream memo;
+    memo << text << '\x1f' << style.fontFile << '|' << style.fallbackFile << '|' << ppu << '|' << r.width << 'x'
+         << r.height << '|' << fontSize << '|' << minSize << '|' << maxSize << '|' << wrap << richText << bold << '|'
+         << style.lineSpacing << '|' << style.outlinePixels << '|' << style.wrapWidth;
+    if (memo.str() == fitMemo_.key) return fitMemo_.size;
     int lo = std::max(1, std::min(minSize, maxSize)), hi = std::max(minSize, maxSize);
     // Largest size that fits: the layout grows with the size, so a binary search works.
     int best = lo;
@@ -77,6 +105,7 @@ int Text::FittedSize(float ppu) const {
             hi = mid - 1;
         }
     }
+    fitMemo_ = {memo.str(), best};
     return best;
 }
 
@@ -94,6 +123,7 @@ Vec2 Text::PreferredSize() const {
 }
 
 void Text::Draw(UiDrawContext& ctx) {
+    RefreshText();
     if (text.empty()) return;
     Color c = DrawColor();
     if (c.a <= 0) return;

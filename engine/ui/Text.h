@@ -3,6 +3,10 @@
 // rect, wrapping at the rect's width, optional best fit (the largest size between
 // minSize and maxSize that fits the rect), and the rich-text tags <color=#rrggbb>,
 // <b> and <size=N>. Glyphs the font lacks come from the fallback font.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -18,6 +22,10 @@ class Text : public Graphic {
     GLOAM_COMPONENT_DERIVED(Text, Graphic)
 public:
     std::string text;
+    // A string-table key (StringTable): when set, `text` is that key's text in the
+    // current language with `keyArgs` filled in, and follows a change of language.
+    std::string key;
+    std::vector<std::string> keyArgs;
     FontPath font;  // empty: the display font
     int fontSize = 40;
     bool bold = false;
@@ -35,9 +43,21 @@ public:
 
     Text() { raycastTarget = false; }  // labels sit on buttons; the button takes the tap
 
-    void SetText(std::string t) { text = std::move(t); }
+    // Plain text, not from the tables (a number, a name): the key is dropped.
+    void SetText(std::string t) {
+        key.clear();
+        keyArgs.clear();
+        text = std::move(t);
+    }
+    // The text of `key` in the current language, with "{0}" ... filled from `args`.
+    void SetKey(std::string textKey, std::vector<std::string> args = {});
+    // Re-reads the keyed text when the language changed since it was set.
+    void RefreshText();
     // The laid-out block at `pixelsPerUnit`, with the size best fit picks.
     TextLayout Layout(float pixelsPerUnit, TextStyle* styleOut = nullptr) const;
+    // The block `other` would take in this label's style and box, at the size best fit
+    // could shrink it to at most (minSize), else at fontSize: for the text-fit lint.
+    TextLayout LayoutFor(const std::string& other, float pixelsPerUnit) const;
     // The size best fit settles on (fontSize without best fit).
     int FittedSize(float pixelsPerUnit) const;
     // Width and height of the text in canvas units, unwrapped (for sizing to content).
@@ -46,8 +66,15 @@ public:
     void Draw(UiDrawContext& ctx) override;
 
 private:
+    // The best-fit size is searched again only when something it reads changed.
+    struct FitMemo {
+        std::string key;
+        int size = 0;
+    };
+    mutable FitMemo fitMemo_;
     TextStyle StyleFor(float pixelsPerUnit) const;
     TextLayout LayoutAt(int size, float pixelsPerUnit, const TextStyle& style) const;
+    uint64_t textVersion_ = 0;
 };
 
 }  // namespace eng

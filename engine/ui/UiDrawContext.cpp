@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -22,18 +24,20 @@ void UiDrawContext::DrawMesh(const UiMesh& mesh, const Node& node, SDL_Texture* 
         Vec2 p = m.Apply(v.position);
         verts.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(height_) - p.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
     }
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    const int nv = static_cast<int>(verts.size()), ni = static_cast<int>(mesh.indices.size());
+    if (DrawList* list = textures_.Recording())
+        list->AddGeometry(DrawList::Kind::Ui, texture, verts.data(), nv, mesh.indices.data(), ni);
+    else DrawList::ExecuteGeometry(DrawList::Kind::Ui, renderer_, textures_, texture, verts.data(), nv, mesh.indices.data(), ni);
     ++drawCalls_;
 }
 
 void UiDrawContext::SetClip(const std::optional<Rect>& clip) {
     if (clip == clip_) return;
     clip_ = clip;
+    DrawList* list = textures_.Recording();
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (list) list->SetClip(nullptr);
+        else SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     int x0 = static_cast<int>(std::floor(clip->x));
@@ -42,7 +46,8 @@ void UiDrawContext::SetClip(const std::optional<Rect>& clip) {
     int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip->y));
     SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     if (r.w == 0 || r.h == 0) r = SDL_Rect{-10, -10, 1, 1};  // clip everything
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (list) list->SetClip(&r);
+    else SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace eng

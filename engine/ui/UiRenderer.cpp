@@ -5,6 +5,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -42,14 +44,17 @@ int UiRenderer::Draw(const Scene& scene, SDL_Renderer* renderer, TextureCache& t
     SDL_RenderGetScale(renderer, &sx, &sy);
     float wantX = static_cast<float>(width) / static_cast<float>(Screen::width());
     float wantY = static_cast<float>(height) / static_cast<float>(Screen::height());
-    SDL_RenderSetScale(renderer, wantX, wantY);
+    DrawList* list = textures.Recording();
+    if (list) list->SetScale(wantX, wantY);
+    else SDL_RenderSetScale(renderer, wantX, wantY);
     UiDrawContext ctx(renderer, textures, *slot, Screen::width(), Screen::height());
     for (Canvas* c : Canvas::RootCanvasesInDrawOrder(scene)) {
         c->UpdateLayout();
         DrawTree(c->node(), ctx);
     }
     ctx.SetClip(std::nullopt);
-    SDL_RenderSetScale(renderer, sx, sy);
+    if (list) list->SetScale(sx, sy);
+    else SDL_RenderSetScale(renderer, sx, sy);
     slot->EndFrame();
     return ctx.DrawCalls();
 }

@@ -25,7 +25,7 @@ void UiTextCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            TextureCache::DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -35,7 +35,7 @@ void UiTextCache::EndFrame() {
 
 void UiTextCache::Clear() {
     for (auto& [k, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        TextureCache::DestroyTexture(e.texture);
     entries_.clear();
 }
 

@@ -15,9 +15,9 @@
 #include "engine/scenario/StepRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "game/checks/RegisterGameChecks.h"
-#include "game/ui/CoinContainer.h"
-#include "game/ui/FlyViewManager.h"
-#include "game/ui/UIController.h"
+#include "game/coins/CoinContainer.h"
+#include "game/coins/FlyViewManager.h"
+#include "game/screens/UIController.h"
 
 namespace {
 using eng::ProbeValue;

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 
 namespace {
 

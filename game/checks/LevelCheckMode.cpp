@@ -28,6 +28,7 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
+#include "game/meta/SectionSettings.h"
 #include "game/checks/LevelCheck.h"
 #include "game/checks/LevelContactSheet.h"
 #include "game/checks/RegisterGameChecks.h"
@@ -140,6 +141,21 @@ std::string PlayWrongPath(int n, const WrongPaths::Path& path, const eng::Comman
     return {};
 }
 
+// The levels there are: the game's 1 to 120, or, with --levels DIR, whatever numbers the
+// folder's files carry (fixtures use their own), at most a few hundred at a time.
+constexpr int kMostLevelsAtOnce = 200;
+bool InRealRange(const char* option, int first, int last, const eng::CommandLine& cmd) {
+    if (!cmd.Has("--levels")) {
+        if (last <= SectionSettings::TotalLevel()) return true;
+        std::fprintf(stderr, "gloamreach: %s: the levels are numbered 1 to %d, got %d-%d\n", option,
+                     SectionSettings::TotalLevel(), first, last);
+        return false;
+    }
+    if (last - first < kMostLevelsAtOnce) return true;
+    std::fprintf(stderr, "gloamreach: %s: at most %d levels at once, got %d-%d\n", option, kMostLevelsAtOnce, first, last);
+    return false;
+}
+
 int CheckLevels(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--check-levels");
     std::vector<int> levels;
@@ -156,6 +172,7 @@ int CheckLevels(const eng::CommandLine& cmd) {
                          args[0].c_str());
             return 2;
         }
+        if (!InRealRange("--check-levels", first, last, cmd)) return 2;
         for (int n = first; n <= last; ++n) levels.push_back(n);
     }
     const std::filesystem::path dir = LevelsDir(cmd);
@@ -293,6 +310,7 @@ int RenderLevel(const eng::CommandLine& cmd) {
         std::fprintf(stderr, "gloamreach: --render-level draws at most %d levels on one sheet\n", kSheetMost);
         return 2;
     }
+    if (!InRealRange("--render-level", n, last, cmd)) return 2;
     if (n != last) return RenderSheet(n, last, cmd, std::filesystem::absolute(*file));
     std::string error;
     if (!DrawOpening(n, cmd, *file, error)) {

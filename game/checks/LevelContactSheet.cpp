@@ -1,10 +1,9 @@
 #include "game/checks/LevelContactSheet.h"
 
 #include <algorithm>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -110,9 +109,12 @@ void LevelContactSheet::AddMissing(int n, const std::string& why) {
 }
 
 std::string LevelContactSheet::TitleOf(const std::filesystem::path& levelFile) {
-    std::ifstream in(levelFile);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return {};
+    // A level that does not read has no title; the sheet still shows its picture or
+    // says it is missing.
+    std::string error;
+    std::optional<nlohmann::json> read = eng::JsonFile::Read(levelFile, error);
+    if (!read) return {};
+    const nlohmann::json& doc = *read;
     const nlohmann::json* comps = nullptr;
     if (auto r = doc.find("root"); r != doc.end() && r->is_object())
         if (auto c = r->find("components"); c != r->end() && c->is_array()) comps = &*c;

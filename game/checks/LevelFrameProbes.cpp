@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/puzzle/LevelFrame.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/puzzle/GameController.h"
 #include "engine/ui/ListView.h"
 #include "game/checks/RegisterGameChecks.h"
-#include "game/ui/LevelCellView.h"
-#include "game/ui/LevelRowCellView.h"
-#include "game/ui/ListLevel.h"
+#include "game/levelselect/LevelCellView.h"
+#include "game/levelselect/LevelRowCellView.h"
+#include "game/levelselect/ListLevel.h"
 
 namespace {
 using eng::ProbeValue;
@@ -72,9 +72,8 @@ void RegisterLevelSelectChecks() {
         return g ? ProbeValue(double(g->ScrollPosition())) : ProbeValue{};
     });
     eng::StepRegistry::Add("progress_reload", [](eng::StepContext& c, const nlohmann::json&) {
-        // What start-up reads of the levels: the two lists and the current level.
-        GameController::listLevelActive = SectionSettings::GetLevelActive();
-        GameController::listLevelPass = SectionSettings::GetLevelPass();
+        // What start-up reads of the levels: the current level (the lists are read from
+        // the store wherever they are needed).
         GameController::currentLevelID = SectionSettings::BiggestPlayLevel();
         c.Frame();
         return true;

@@ -53,6 +53,7 @@ std::string SolveOne(int n, const eng::CommandLine& cmd, const Knobs& k, bool& p
     o.level = n;
     o.maxDepth = k.depth;
     o.randomTries = k.random;
+    o.fresh = cmd.Has("--fresh");
     if (auto d = cmd.Value("--levels")) o.levelsDir = std::filesystem::absolute(*d);
     o.budgetSeconds = k.budget;
     LevelSolver::Report r = LevelSolver::Solve(o);
@@ -175,4 +176,5 @@ void RegisterLevelSolveMode() {
     eng::RunModeRegistry::AddOption("--jobs", "N", "with --solve-levels: levels solved at once in child processes");
     eng::RunModeRegistry::AddOption("--depth", "N", "with --solve-levels: search at most N moves deep (default 9)");
     eng::RunModeRegistry::AddOption("--random", "N", "with --solve-levels: the random player's tries (default 200)");
+    eng::RunModeRegistry::AddOption("--fresh", "", "with --solve-levels: a new game for every play (slower)");
 }

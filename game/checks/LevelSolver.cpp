@@ -128,6 +128,20 @@ std::vector<SolverMove> LevelSolver::Candidates(const SolverWorld& w, bool waits
 }
 
 LevelSolver::Report LevelSolver::Solve(const Options& o) {
+    if (o.fresh) return SolveHere(o);
+    Report rep;
+    SolverRun::Options run;
+    run.level = o.level;
+    run.levelsDir = o.levelsDir;
+    if (!SolverRun::Session(run, [&] {
+            rep = SolveHere(o);
+            rep.sessionFresh = SolverRun::SessionStayedFresh();
+        }))
+        if (!rep.loaded && rep.error.empty()) rep.error = "the game did not start";
+    return rep;
+}
+
+LevelSolver::Report LevelSolver::SolveHere(const Options& o) {
     Report rep;
     const double cpu0 = Cpu();
     SolverRun::Options run;
@@ -232,6 +246,16 @@ LevelSolver::Report LevelSolver::Solve(const Options& o) {
         frontier = std::move(next);
     }
     rep.states = static_cast<long>(states.size());
+
+    // Every state stands for the moves that reached it, played again from the start: a
+    // few of them are played once more, and each must end where it did.
+    for (size_t k = 1; k < states.size() && rep.rechecked < 6; k += std::max<size_t>(1, states.size() / 6)) {
+        SolverRun::Result r = SolverRun::Replay(run, states[k].path);
+        count(r);
+        ++rep.rechecked;
+        if (r.ended || r.worlds.size() < states[k].path.size() + 1 || r.worlds.back().key != states[k].world.key)
+            ++rep.recheckDiffered;
+    }
 
     // Sequences of at most `designed` moves that win: counted over the state graph, one
     // count per (state, moves so far).
@@ -378,6 +402,9 @@ std::vector<std::string> LevelSolver::Gate(int level, const Report& r) {
     }
     // Every sequence up to the designed length must have been tried, or "no shortcut" and
     // the count of wins mean nothing; beyond it the search only looks for more losses.
+    if (r.recheckDiffered)
+        out.push_back("the same moves played twice ended differently (" + std::to_string(r.recheckDiffered) + " of " +
+                      std::to_string(r.rechecked) + ")");
     if (r.budgetHit && r.depthSearched < r.designed)
         out.push_back("the search ran out of time before " + std::to_string(r.depthSearched + 1) + " moves");
     return out;
@@ -402,10 +429,16 @@ std::string LevelSolver::Format(int level, const Report& r, const std::vector<st
         s += "\n  solution: " + SolutionJson(r) + "\n";
     }
     s += "  straight at the goal: " + std::string(r.direct.won ? "wins" : "loses (" + r.direct.how + ")") + "\n";
-    std::snprintf(buf, sizeof buf, "  searched %d moves deep%s, %ld states, %ld plays, %ld frames, %.1f s CPU%s%s\n",
+    std::snprintf(buf, sizeof buf, "  searched %d moves deep%s, %ld states, %ld plays, %ld frames, %.1f s CPU%s%s%s\n",
                   r.depthSearched, r.budgetHit ? " (budget hit)" : "", r.states, r.replays, r.frames, r.seconds,
-                  r.moving ? ", waits offered" : "", r.rest ? ", a rest level" : "");
+                  r.moving ? ", waits offered" : "", r.rest ? ", a rest level" : "",
+                  r.sessionFresh ? "" : ", some plays in a used physics world");
     s += buf;
+    if (r.recheckDiffered) {
+        std::snprintf(buf, sizeof buf, "  NOT REPEATABLE: %d of %d states played again ended elsewhere\n", r.recheckDiffered,
+                      r.rechecked);
+        s += buf;
+    }
     if (!r.traps.empty()) {
         s += "  traps:";
         for (size_t i = 0; i < r.traps.size(); ++i)

@@ -24,6 +24,7 @@ public:
         int randomTries = 200;
         unsigned randomSeed = 1;
         int maxDepth = 9;           // never deeper than this, whatever the design
+        bool fresh = false;         // a new game for every play (slow; to check the session)
     };
     // How a play ended, in the words of the report: "win", "trap: Spikes", "drop-loss" ...
     struct Ending {
@@ -52,6 +53,8 @@ public:
         std::vector<std::string> mechanisms;   // kind of each switch, ray, lever, balloon
         std::vector<std::string> mechanismRole;  // "on every win", "blocks a win", "" (neither)
         long states = 0, replays = 0, frames = 0;
+        bool sessionFresh = true;     // every play began in a fresh physics world
+        int rechecked = 0, recheckDiffered = 0;  // states played again, and those that ended elsewhere
         double seconds = 0;           // CPU of the whole solve
 
         double RandomRate() const { return randomTries ? 100.0 * randomWins / randomTries : 0; }
@@ -70,6 +73,11 @@ public:
     static std::vector<SolverMove> Candidates(const SolverWorld& world, bool waits, bool sweeps = true);
 
     static constexpr int kTutorialEnd = 12;
+
+private:
+    static Report SolveHere(const Options& options);
+
+public:
     static constexpr double kHardRandomMost = 15.0;  // per cent
     static constexpr double kRestRandomMost = 35.0;
 };

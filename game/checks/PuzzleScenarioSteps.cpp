@@ -28,8 +28,8 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/SpecialLevels.h"
-#include "game/ui/BasePopup.h"
-#include "game/ui/UIController.h"
+#include "game/widgets/BasePopup.h"
+#include "game/screens/UIController.h"
 #include "game/checks/RegisterGameChecks.h"
 
 namespace {
@@ -62,6 +62,20 @@ void UseLevelFolder(GameController* gc, const std::filesystem::path& dir) {
     };
 }
 
+// "" when `dir` has no entry for level `n` or holds a level that reads; else why not.
+std::string UnreadableLevel(const std::filesystem::path& dir, int n) {
+    const std::filesystem::path file = dir / ("level_" + std::to_string(n) + ".json");
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "";
+    const std::string name = "level " + std::to_string(n) + " (" + file.string() + ")";
+    if (!std::filesystem::is_regular_file(file, ec)) return name + " is not a file";
+    std::vector<eng::ResourceError> errors;
+    const std::string path = "Levels/level_" + std::to_string(n);
+    if (eng::PrefabReader::ReadFile(file, path, file.string(), errors) && errors.empty()) return "";
+    return name + " does not read as a level" + (errors.empty() ? "" : ": " + errors.front().ToString());
+}
+
 bool StartStep(eng::StepContext& c, const json& step) {
     const json& what = step["start"];
     if (what.is_string() && (what.get<std::string>() == "game" || what.get<std::string>() == "menu")) {
@@ -92,6 +106,10 @@ bool StartStep(eng::StepContext& c, const json& step) {
         if (dir.is_relative()) dir = c.ScenarioDir() / dir;
         std::error_code ec;
         if (!std::filesystem::is_directory(dir, ec)) return c.Fail("\"levels\": no folder " + dir.string());
+        // The folder's own file for this level, when it has one, is the level: one that
+        // does not read is a failure, never a quiet fall back to the shipped level.
+        const std::string why = UnreadableLevel(dir, n->get<int>());
+        if (!why.empty()) return c.Fail(why);
         UseLevelFolder(gc, dir);
     }
 

@@ -1,11 +1,31 @@
 #include "game/checks/RegisterGameChecks.h"
 
+#include "engine/scenario/SessionRecorder.h"
+
+namespace {
+
+// What a recorded session's replay must end with: the same level, outcome, coins and
+// progress. Keys the store does not hold at the end are left out of the check.
+void RegisterRecordedOutcome() {
+    for (const char* probe :
+         {"GameController.currentLevelID", "GameController.IsPlaying", "GameController.countLose", "Level.outcome",
+          "Win.wonLevel", "Prefs.CoinKey", "Prefs.HintKey", "Prefs.PowerUpKey", "Prefs.BiggestPlayLevelKey",
+          "Prefs.CurrentLevelKey", "Prefs.LastLevelKey", "Prefs.ListHandTypeActiveKey", "Prefs.ListSkinActivesKey",
+          "Prefs.ListThemeActiveKey", "Prefs.CurrentHandDataKey", "Prefs.CurrentSkinDataKey",
+          "Prefs.CurrentThemeActiveKey"})
+        eng::SessionRecorder::AddOutcomeProbe(probe);
+}
+
+}  // namespace
+
 void RegisterGameChecks() {
     static bool done = false;
     if (done) return;
     done = true;
 
     RegisterSoundProbes();
+    RegisterBeatChecks();
+    RegisterBeatMixRender();
     RegisterPuzzleProbes();
     RegisterSettingsScenarioSteps();
     RegisterPuzzleScenarioSteps();
@@ -24,5 +44,7 @@ void RegisterGameChecks() {
     RegisterShopChecks();
     RegisterLevelSelectChecks();
     RegisterResultChecks();
+    RegisterRoomChecks();
     RegisterViewPrinter();
+    RegisterRecordedOutcome();
 }

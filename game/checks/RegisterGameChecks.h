@@ -8,6 +8,8 @@ void RegisterGameChecks();
 
 // The pieces RegisterGameChecks lists, each defined beside what it registers.
 void RegisterSoundProbes();            // SoundProbes.cpp
+void RegisterBeatChecks();             // BeatChecks.cpp
+void RegisterBeatMixRender();          // BeatMixRender.cpp
 void RegisterPuzzleProbes();           // PuzzleProbes.cpp
 void RegisterSettingsScenarioSteps();  // SettingsScenarioSteps.cpp
 void RegisterPuzzleScenarioSteps();    // PuzzleScenarioSteps.cpp
@@ -26,4 +28,5 @@ void RegisterLevelFrameProbes();       // LevelFrameProbes.cpp
 void RegisterShopChecks();             // ShopChecks.cpp
 void RegisterLevelSelectChecks();      // LevelSelectChecks.cpp
 void RegisterResultChecks();           // ResultChecks.cpp
+void RegisterRoomChecks();             // RoomChecks.cpp
 void RegisterViewPrinter();            // ViewPrinter.cpp (after the game set its main scene)

@@ -12,9 +12,9 @@
 #include "game/checks/RegisterGameChecks.h"
 #include "game/puzzle/GameController.h"
 #include "game/services/Bridge.h"
-#include "game/ui/RevivePopup.h"
-#include "game/ui/UIController.h"
-#include "game/ui/WinPopup.h"
+#include "game/results/RevivePopup.h"
+#include "game/screens/UIController.h"
+#include "game/results/WinPopup.h"
 
 namespace {
 using eng::ProbeValue;

@@ -8,6 +8,7 @@
 //   {"daily": {"lastReward": 3, "lastRewardTime": "2026-12-23T00:00:01.0000000"}}
 //                                               writes the stored pair ("" deletes the time)
 //   {"daily": {"check": true}}                  the calendar checks again, as the title screen does
+//   {"daily": {"claim": true}}                  claims the day the last check offered, as closing does
 //   {"daily": {"claimedToday": true}}           today's day is already taken (by the calendar's
 //                                               clock), so the title screen does not open it
 //   {"wheel": {"weights": [0, 0, 0, 1]}}        the wheel's section weights
@@ -33,17 +34,17 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/meta/SoundManager.h"
-#include "game/ui/DailyCalendar.h"
-#include "game/ui/DailyPopup.h"
-#include "game/ui/DailyRewardController.h"
-#include "game/ui/DailyRewardItem.h"
-#include "game/ui/ListLevel.h"
-#include "game/ui/LuckySpin.h"
-#include "game/ui/PopupSetting.h"
-#include "game/ui/RateController.h"
-#include "game/ui/RatePopup.h"
-#include "game/ui/UIController.h"
-#include "game/ui/WheelSections.h"
+#include "game/rewards/DailyCalendar.h"
+#include "game/rewards/DailyPopup.h"
+#include "game/rewards/DailyRewardController.h"
+#include "game/rewards/DailyRewardItem.h"
+#include "game/levelselect/ListLevel.h"
+#include "game/rewards/LuckySpin.h"
+#include "game/menu/PopupSetting.h"
+#include "game/results/RateController.h"
+#include "game/results/RatePopup.h"
+#include "game/screens/UIController.h"
+#include "game/rewards/WheelSections.h"
 
 namespace {
 using eng::ProbeValue;
@@ -79,8 +80,9 @@ DailyRewardController* Calendar() {
 
 bool DailyStep(eng::StepContext& c, const json& step) {
     const json& v = step["daily"];
-    if (!v.is_object()) return c.Fail("\"daily\" takes an object: now, advance, lastReward, lastRewardTime, claimedToday, check");
-    static const char* kOrder[] = {"now", "advance", "lastReward", "lastRewardTime", "claimedToday", "check"};
+    if (!v.is_object())
+        return c.Fail("\"daily\" takes an object: now, advance, lastReward, lastRewardTime, claimedToday, check, claim");
+    static const char* kOrder[] = {"now", "advance", "lastReward", "lastRewardTime", "claimedToday", "check", "claim"};
     for (auto it = v.begin(); it != v.end(); ++it)
         if (std::find(std::begin(kOrder), std::end(kOrder), it.key()) == std::end(kOrder))
             return c.Fail("\"daily\" does not know \"" + it.key() + "\"");
@@ -120,6 +122,15 @@ bool DailyStep(eng::StepContext& c, const json& step) {
             DailyPopup* d = ui ? ui->dailyPopup.Get() : nullptr;
             if (!d) return c.Fail("this game has no daily popup");
             d->CheckReward();
+        } else if (key == "claim") {
+            // Claims what the last check offered, as closing the popup does, without
+            // checking again first: the claim must hold on its own.
+            UIController* ui = UIController::Instance;
+            DailyPopup* d = ui ? ui->dailyPopup.Get() : nullptr;
+            DailyRewardController* ctl = d ? d->dailyRewardController.Get() : nullptr;
+            if (!ctl) return c.Fail("this game has no daily calendar");
+            if (val != true) return c.Fail("write it as {\"daily\": {\"claim\": true}}");
+            ctl->ClaimWhenClose();
         }
     }
     c.Frame();

@@ -13,10 +13,10 @@
 #include "engine/scenario/Probes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/checks/RegisterGameChecks.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/ui/MainMenu.h"
-#include "game/ui/UIController.h"
+#include "game/widgets/BaseButton.h"
+#include "game/menu/LoadingScreen.h"
+#include "game/menu/MainMenu.h"
+#include "game/screens/UIController.h"
 #include "sdk/BannerStrip.h"
 
 namespace {

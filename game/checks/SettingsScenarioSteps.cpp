@@ -184,13 +184,6 @@ bool SettingsStep(eng::StepContext& c, const json& step) {
         std::string err;
         if (!it->second.set(value, err)) return c.Fail("\"settings\": " + name + ": " + err);
     }
-    // The game controller keeps run-wide copies of the owned lists, read when it woke:
-    // they follow the store as a restart would.
-    if (GameController::Instance) {
-        GameController::listHandActive = SectionSettings::GetListHandActives();
-        GameController::listSkinActive = SectionSettings::GetListSkinActives();
-        GameController::listThemeActive = SectionSettings::GetThemeTypeActive();
-    }
     c.Frame();
     return true;
 }

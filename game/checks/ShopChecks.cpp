@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "game/meta/Wallet.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenario/Probes.h"
@@ -28,21 +29,22 @@
 #include "game/puzzle/PlayerView.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/services/StoreGrants.h"
-#include "game/ui/BonusPopup.h"
-#include "game/ui/CoinContainer.h"
-#include "game/ui/CoinFly.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/GifPopup.h"
-#include "game/ui/ItemArms.h"
-#include "game/ui/ItemHandShop.h"
-#include "game/ui/ItemSpecialLevel.h"
-#include "game/ui/ItemThemeShop.h"
-#include "game/ui/MainMenu.h"
-#include "game/ui/OptimalChoicePopup.h"
-#include "game/ui/ShopCoinPopup.h"
-#include "game/ui/ShopPopup.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
+#include "game/shop/BonusPopup.h"
+#include "game/coins/CoinContainer.h"
+#include "game/coins/CoinFly.h"
+#include "game/hud/GamePlay.h"
+#include "game/shop/GifPopup.h"
+#include "game/shop/ItemArms.h"
+#include "game/shop/ItemHandShop.h"
+#include "game/shop/ItemSpecialLevel.h"
+#include "game/shop/ItemThemeShop.h"
+#include "game/menu/MainMenu.h"
+#include "game/shop/OptimalChoicePopup.h"
+#include "game/shop/ShopCoinPopup.h"
+#include "game/shop/ShopPopup.h"
+#include "game/screens/UIController.h"
+#include "game/shop/UnlockRandomItem.h"
+#include "game/rewards/DailyRewardController.h"
 
 namespace {
 using eng::ProbeValue;
@@ -123,13 +125,18 @@ bool ShopStep(eng::StepContext& c, const nlohmann::json& step) {
 }
 // Stops the game for real (SIGKILL, as kill -9 does) the next time the store layer
 // reaches a stage: {"kill_at": "taking"} or {"kill_at": "paid-out"}.
+// A daily claim has its stages too: {"kill_at": "claiming"} (nothing stored yet) or
+// {"kill_at": "claimed"} (the claim and its gift stored, nothing shown yet).
 bool KillAtStep(eng::StepContext& c, const nlohmann::json& step) {
     const auto& v = step["kill_at"];
-    if (v != "taking" && v != "paid-out") return c.Fail("write it as {\"kill_at\": \"taking\"} or \"paid-out\"");
+    if (v != "taking" && v != "paid-out" && v != "claiming" && v != "claimed")
+        return c.Fail("write it as {\"kill_at\": \"taking\"}, \"paid-out\", \"claiming\" or \"claimed\"");
     const std::string stage = v.get<std::string>();
-    StoreGrants::onStage = [stage](const std::string& now) {
+    auto kill = [stage](const std::string& now) {
         if (now == stage) std::raise(SIGKILL);
     };
+    StoreGrants::onStage = kill;
+    DailyRewardController::onStage = kill;
     return true;
 }
 }  // namespace
@@ -185,10 +192,10 @@ void RegisterShopChecks() {
         GifPopup* g = ui ? ui->gifPopup.Get() : nullptr;
         if (!g || g->currentItemType < 0) return ProbeValue(false);
         if (g->currentItemType == 0) {
-            const auto& l = GameController::listHandActive;
+            const auto l = Wallet::Hands();
             return ProbeValue(std::find(l.begin(), l.end(), static_cast<HandType>(g->ItemId)) != l.end());
         }
-        const auto& l = GameController::listSkinActive;
+        const auto l = Wallet::Skins();
         return ProbeValue(std::find(l.begin(), l.end(), static_cast<SkinType>(g->ItemId)) != l.end());
     });
     eng::Probes::Register("Gift.loseButton", [] {

@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScreenMapping.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/StepContext.h"
@@ -92,7 +94,7 @@ struct Scan {
             char v = '-';
             if (auto* f = dynamic_cast<FeatureSwith*>(c)) v = f->isOpen ? '1' : '0';
             else if (auto* f = dynamic_cast<FeatureOnOff*>(c)) v = f->isOpen ? '1' : '0';
-            else if (auto* f = dynamic_cast<FeatureRay*>(c)) v = f->isOpen ? '1' : '0';
+            else if (auto* f = dynamic_cast<FeatureRay*>(c)) v = f->isMove || f->isOpen ? '1' : '0';  // touched: it pushes its bar
             else if (auto* f = dynamic_cast<FeatureCamera*>(c)) v = f->isActivated ? '1' : '0';
             else if (auto* b = dynamic_cast<BalloonHandle*>(c)) {
                 Node* held = b->node.Get();
@@ -317,31 +319,34 @@ private:
     std::string initial_;
 };
 
-// Whether anything of the level moves or changes by itself: its colliders' places and
-// switches, outside the character, sampled for a few seconds.
+// Whether anything that decides a move moves or changes by itself: the traps (their
+// colliders' places and switches), the pegs and the mechanisms, sampled for a few
+// seconds. Bystanders, bobbing collectibles and drifting decoration do not count.
 std::string MotionSignature(const Scan& s) {
     std::string sig;
-    eng::Node* root = s.level.Get()->node();
-    eng::Node* player = s.player.Get() ? s.player.Get()->node() : nullptr;
-    for (eng::Collider2D* col : root->GetComponentsInChildren<eng::Collider2D>(true)) {
-        bool mine = false;
-        for (eng::Node* n = col->node(); n && !mine; n = n->Parent()) mine = n == player;
-        if (mine) continue;
-        Vec2 p = col->node()->Position().xy();
+    auto add = [&sig](eng::Node* n, bool on) {
+        Vec2 p = n->Position().xy();
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%d%d%ld,%ld;", col->node()->ActiveInHierarchy() ? 1 : 0, col->enabled() ? 1 : 0,
-                      std::lround(p.x * 20), std::lround(p.y * 20));
+        std::snprintf(buf, sizeof buf, "%d%ld,%ld;", on ? 1 : 0, std::lround(p.x * 20), std::lround(p.y * 20));
         sig += buf;
-    }
+    };
+    for (auto& t : s.traps)
+        if (eng::Node* n = t.Get())
+            for (eng::Collider2D* col : n->GetComponentsInChildren<eng::Collider2D>(true))
+                add(col->node(), col->node()->ActiveInHierarchy() && col->enabled());
+    for (auto& r : s.level.Get()->listNodes)
+        if (Node* peg = r.Get()) add(peg->node(), peg->node()->ActiveInHierarchy());
+    for (auto& m : s.mechanisms)
+        if (eng::Node* n = m.node.Get()) add(n, n->ActiveInHierarchy());
     return sig;
 }
 
-bool PlayStep(eng::StepContext& c, const json&) {
-    SolverRun::Result& out = *gLive.out;
+void RunPlay(eng::StepContext& c, SolverRun::Result& out, const SolverRun::Options& options,
+             const SolverRun::Policy& policy) {
     Scan s = Scan::Of(GameController::Instance);
     if (!s.Alive()) {
         out.error = "the level did not load or has no character with two hands";
-        return true;
+        return;
     }
     out.loaded = true;
     out.designed = static_cast<int>(s.level.Get()->listLineHint.size());
@@ -353,15 +358,15 @@ bool PlayStep(eng::StepContext& c, const json&) {
     for (auto& m : s.mechanisms) out.mechanisms.push_back(m.kind);
     Player play(c, s, out);
 
-    if (gLive.options->sampleMotion) {
+    if (options.sampleMotion) {
         const std::string first = MotionSignature(s);
         for (int i = 0; i < 12 && !out.moving && s.Alive(); ++i) {
             for (int f = 0; f < 15; ++f) play.Frame();
             if (s.Alive() && MotionSignature(s) != first) out.moving = true;
         }
-        return true;
+        return;
     }
-    if (int w = gLive.options->without; w >= 0 && w < static_cast<int>(s.mechanisms.size()))
+    if (int w = options.without; w >= 0 && w < static_cast<int>(s.mechanisms.size()))
         if (eng::Node* n = s.mechanisms[static_cast<size_t>(w)].node.Get()) {
             std::vector<eng::Collider2D*> cols;
             n->GetComponents<eng::Collider2D>(cols);
@@ -373,36 +378,100 @@ bool PlayStep(eng::StepContext& c, const json&) {
         if (!play.WaitFor(3, [&] { return s.Ended() || s.AtRest(); })) {
             if (s.gc->IsLockHande || s.Ended()) {
                 play.AwaitOutcome();
-                return true;
+                return;
             }
             play.Stuck("the hands never came to rest");
-            return true;
+            return;
         }
         if (s.Ended()) {
             play.AwaitOutcome();
-            return true;
+            return;
         }
         out.worlds.push_back(s.World());
-        std::optional<SolverMove> next = (*gLive.policy)(out.worlds.back(), i);
-        if (!next) return true;
-        if (!play.Move(*next)) return true;
+        std::optional<SolverMove> next = policy(out.worlds.back(), i);
+        if (!next) return;
+        if (!play.Move(*next)) return;
     }
+}
+
+bool PlayStep(eng::StepContext& c, const json&) {
+    RunPlay(c, *gLive.out, *gLive.options, *gLive.policy);
+    return true;
+}
+
+// One game for many plays: the level is cleared, the physics world, the clocks, the
+// input, the tweens and the random source are started afresh, and the level is loaded
+// again the way the start step loads it, so every play begins as a new game's would.
+struct PlaySession {
+    eng::StepContext* c = nullptr;
+    const std::function<void()>* body = nullptr;
+    bool renewed = true;  // every play so far began in a fresh physics world
+};
+PlaySession gSession;
+
+json StartStep(const SolverRun::Options& options) {
+    json start = {{"start", "level"}, {"level", options.level}, {"missing_ok", true}};
+    if (options.levelsDir) start["levels"] = options.levelsDir->string();
+    return start;
+}
+
+bool Restart(eng::StepContext& c, const SolverRun::Options& options) {
+    if (c.PointerIsDown()) c.PointerUp();
+    if (GameController* gc = GameController::Instance) gc->ClearLevel();
+    c.Frame();  // the level's objects go at the end of the frame
+    eng::PhysicsWorld* world = c.scene().FindModule<eng::PhysicsWorld>();
+    if (world && !world->Renew()) gSession.renewed = false;
+    eng::ScenarioRunner::ResetGlobals(1);
+    c.scene().ResetFixedClock();
+    std::optional<eng::StepKind> start = eng::StepRegistry::Find("start");
+    return start && start->run(c, StartStep(options));
+}
+
+bool BatchStep(eng::StepContext& c, const json&) {
+    gSession.c = &c;
+    gSession.renewed = true;
+    (*gSession.body)();
+    gSession.c = nullptr;
+    return true;
 }
 
 }  // namespace
 
+namespace {
+
+json PlayDoc(const SolverRun::Options& options, const char* step) {
+    json steps = json::array({json{{"settings", {{"BiggestPlayLevel", options.level}}}}, StartStep(options),
+                              json{{step, true}}});
+    // Sound changes nothing a move does, and rendering it is most of a short play's cost.
+    return {{"name", "solve level " + std::to_string(options.level)},
+            {"prefs", {{"SoundKey", 0}, {"MusicKey", 0}}},
+            {"steps", steps}};
+}
+
+}  // namespace
+
+bool SolverRun::InSession() { return gSession.c != nullptr; }
+bool SolverRun::SessionStayedFresh() { return gSession.renewed; }
+
+bool SolverRun::Session(const Options& options, const std::function<void()>& body) {
+    gSession.body = &body;
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_session"), "solve", ".");
+    gSession = {};
+    return r.stepsPassed;
+}
+
 SolverRun::Result SolverRun::Play(const Options& options, const Policy& policy) {
     Result out;
+    if (gSession.c) {
+        if (!Restart(*gSession.c, options)) {
+            out.error = gSession.c->Error().empty() ? "the level could not be loaded again" : gSession.c->Error();
+            return out;
+        }
+        RunPlay(*gSession.c, out, options, policy);
+        return out;
+    }
     gLive = {&options, &policy, &out};
-    json start = {{"start", "level"}, {"level", options.level}, {"missing_ok", true}};
-    if (options.levelsDir) start["levels"] = options.levelsDir->string();
-    json steps = json::array({json{{"settings", {{"BiggestPlayLevel", options.level}}}}, start,
-                              json{{"solver_play", true}}});
-    // Sound changes nothing a move does, and rendering it is most of a short play's cost.
-    json doc = {{"name", "solve level " + std::to_string(options.level)},
-                {"prefs", {{"SoundKey", 0}, {"MusicKey", 0}}},
-                {"steps", steps}};
-    eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, "solve", ".");
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_play"), "solve", ".");
     gLive = {};
     if (!r.stepsPassed && out.error.empty()) out.error = r.message;
     return out;
@@ -415,4 +484,7 @@ SolverRun::Result SolverRun::Replay(const Options& options, const std::vector<So
     });
 }
 
-void SolverRun::Register() { eng::StepRegistry::Add("solver_play", PlayStep); }
+void SolverRun::Register() {
+    eng::StepRegistry::Add("solver_play", PlayStep);
+    eng::StepRegistry::Add("solver_session", BatchStep);
+}

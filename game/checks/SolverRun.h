@@ -52,7 +52,16 @@ public:
     // The moves of `moves`, then stop.
     static Result Replay(const Options& options, const std::vector<SolverMove>& moves);
 
-    // Registers the scenario step the plays run through.
+    // Runs `body` inside one game: every Play and Replay in it loads the level again in
+    // that game (its physics world, clocks, input, tweens and random source begun
+    // afresh) instead of building a new game, which is most of a short play's cost.
+    // False when the game did not start.
+    static bool Session(const Options& options, const std::function<void()>& body);
+    static bool InSession();
+    // Every play of the session so far began in a fresh physics world.
+    static bool SessionStayedFresh();
+
+    // Registers the scenario steps the plays run through.
     static void Register();
 
     // A finger's pace, as the hint check drags: world units per second.

@@ -19,8 +19,8 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
-#include "game/ui/RevivePopup.h"
-#include "game/ui/UIController.h"
+#include "game/results/RevivePopup.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

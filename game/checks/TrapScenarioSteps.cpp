@@ -12,8 +12,8 @@
 
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
-#include "game/ui/RevivePopup.h"
-#include "game/ui/UIController.h"
+#include "game/results/RevivePopup.h"
+#include "game/screens/UIController.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "engine/scenario/StepContext.h"
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/RegisterGameChecks.h"
-#include "game/ui/ComingSoonPopup.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/ListLevel.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/ui/MainMenu.h"
-#include "game/ui/NoInternetPopup.h"
-#include "game/ui/UIController.h"
+#include "game/menu/ComingSoonPopup.h"
+#include "game/hud/GamePlay.h"
+#include "game/levelselect/ListLevel.h"
+#include "game/menu/LoadingScreen.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/NoInternetPopup.h"
+#include "game/screens/UIController.h"
 
 namespace {
 using eng::ProbeValue;

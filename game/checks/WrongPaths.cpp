@@ -1,9 +1,7 @@
 #include "game/checks/WrongPaths.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonFile.h"
 #include "game/objects/TrapType.h"
 
 namespace {
@@ -66,18 +64,14 @@ WrongPaths::Read WrongPaths::Load(const std::filesystem::path& file, std::vector
     out.clear();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return Read::Missing;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        error = "cannot be read";
+    std::string why;
+    std::optional<json> read = eng::JsonFile::Read(file, why);
+    if (!read) {
+        // "not valid JSON: ...", "cannot be opened (...)": said of the file.
+        error = "is " + why;
         return Read::Damaged;
     }
-    json doc = json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = "is not valid JSON";
-        return Read::Damaged;
-    }
+    const json& doc = *read;
     auto list = doc.is_object() ? doc.find("wrongPaths") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
         error = "needs {\"wrongPaths\": [ ... ]}";

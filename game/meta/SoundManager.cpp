@@ -257,8 +257,19 @@ void SoundManager::AssignLevelAudioSources(const std::vector<eng::AudioSource*>&
 }
 
 void SoundManager::PlayLevelAudioSources() {
+    eng::AudioSystem* audio = eng::AudioSystem::Current();
+    if (!audio) {
+        for (auto& s : *levelAudioSources_)
+            if (s) s->Play();
+        return;
+    }
+    eng::Mixer& mixer = audio->GetMixer();
+    if (mixer.GroupValid(*levelGroup_)) mixer.StopGroup(*levelGroup_);
+    // One start sample for every loop: each plays frame (clock - start) of its clip,
+    // wrapped, whenever its own request reached the mixer.
+    *levelGroup_ = mixer.CreateGroup(mixer.ScheduleTime());
     for (auto& s : *levelAudioSources_)
-        if (s) s->Play();
+        if (s) s->PlayInGroup(*levelGroup_);
 }
 
 void SoundManager::StopLevelAudioSources() {
@@ -267,4 +278,6 @@ void SoundManager::StopLevelAudioSources() {
             s->SetVolume(0);
             s->Stop();
         }
+    if (eng::AudioSystem* audio = eng::AudioSystem::Current()) audio->GetMixer().StopGroup(*levelGroup_);
+    *levelGroup_ = {};
 }

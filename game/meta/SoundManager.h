@@ -71,9 +71,13 @@ public:
     void SetMusicEnable(bool on);
 
     // The beat level's loop sources: kept at volume 0 until the level raises them.
+    // Playing starts them all as one loop group from one common sample of the audio
+    // clock, so they can never drift apart; stopping ends the group.
     void AssignLevelAudioSources(const std::vector<eng::AudioSource*>& sources);
     void PlayLevelAudioSources();
     void StopLevelAudioSources();
+    // The running group (invalid while stopped).
+    eng::LoopGroup LevelLoopGroup() const { return *levelGroup_; }
     const std::vector<eng::Ref<eng::AudioSource>>& LevelAudioSources() const { return *levelAudioSources_; }
 
     // The screen whose music a change of lists restarts; the interface installs it.
@@ -99,6 +103,7 @@ private:
     MusicScreen ScreenOf(const std::vector<eng::SoundPath>& list) const;
 
     eng::RuntimeOnly<std::vector<eng::Ref<eng::AudioSource>>> levelAudioSources_;
+    eng::RuntimeOnly<eng::LoopGroup> levelGroup_;
     eng::RuntimeOnly<std::string> lastEffect_;
     eng::RuntimeOnly<MusicScreen> playingScreen_;
 };

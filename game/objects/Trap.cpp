@@ -13,12 +13,12 @@
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/Node.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utils.h"
-#include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(Trap)
 
@@ -121,7 +121,6 @@ void Trap::Hit(eng::Collider2D* collision) {
     bool reacted = !ignoreInpact;
     eng::Ref<Level> level(lv);
     LevelDelay(1.0f, [self, type, handContact, reacted, level] {
-        UIController* ui = UIController::Instance;
         auto answer = [self, type, handContact, reacted, level](bool revived) {
             // An answer that comes after its level was left belongs to nothing now.
             if (!level.Get() || CurrentLevel() != level.Get()) return;
@@ -131,8 +130,8 @@ void Trap::Hit(eng::Collider2D* collision) {
                 g->TrapHandler(type);  // the trap went away meanwhile; the loss still stands
             }
         };
-        if (ui) ui->OpenRevive(answer);
-        else answer(false);
+        PlayEvents* screens = PlayEvents::Current();
+        if (!screens || !screens->AskRevive(answer)) answer(false);
     });
 }
 

@@ -15,8 +15,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
@@ -25,10 +27,6 @@
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/TaskUtil.h"
 #include "game/shared/Utility.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
-#include "game/ui/WinPopup.h"
 
 GLOAM_DEFINE_COMPONENT(GameController)
 
@@ -63,21 +61,17 @@ void GameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+int GameController::TotalCoinEarned() const { return Wallet::EarnedCoins(); }
+void GameController::SetTotalCoinEarned(int v) { Wallet::SetEarnedCoins(v); }
+
+
+
 void GameController::Init() {
     if (IsUnlockAllLevel) SectionSettings::SetBiggestPlayLevel(120);
     currentLevelID = SectionSettings::BiggestPlayLevel();
     SectionSettings::SetCurrentLevel(SectionSettings::BiggestPlayLevel());
-    Coin = SectionSettings::Coin();
-    Hint = SectionSettings::Hint();
     SectionSettings::SetVibrateEnable(SectionSettings::VibrateEnable());
     SectionSettings::RepairAppearance();
-    listHandActive = SectionSettings::GetListHandActives();
-    listSkinActive = SectionSettings::GetListSkinActives();
-    listThemeActive = SectionSettings::GetThemeTypeActive();
-    listSpecialLevelActive = SectionSettings::GetSpecialLevelActive();
-    listSpecialLevelPass = SectionSettings::GetSpecialLevelPass();
-    listLevelActive = SectionSettings::GetLevelActive();
-    listLevelPass = SectionSettings::GetLevelPass();
     IsPlaySpecialLevel = false;
     IsPlayAdsLevel = false;
     currentSpecialLevelId = GetCurrentSpecialLevel();
@@ -197,8 +191,8 @@ void GameController::LoadDataLevel(bool sendevent) {
     if (auto* p = particle.Get())
         for (auto* ps : p->node()->GetComponentsInChildren<eng::ParticleSystem>(true)) ps->Stop(true);
     eng::Resources::ReleaseUnused();
-    if (auto* hud = GamePlay::Instance)
-        if (auto* offer = hud->_unlockRandomItem.Get()) offer->TryGetRandomItem();
+    PlayEvents* screens = PlayEvents::Current();
+    if (screens) screens->LevelLoading();
 
     std::string path, text;
     if (IsPlaySpecialLevel) {
@@ -209,7 +203,7 @@ void GameController::LoadDataLevel(bool sendevent) {
         text = "LEVEL " + std::to_string(n);
         path = "Levels/level_" + std::to_string(n);
     }
-    if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
+    if (screens) screens->ShowLevelNumber(text);
 
     std::shared_ptr<eng::Prefab> prefab = levelSource ? levelSource(path) : nullptr;
     if (!prefab) prefab = ResourcesCache::Load<eng::Prefab>(path);
@@ -231,19 +225,15 @@ void GameController::LoadDataLevel(bool sendevent) {
         isMove = false;
         // Past the last level that ships, the player is told rather than shown an empty
         // sky, and the HUD stays up so its restart leads back to the last level there is.
-        if (auto* hud = GamePlay::Instance) {
-            hud->SetTitleText(kNoLevelTitle);
-            hud->ShowGamePlay();
-            hud->RefreshButtons();
+        if (screens) {
+            screens->ShowLevelTitle(kNoLevelTitle, false);
+            screens->ShowHud();
         }
         return;
     }
     _currentLevel = level;
     level->Init();
-    if (auto* hud = GamePlay::Instance) {
-        hud->SetTitleText(level->strTitle);
-        hud->isbroken = false;
-    }
+    if (screens) screens->ShowLevelTitle(level->strTitle, true);
     isMove = false;
     handControl.Reset();
     IsLockHande = false;
@@ -251,10 +241,7 @@ void GameController::LoadDataLevel(bool sendevent) {
     IsEnding = false;
     if (sendevent && !IsPlaySpecialLevel)
         if (Bridge* bridge = Bridge::Instance()) bridge->SendEventLoadLevel(PlayedLevelNumber());
-    if (auto* hud = GamePlay::Instance) {
-        hud->ShowGamePlay();
-        hud->RefreshButtons();
-    }
+    if (screens) screens->ShowHud();
 }
 
 int GameController::LastShippedLevelBefore(int level) const {
@@ -318,29 +305,11 @@ void GameController::ClearLevel() {
     IsPlaying = false;
 }
 
-void GameController::AddLevelActive(int level) {
-    if (Contains(listLevelActive, level)) return;
-    listLevelActive.push_back(level);
-    SectionSettings::SetListLevelActive(listLevelActive);
-}
-
-void GameController::AddLevelPass(int level) {
-    if (Contains(listLevelPass, level)) return;
-    listLevelPass.push_back(level);
-    SectionSettings::SetListLevelPass(listLevelPass);
-}
-
-void GameController::AddSpecialLevelActive(int level) {
-    if (Contains(listSpecialLevelActive, level)) return;
-    listSpecialLevelActive.push_back(level);
-    SectionSettings::SetListSpecialLevelActive(listSpecialLevelActive);
-}
-
-void GameController::AddSpecialLevelPass(int level) {
-    if (Contains(listSpecialLevelPass, level)) return;
-    listSpecialLevelPass.push_back(level);
-    SectionSettings::SetListSpecialLevelPass(listSpecialLevelPass);
-}
+// Each appends in one store transaction, so another copy's additions are kept too.
+void GameController::AddLevelActive(int level) { Wallet::AddLevel(Wallet::Levels::Unlocked, level); }
+void GameController::AddLevelPass(int level) { Wallet::AddLevel(Wallet::Levels::Passed, level); }
+void GameController::AddSpecialLevelActive(int level) { Wallet::AddLevel(Wallet::Levels::SpecialUnlocked, level); }
+void GameController::AddSpecialLevelPass(int level) { Wallet::AddLevel(Wallet::Levels::SpecialPassed, level); }
 
 void GameController::OnEndGame(bool iswin) {
     if (!IsPlaying) return;
@@ -348,7 +317,7 @@ void GameController::OnEndGame(bool iswin) {
     IsPlaying = false;
     IsEnding = true;
     isMove = false;
-    if (auto* hud = GamePlay::Instance) hud->HideUiGamePlay();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->HideHud();
     eng::Ref<GameController> self(this);
     if (iswin) {
         countLose = 0;
@@ -369,8 +338,7 @@ void GameController::OnEndGame(bool iswin) {
             GameController* gc = self.Get();
             if (!gc || !gc->IsEnding) return;
             if (Level* lv = gc->currentLevel()) lv->StopAction();
-            if (auto* ui = UIController::Instance)
-                if (auto* w = ui->winPopup.Get()) w->OnOpen();
+            if (PlayEvents* screens = PlayEvents::Current()) screens->OpenWin();
         }).SetTarget(node());
         return;
     }
@@ -380,8 +348,8 @@ void GameController::OnEndGame(bool iswin) {
     auto replay = [self] {
         if (GameController* gc = self.Get()) gc->OnReplay();
     };
-    if (auto* ui = UIController::Instance) ui->StartFadeScreen(replay);
-    else eng::Tweens::DelayedCall(0.15f, replay, true);
+    PlayEvents* screens = PlayEvents::Current();
+    if (!screens || !screens->FadeAround(replay)) eng::Tweens::DelayedCall(0.15f, replay, true);
     if (Bridge* bridge = Bridge::Instance()) bridge->ShowInterstitialAd(false);
 }
 
@@ -413,8 +381,7 @@ void GameController::ChangeHint(int value) {
     PuzzleFx::PlaySound("sfx_hint");
     // The store is the count: the copy read at start-up may be stale by now (the HUD
     // spends hints straight in the store).
-    Hint = SectionSettings::Hint() + value;
-    SectionSettings::SetHint(Hint);
+    Wallet::AddHints(value);
 }
 
 // --- touches ------------------------------------------------------------------------
@@ -455,8 +422,7 @@ void GameController::MouseDown() {
     Level* lv = currentLevel();
     PlayerController* p = lv ? lv->player.Get() : nullptr;
     if (!p) return;
-    if (auto* hud = GamePlay::Instance)
-        if (auto* offer = hud->_unlockRandomItem.Get()) offer->Hide();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->PlayerTouched();
     Vec2 w = ToWorld(GetPos());
     handControl.Reset();
     startPos = w;

@@ -32,18 +32,11 @@ public:
     static inline GameController* Instance = nullptr;
     // The HUD title when the level asked for does not exist (yet).
     static constexpr const char* kNoLevelTitle = "More levels are on the way!";
-    static inline std::vector<HandType> listHandActive;
-    static inline std::vector<SkinType> listSkinActive;
-    static inline std::vector<ThemeType> listThemeActive;
-    static inline std::vector<int> listSpecialLevelActive;
-    static inline std::vector<int> listSpecialLevelPass;
-    static inline std::vector<int> listLevelActive;
-    static inline std::vector<int> listLevelPass;
+    // Coins, hints, power-ups and what is owned or unlocked live in the store alone and
+    // change through the Wallet, one transaction each; nothing here mirrors them.
     static inline int currentAdsLevelId = 0;
     static inline int currentSpecialLevelId = 0;
     static inline int currentLevelID = 1;
-    static inline int Coin = 0;
-    static inline int Hint = 0;
     static inline bool IsPlaySpecialLevel = false;
     static inline bool IsPlayAdsLevel = false;
 
@@ -82,8 +75,9 @@ public:
     void OnDestroy() override;
 
     Level* currentLevel() const;
-    int TotalCoinEarned() const { return totalCoinEarned_; }
-    void SetTotalCoinEarned(int v) { totalCoinEarned_ = v; }
+    // Coins gained since the last reset, whatever paid them (the wallet counts them).
+    int TotalCoinEarned() const;
+    void SetTotalCoinEarned(int v);
     eng::Vec2 ItemPos() const;
     void SetItemPos(eng::Vec2 p);
 
@@ -169,6 +163,5 @@ private:
     void StartHintSoon();
     void FitCanvasMatch();
     eng::RuntimeOnly<uint32_t> canvasMatchScreen_;
-    int totalCoinEarned_ = 0;
     eng::Vec2 itemPos_{};
 };

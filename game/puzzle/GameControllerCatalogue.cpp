@@ -5,11 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/meta/SectionSettings.h"
+#include "game/meta/Wallet.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PlayerView.h"
-#include "game/ui/UIController.h"
+#include "game/puzzle/PlayEvents.h"
 
 namespace {
 template <class E> std::string NameOf(E v) {
@@ -21,8 +22,8 @@ template <class T> bool Owns(const std::vector<T>& list, T v) {
 }
 bool OnLivePlayScreen() {
     auto* gc = GameController::Instance;
-    auto* ui = UIController::Instance;
-    return gc && gc->IsLive() && ui && ui->uiState == UIState::GamePlay;
+    PlayEvents* screens = PlayEvents::Current();
+    return gc && gc->IsLive() && screens && screens->OnPlayScreen();
 }
 }  // namespace
 
@@ -31,13 +32,10 @@ void GameController::ChangeHandType(HandType h) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeHandType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeHandType();
     }
-    if (!Owns(listHandActive, h)) {
-        listHandActive.push_back(h);
-        SectionSettings::SetListHandActive(listHandActive);
-    }
+    Wallet::OwnHand(h);
 }
 
 void GameController::ChangeSkinType(SkinType skin) {
@@ -45,37 +43,33 @@ void GameController::ChangeSkinType(SkinType skin) {
     if (OnLivePlayScreen()) {
         if (Level* lv = currentLevel())
             if (auto* p = lv->player.Get()) p->ChangeBodyType();
-    } else if (auto* ui = UIController::Instance; ui && ui->uiState == UIState::Main && node()->GetScene()) {
+    } else if (PlayEvents* screens = PlayEvents::Current(); screens && screens->OnTitleScreen() && node()->GetScene()) {
         if (auto* view = node()->GetScene()->FindObjectOfType<PlayerView>()) view->ChangeBodyType();
     }
-    if (!Owns(listSkinActive, skin)) {
-        listSkinActive.push_back(skin);
-        SectionSettings::SetListSkinActives(listSkinActive);
-    }
+    Wallet::OwnSkin(skin);
 }
 
 void GameController::ChangThemeType(ThemeType theme) {
     SectionSettings::SetCurrentThemeActive(theme);
     ChangeBackground();
-    if (!Owns(listThemeActive, theme)) {
-        listThemeActive.push_back(theme);
-        SectionSettings::SetThemeActive(listThemeActive);
-    }
+    Wallet::OwnTheme(theme);
 }
 
 std::vector<HandType> GameController::GetListHandTypeInActive() {
     std::vector<HandType> out;
+    const std::vector<HandType> owned = Wallet::Hands();
     for (int v = 0; v <= 15; ++v)
-        if (!Owns(listHandActive, static_cast<HandType>(v))) out.push_back(static_cast<HandType>(v));
+        if (!Owns(owned, static_cast<HandType>(v))) out.push_back(static_cast<HandType>(v));
     return out;
 }
 
 std::vector<SkinType> GameController::GetListSkinTypeInActive() {
     std::vector<SkinType> out;
+    const std::vector<SkinType> owned = Wallet::Skins();
     for (int v = 0; v <= 11; ++v) {
         auto s = static_cast<SkinType>(v);
         if (s == SkinType::Arms7 || s == SkinType::Arms10) continue;
-        if (!Owns(listSkinActive, s)) out.push_back(s);
+        if (!Owns(owned, s)) out.push_back(s);
     }
     return out;
 }

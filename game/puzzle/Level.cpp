@@ -14,11 +14,11 @@
 #include "game/puzzle/Items.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/Node.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/shared/Utils.h"
-#include "game/ui/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(Level)
 
@@ -116,7 +116,7 @@ void Level::OfferGift(eng::Ref<Level> self) {
         return;
     }
     if (GameController* gc = GC(); !gc || gc->IsEnding) return;
-    if (auto* ui = UIController::Instance) ui->ShowGif();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->OfferGift();
 }
 
 void Level::Start() {
@@ -339,12 +339,11 @@ void Level::AfterDrop(float firstDelay, bool offerRevive) {
             eng::Node* fin = lv2->finishPos.Get();
             bool won = p && fin && p->hasWin(fin->Position().xy());
             if (offerRevive && !gc->IsEnding && GameController::IsPlaySpecialLevel && !won) {
-                if (auto* ui = UIController::Instance) {
-                    ui->OpenRevive([self](bool revived) {
+                PlayEvents* screens = PlayEvents::Current();
+                if (screens && screens->AskRevive([self](bool revived) {
                         if (auto* lv3 = self.Get()) lv3->OnRevive(revived);
-                    });
+                    }))
                     return;
-                }
             }
             lv2->CheckWin2(false);
             });

@@ -11,6 +11,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/puzzle/PuzzleRules.h"
@@ -18,7 +19,6 @@
 #include "game/objects/Trap.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/shared/Utils.h"
-#include "game/ui/GamePlay.h"
 
 using eng::Vec2;
 
@@ -37,7 +37,7 @@ template <class F> void EachFeature(std::vector<eng::Ref<Feature>>& list, F fn) 
 }  // namespace
 
 void Level::CheckWin2(bool iswin) {
-    if (auto* hud = GamePlay::Instance) hud->HideUiGamePlay();
+    if (PlayEvents* screens = PlayEvents::Current()) screens->HideHud();
     HideAllNode();
     GameController* gc = GC();
     if (!gc || gc->IsEnding) return;

@@ -6,9 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/RectTransform.h"
+#include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PuzzleRules.h"
-#include "game/ui/GamePlay.h"
 
 GLOAM_DEFINE_COMPONENT(LevelFrame)
 
@@ -44,15 +43,9 @@ eng::Rect LevelFrame::ScreenRectOf(const eng::Camera& cam, const eng::Rect& worl
 }
 
 bool LevelFrame::MeasureBand(float& bottom, float& top) const {
-    GamePlay* hud = GamePlay::Instance;
-    if (!hud || hud->isHiddenUIGamePlay || !hud->node()->ActiveInHierarchy()) return false;
-    eng::Node* topBar = hud->top.Get();
-    eng::Node* bottomBar = hud->bottom.Get();
-    if (!topBar || !bottomBar || !topBar->ActiveInHierarchy() || !bottomBar->ActiveInHierarchy()) return false;
-    auto* topRect = topBar->GetComponent<eng::RectTransform>();
-    auto* bottomRect = bottomBar->GetComponent<eng::RectTransform>();
-    if (!topRect || !bottomRect) return false;
-    eng::Rect t = topRect->ScreenBounds(), b = bottomRect->ScreenBounds();
+    PlayEvents* screens = PlayEvents::Current();
+    eng::Rect t, b;
+    if (!screens || !screens->HudBars(t, b)) return false;
     bottom = b.y + b.height;
     top = t.y;
     return std::isfinite(bottom) && std::isfinite(top) && top > bottom;

@@ -147,24 +147,34 @@ void PlayerController::ChangeHandType() {
 
 std::string PlayerController::HeadSkinFor(int skinValue) { return "char-" + std::to_string(skinValue + 1); }
 
-void PlayerController::ChangeBodyType() {
-    int i = static_cast<int>(SectionSettings::CurrentSkinActive());
-    if (i >= 0 && i < static_cast<int>(Materials.size())) {
-        normal = Materials[static_cast<size_t>(i)];
-        // A new skin shows at once, also over a stretch warning; the next stretch
-        // check paints the warning again.
-        *isRed_ = false;
-        if (auto* l = leftRender.Get()) l->texture = normal;
-        if (auto* l = rightRender.Get()) l->texture = normal;
+bool PlayerController::WearSkin(int skinValue, const std::vector<eng::SpritePath>& armTextures,
+                                const std::vector<eng::SpritePath>& bodies, eng::LineRenderer* leftArm,
+                                eng::LineRenderer* rightArm, eng::SpriteRenderer* body,
+                                std::initializer_list<eng::SkeletonAnimation*> heads, eng::SpritePath& normal) {
+    const int i = skinValue;
+    const bool hasArms = i >= 0 && i < static_cast<int>(armTextures.size());
+    if (hasArms) {
+        normal = armTextures[static_cast<size_t>(i)];
+        if (leftArm) leftArm->texture = normal;
+        if (rightArm) rightArm->texture = normal;
     }
-    if (auto* r = renderBody.Get(); r && i >= 0 && i < static_cast<int>(spBodys.size()))
-        r->sprite = spBodys[static_cast<size_t>(i)];
-    std::string skin = HeadSkinFor(i);
-    for (eng::SkeletonAnimation* s : {skeletonHead.Get(), anim.Get()}) {
+    if (body && i >= 0 && i < static_cast<int>(bodies.size())) body->sprite = bodies[static_cast<size_t>(i)];
+    const std::string skin = HeadSkinFor(i);
+    for (eng::SkeletonAnimation* s : heads) {
         if (!s) continue;
         s->SetSkin(skin);
         s->SetToSetupPose();
     }
+    return hasArms;
+}
+
+void PlayerController::ChangeBodyType() {
+    int i = static_cast<int>(SectionSettings::CurrentSkinActive());
+    // A new skin shows at once, also over a stretch warning; the next stretch check
+    // paints the warning again.
+    if (WearSkin(i, Materials, spBodys, leftRender.Get(), rightRender.Get(), renderBody.Get(),
+                 {skeletonHead.Get(), anim.Get()}, normal))
+        *isRed_ = false;
 }
 
 void PlayerController::SetReadHand(bool active) {

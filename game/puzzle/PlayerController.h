@@ -3,6 +3,7 @@
 // head, arms drawn (and collided) from the body to the hands every frame, and a
 // separate figure that takes over the whole rig for the end animations.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     std::string GetHeadAnimnationName() const;
     static std::string HeadAnimationFor(FolowState state);
     static std::string HeadSkinFor(int skinValue);
+    // Puts skin `skinValue` on a character's pictures: the arm texture (kept in `normal`)
+    // on both arm lines, the body picture and the heads' skin. The playing character and
+    // the title screen's copy both dress this way. False when the skin has no arm texture.
+    static bool WearSkin(int skinValue, const std::vector<eng::SpritePath>& armTextures,
+                         const std::vector<eng::SpritePath>& bodies, eng::LineRenderer* leftArm,
+                         eng::LineRenderer* rightArm, eng::SpriteRenderer* body,
+                         std::initializer_list<eng::SkeletonAnimation*> heads, eng::SpritePath& normal);
     void PlayHead(const std::string& name, bool loop);
 
     void SetKimanticAll(bool value, float gravityScale);

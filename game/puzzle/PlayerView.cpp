@@ -54,17 +54,8 @@ void PlayerView::Update() {
 
 void PlayerView::ChangeBodyType() {
     int i = static_cast<int>(SectionSettings::CurrentSkinActive());
-    if (i >= 0 && i < static_cast<int>(Materials.size())) {
-        normal = Materials[static_cast<size_t>(i)];
-        if (auto* l = leftRender.Get()) l->texture = normal;
-        if (auto* l = rightRender.Get()) l->texture = normal;
-    }
-    if (auto* r = renderBody.Get(); r && i >= 0 && i < static_cast<int>(spBodys.size()))
-        r->sprite = spBodys[static_cast<size_t>(i)];
-    if (auto* h = skeletonHead.Get()) {
-        h->SetSkin(PlayerController::HeadSkinFor(i));
-        h->SetToSetupPose();
-    }
+    PlayerController::WearSkin(i, Materials, spBodys, leftRender.Get(), rightRender.Get(), renderBody.Get(),
+                               {skeletonHead.Get()}, normal);
     ChangeHandType();
 }
 

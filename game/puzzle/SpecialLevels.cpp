@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/UIController.h"
+#include "game/puzzle/PlayEvents.h"
 
 const std::vector<int>& SpecialLevels::Listed() {
     static const std::vector<int> ids = {2, 5, 8};
@@ -25,6 +25,7 @@ void SpecialLevels::Play(int id) {
     GameController::IsPlayAdsLevel = false;
     GameController::currentSpecialLevelId = id;
     if (auto* gc = GameController::Instance) gc->countLose = 0;
-    if (auto* ui = UIController::Instance) ui->ShowGamePlay();
-    else if (auto* gc = GameController::Instance) gc->LoadLevel();
+    PlayEvents* screens = PlayEvents::Current();
+    if (!screens || !screens->EnterPlay())
+        if (auto* gc = GameController::Instance) gc->LoadLevel();
 }

@@ -155,7 +155,15 @@ void IAPManager::TakeTransaction(const std::string& productId, const std::string
     } else {
         const bool paidNow = state == "pending";
         if (StoreGrants::onStage) StoreGrants::onStage("taking");
-        StoreGrants::Take(productId, transactionId, paidNow);
+        const StoreGrants::Taken taken = StoreGrants::Take(productId, transactionId, paidNow);
+        if (paidNow && !taken.kept) {
+            // Nothing of it could be kept: the store keeps the payment pending and hands
+            // it over again at the next start, when it is paid out for good.
+            eng::Log::Info("iap") << "the purchase of '" << productId << "' (" << transactionId
+                                  << ") will be finished when progress can be saved";
+            if (StoreGrants::onLeftPending) StoreGrants::onLeftPending(productId);
+            return;
+        }
         if (StoreGrants::onStage) StoreGrants::onStage("paid-out");
         if (paidNow) controller->ConfirmPendingPurchase(transactionId);
     }

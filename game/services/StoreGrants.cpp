@@ -1,11 +1,9 @@
 #include "game/services/StoreGrants.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "game/meta/SectionSettings.h"
-#include "game/puzzle/GameController.h"
+#include "game/meta/Wallet.h"
 #include "game/services/Product_ID.h"
 
 int StoreGrants::CoinsOf(const std::string& id) {
@@ -24,38 +22,40 @@ bool StoreGrants::IsPack(const std::string& id) {
 
 bool StoreGrants::WasPaidOut(const std::string& tx) { return eng::Prefs::HasKey(MarkKey(tx)); }
 
-int StoreGrants::Take(const std::string& productId, const std::string& tx, bool paidNow) {
-    int paid = 0;
-    const int coins = paidNow ? CoinsOf(productId) : 0;
-    if (coins > 0 && !tx.empty()) {
-        if (WasPaidOut(tx)) {
-            eng::Log::Info("iap") << "transaction " << tx << " of '" << productId << "' was paid out before";
-        } else {
-            const int balance = SectionSettings::Coin() + coins;
-            SectionSettings::SetCoinAndMark(balance, MarkKey(tx));
-            GameController::Coin = balance;
-            paid = coins;
-            eng::Log::Info("iap") << "paid out " << coins << " coins for '" << productId << "' (" << tx << ")";
+StoreGrants::Taken StoreGrants::Take(const std::string& productId, const std::string& tx, bool paidNow) {
+    Wallet::Grant grant;
+    if (IsPack(productId)) grant.skins = {SkinType::Arms7, SkinType::Arms10};
+    const int coins = paidNow && !tx.empty() ? CoinsOf(productId) : 0;
+    bool before = false;
+    // The mark, the coins and the flags in one transaction that first looks whether
+    // another start (or another copy of the game) paid this transaction out already.
+    auto within = [&](Wallet::Grant& g) {
+        before = coins > 0 && WasPaidOut(tx);
+        g.coins = before ? 0 : coins;
+        if (g.coins > 0) eng::Prefs::SetInt(MarkKey(tx), 1);
+        if (IsPack(productId)) {
+            SectionSettings::SetRemoveAds(true);
+            SectionSettings::SetIsBonus(true);
+            if (productId == Product_ID::OPTIMAL_CHOICE_PACK) SectionSettings::SetIsOptimalChoice(true);
+        } else if (productId == Product_ID::NO_ADS) {
+            SectionSettings::SetRemoveAds(true);
         }
+        return true;
+    };
+    // A payment is only taken when what it gives is kept: otherwise it stays with the
+    // store, which hands it over again at the next start.
+    const Wallet::Result r = Wallet::Pay(grant, within, paidNow ? Wallet::When::OnlyIfKept : Wallet::When::Always);
+    Taken taken;
+    taken.kept = r == Wallet::Result::Kept || (!paidNow && r == Wallet::Result::ThisRun);
+    if (r == Wallet::Result::Refused) {
+        eng::Log::Warn("iap") << "transaction " << tx << " of '" << productId
+                              << "' is left with the store: progress cannot be saved this run";
+        return taken;
     }
-    if (IsPack(productId)) {
-        SectionSettings::SetRemoveAds(true);
-        SectionSettings::SetIsBonus(true);
-        if (productId == Product_ID::OPTIMAL_CHOICE_PACK) SectionSettings::SetIsOptimalChoice(true);
-        EnsurePackSkins();
-    } else if (productId == Product_ID::NO_ADS) {
-        SectionSettings::SetRemoveAds(true);
-    }
-    return paid;
+    if (before) eng::Log::Info("iap") << "transaction " << tx << " of '" << productId << "' was paid out before";
+    else if (coins > 0) eng::Log::Info("iap") << "paid out " << coins << " coins for '" << productId << "' (" << tx << ")";
+    taken.coins = before ? 0 : coins;
+    return taken;
 }
 
-void StoreGrants::EnsurePackSkins() {
-    auto& owned = GameController::listSkinActive;
-    bool changed = false;
-    for (SkinType s : {SkinType::Arms7, SkinType::Arms10})
-        if (std::find(owned.begin(), owned.end(), s) == owned.end()) {
-            owned.push_back(s);
-            changed = true;
-        }
-    if (changed) SectionSettings::SetListSkinActives(owned);
-}
+void StoreGrants::EnsurePackSkins() { Wallet::Pay({.skins = {SkinType::Arms7, SkinType::Arms10}}); }

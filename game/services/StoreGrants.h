@@ -23,8 +23,14 @@ public:
     // Applies a transaction the store handed over. `paidNow` is true for a payment
     // the game has not taken yet (the receipt is still pending) and false for a
     // restored one, which brings back what owning gives but pays no coins again.
-    // Returns the coins paid out by this call (0 for a transaction paid before).
-    static int Take(const std::string& productId, const std::string& transactionId, bool paidNow);
+    // A payment is only taken when what it gives can be kept on disk; when the store
+    // cannot keep anything this run, nothing is applied and `kept` is false: the caller
+    // leaves the purchase pending for the next start.
+    struct Taken {
+        int coins = 0;     // paid out by this call (0 for a transaction paid before)
+        bool kept = false;
+    };
+    static Taken Take(const std::string& productId, const std::string& transactionId, bool paidNow);
     static bool WasPaidOut(const std::string& transactionId);
     // Owning a pack owns its two arm skins (Arms7 and Arms10), without equipping them.
     static void EnsurePackSkins();
@@ -35,5 +41,9 @@ public:
     static inline std::function<void(const std::string& stage)> onStage;
     // Told after each transaction is taken (the interface refreshes what depends on it).
     static inline std::function<void(const std::string& productId)> onTaken;
+    // Told when a payment was left with the store because nothing can be kept this run.
+    static inline std::function<void(const std::string& productId)> onLeftPending;
+    static constexpr const char* kLeftPendingText =
+        "Your purchase will be finished as soon as your progress can be saved.";
     static std::string MarkKey(const std::string& transactionId) { return "IAPPaidTx_" + transactionId; }
 };

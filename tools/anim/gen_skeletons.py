@@ -9,6 +9,7 @@ import math
 import parts as P
 from parts import character
 from skelkit import Skel
+import room_anims
 
 HAND_TYPES = ["Normal", "Spiderman", "Batman", "Ironman", "Hulk", "Pirate", "Thanos", "Teeng_Root",
               "Captain_America", "Black_Panther", "Vision", "Ant_Man", "Rocket_Raccoon", "Hellboy",
@@ -189,11 +190,13 @@ def build_figure(sp):
     s = Skel("figure")
     s.events = ["step", "land"]
     s.bone("root").bone("hip", "root", y=46).bone("torso", "hip")
+    room_anims.setup_slots(s)
     s.bone("leg_l", "hip", x=-17, y=2).bone("leg_r", "hip", x=17, y=2)
     s.bone("arm_l", "torso", x=-38, y=64, rot=-15).bone("arm_r", "torso", x=38, y=64, rot=15)
     s.slot("leg_l", "leg_l", "leg").slot("leg_r", "leg_r", "leg").slot("torso", "torso", "torso")
     head_rig(s, sp, "torso", 90)
     s.slot("arm_l", "arm_l", "arm").slot("arm_r", "arm_r", "arm")
+    room_anims.add_front_slot(s)
     looks = [(f"char-{i + 1}", i, character.SKINS[i]) for i in range(12)]
     extra = len(character.SKINS)
     for name, (_, spec) in BYSTANDERS.items():
@@ -323,6 +326,7 @@ def build_figure(sp):
         s.alias(level_name(n, "-1-lose"), loses[(n - 1) % len(loses)])
         s.alias(level_name(n, "-1-lose2"), lose2[(n - 1) % len(lose2)])
     s.alias("z-163-1-lose", "lose_faint")  # a guard's catch scene
+    room_anims.add_room_anims(s, face, blink)
     s.write()
     return s
 
@@ -480,7 +484,7 @@ def build_tutorial_hand():
 def main():
     sp = draw_head_parts()
     built = [build_head(sp), build_figure(sp), build_hand_skin(), build_hand_highlight(), build_node_highlight(),
-             build_impact(), build_electric(), build_tutorial_hand()]
+             build_impact(), build_electric(), build_tutorial_hand(), room_anims.build_room_pet()]
     for s in built:
         print(f"{s.name}: {len(s.bones)} bones, {len(s.slots)} slots, {len(s.skins)} skins, "
               f"{len(s.anims)} animations, {len(s.aliases)} aliases")

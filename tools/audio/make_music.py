@@ -153,6 +153,9 @@ SONGS = {
     "xmas_menu": (71, 116, 67, "jingle", "AABA", 9, 0, 32, {"drums": "jingle", "counter": 8}),
     "xmas_select": (83, 120, 65, "jingle", "ABAB", 8, 46, 33, {"drums": "jingle", "chord_style": "offbeat"}),
     "xmas_play": (97, 128, 62, "jingle", "AABACA", 9, 4, 32, {"drums": "jingle", "counter": 74}),
+    # The beat mode's level list: a bouncy groove that leaves room for the loops to come.
+    "beat_select_1": (131, 116, 62, "pop", "ABAB", 12, 4, 38, {"counter": 79}),     # marimba, ocarina
+    "beat_select_2": (149, 122, 65, "skip", "AABA", 13, 27, 33, {}),                # xylophone, clean guitar
 }
 
 

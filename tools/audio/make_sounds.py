@@ -313,6 +313,31 @@ S.update(WIN)
 S.update(LOSE)
 
 
+# --- the rooms -------------------------------------------------------------------------
+S["sfx_room_coin"] = dict(peak=0.7, layers=[  # a floor coin picked up: a short bright blip
+    bell([[0, 100, 0.05], [0.05, 107, 0.12]], gain=0.45, ratio=3.01, index=1.6, decay=0.2),
+    click(gain=0.3, cutoff=4000)], effects=[ROOM])
+S["sfx_room_place"] = dict(peak=0.65, layers=[  # furniture set down: a soft thump and a wooden knock
+    L("sine", note=45, slide=-7, glide=0.08, dur=0.06, attack=0.002, decay=0.1, sustain=0, release=0.06, gain=0.7),
+    noise(start=0.0, dur=0.03, attack=0.001, decay=0.04, sustain=0, release=0.03, gain=0.25, filter=bp(900, q=3)),
+    L("triangle", notes=[[0.07, 76, 0.03]], attack=0.001, decay=0.06, sustain=0, release=0.05, gain=0.3)],
+    effects=[ROOM])
+S["sfx_room_snore"] = dict(peak=0.5, layers=[  # the sleeping pose: a slow, drowsy breath
+    noise(dur=0.9, attack=0.5, decay=0.3, sustain=0.5, release=0.4, gain=0.35, filter=lp(500, 260, q=2.5)),
+    L("sine", note=43, slide=-3, glide=0.8, dur=0.8, attack=0.4, decay=0.3, sustain=0.4, release=0.3, gain=0.25)])
+S["sfx_room_switch"] = dict(peak=0.6, layers=[  # a lamp or a television switched
+    click(gain=0.6, cutoff=2500), click(at=0.045, gain=0.35, cutoff=3500),
+    L("sine", notes=[[0.05, 84, 0.05]], attack=0.001, decay=0.05, sustain=0, release=0.05, gain=0.25)])
+S["sfx_room_water"] = dict(peak=0.55, layers=[  # a tap or the shower running
+    noise(dur=0.7, attack=0.05, decay=0.2, sustain=0.6, release=0.3, gain=0.4, filter=bp(2400, 1800, q=1.2)),
+    bell([[0.1, 96, 0.04], [0.3, 101, 0.04], [0.5, 98, 0.04]], gain=0.15, ratio=2, index=1, decay=0.1)],
+    effects=[ROOM])
+S["sfx_room_pet"] = dict(peak=0.55, layers=[  # the pet purrs when it is petted
+    L("triangle", notes=[[0, 74, 0.1], [0.12, 79, 0.16]], attack=0.01, decay=0.1, sustain=0.4, release=0.12,
+      gain=0.35, filter=lp(3000)),
+    noise(start=0.05, dur=0.35, attack=0.05, decay=0.1, sustain=0.4, release=0.1, gain=0.15, filter=lp(300, q=4))],
+    effects=[ROOM])
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     for name, desc in S.items():

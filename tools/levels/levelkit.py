@@ -66,6 +66,7 @@ class Level:
         self.finish = None
         self.win_at = None
         self.girls, self.npcs = [], []
+        self.rest = False      # a rest level: the solver's gate allows the random player more wins
 
     # --- layout -------------------------------------------------------------------
     def peg(self, id_, x, y, finish=False):
@@ -122,8 +123,9 @@ class Level:
             return (x, y)
         return tuple(p)
 
-    def hint(self, a, b, bulge=0.2):
-        self.hints.append((self.at(a), self.at(b), bulge))
+    def hint(self, a, b, bulge=0.2, via=None):
+        """One move of the solution; `via` is a point the hand sweeps through on the way."""
+        self.hints.append((self.at(a), self.at(b), bulge, tuple(via) if via else None))
         return self
 
     def wrong_path(self, name, moves, expect, trap=None, settle=0.5):
@@ -159,9 +161,10 @@ class Level:
         kids.append(child("player", "Prefabs/Character", overrides={
             "#leftHand/HandController": {"currentNode": "#" + self.start[0]},
             "#rightHand/HandController": {"currentNode": "#" + self.start[1]}}))
-        for i, (a, b, bulge) in enumerate(self.hints):
+        for i, (a, b, bulge, via) in enumerate(self.hints):
+            pts = arc(a, b, bulge) if not via else arc(a, via, bulge, 18) + arc(via, b, bulge, 18)[1:]
             kids.append(child("hint%d" % i, "Prefabs/HintLine",
-                              overrides={"#root/LineRenderer": {"positions": arc(a, b, bulge)}}))
+                              overrides={"#root/LineRenderer": {"positions": pts}}))
         kids.append(child("tutorial", "Prefabs/HandTutorial"))
         figs = ["#%s/SkeletonAnimation" % f for f in self.girls + self.npcs]
         fields = {
@@ -191,7 +194,10 @@ class Level:
             f.write("\n")
         if self.wrong:
             os.makedirs(os.path.join(LEVELS, "Checks"), exist_ok=True)
+            side = {"wrongPaths": self.wrong}
+            if self.rest:
+                side["rest"] = True
             with open(os.path.join(LEVELS, "Checks", "level_%d.json" % self.n), "w") as f:
-                json.dump({"wrongPaths": self.wrong}, f, indent=1)
+                json.dump(side, f, indent=1)
                 f.write("\n")
         return self

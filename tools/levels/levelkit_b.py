@@ -342,7 +342,10 @@ class Level:
         os.makedirs(os.path.join(LEVEL_DIR, "Checks"), exist_ok=True)
         with open(os.path.join(LEVEL_DIR, "Checks", "level_%d.json" % n), "w") as f:
             clean = [{k: v for k, v in w.items() if not k.startswith("_")} for w in self.wrongs]
-            json.dump({"wrongPaths": clean}, f, indent=1)
+            side = {"wrongPaths": clean}
+            if getattr(self, "rest", False):
+                side["rest"] = True  # held to the rest level's figure by the solver's gate
+            json.dump(side, f, indent=1)
             f.write("\n")
         return self
 

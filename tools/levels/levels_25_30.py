@@ -4,6 +4,7 @@ the loose stone and the native guard, and the security guard on his round; each 
     python3 tools/levels/levels_25_30.py                 write all six and their wrong paths
     python3 tools/levels/levels_25_30.py 27 --check      write and check one (or a range: 25 30)
 """
+import math
 import sys
 
 from levelkit_b import THEMES, Level, arc, level
@@ -27,10 +28,10 @@ def L25():
               "golden pegs, where the body swings through; the high peg carries it over the blade.", theme="heath")
     L.node("n0", -4.2, 4.2, hand=True)
     L.node("n1", -2.4, 4.4, hand=True)
-    L.node("high", -0.6, 6.6)
-    L.finish("f0", 1.8, 3.8)
-    L.finish("f1", 3.8, 4.0)
-    step_pad(L, 2.8)
+    L.node("high", -1.4, 6.9)
+    L.finish("f0", 1.8, 1.4)
+    L.finish("f1", 3.6, 1.4)
+    step_pad(L, 2.7)
     i = L.saw("saw", (-0.4, 1.6), (-2.0, 1.6))  # short, so the blade is never far from the low point
     L.start("n0", "n1")
     L.hint("n1", "high", 0.3)
@@ -63,40 +64,46 @@ def L26():
     return L
 
 
-# The box on the grass; its beam climbs at 60 degrees across the room. In the window the box stands behind
-# the buttons at the foot of the screen, and it stays there: moved up its own beam (so the line keeps its
-# place), the bar's stop comes up beside the step, and a body let go after the ray rests on the bar and wins
-# without the golden pegs, or falls through the live stub of beam under the bar.
-LASER = (-1.0, -7.2)
+# The box on the grass between the start and the golden pegs; its beam climbs straight up, a wall of light no
+# hand or body gets across while it burns. The bar slides over its mouth from the left.
+LASER = (0.6, -7.2)
+RAY = (-4.6, -2.9)  # in reach of a hand only while the other holds the left peg
+BAR0, BAR1 = (-1.6, -6.4), (0.6, -6.4)
 
 
 @level
 def L27():
     L = Level(27, "Beam me down",
-              "the laser and its ray: a beam climbs from the grass across the room, right through where the body "
-              "hangs from the golden pegs; a hand swooping down to the ray emitter under the start slides a bar "
-              "across the laser's mouth first.", theme="heath")
+              "the laser and its ray: a beam climbs from the grass straight up the middle of the room, between the "
+              "start and the golden pegs; the ray emitter low under the start aims its own pale beam at the bar by the "
+              "laser's foot, and a hand swooping down through it on its way across sends the bar over the laser's "
+              "mouth. The high peg is a lure: it goes nowhere the ray does not.",
+              theme="heath")
     L.node("n0", -4.2, 4.4, hand=True)
     L.node("n1", -2.4, 4.4, hand=True)
-    L.node("mid", 0.2, 4.8)
-    L.finish("f0", 2.6, 3.0)
-    L.finish("f1", 4.2, 3.6)
-    step_pad(L, 3.4)
-    i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=60)
-    L.prefab("ray", "Prefabs/Objects/Ray", -2.6, -0.8, name="ray",
-             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -2.4, -5.4, rotation=60, name="rbar")
-    L.point("rbar0", -2.4, -5.4)
-    L.point("rbar1", -0.45, -6.25)
+    L.node("mid", -1.2, 6.6)
+    L.finish("f0", 2.2, 1.6)
+    L.finish("f1", 4.0, 1.6)
+    step_pad(L, 3.1)
+    i = L.trap("laser", "Laser", LASER[0], LASER[1], "TrapLazer", rotation=90)
+    # The ray's beam points at the bar it drives, so it reads as the bar's switch, not as another laser.
+    dx, dy = BAR0[0] - RAY[0], BAR0[1] - RAY[1]
+    length = math.hypot(dx, dy)
+    L.prefab("ray", "Prefabs/Objects/Ray", RAY[0], RAY[1], name="ray",
+             overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"},
+                        "#beam": {"rotation": round(math.degrees(math.atan2(dy, dx)), 1),
+                                  "scale": [round((length - 0.5) / 2.0, 2), 0.6]}})
+    L.prefab("rbar", "Prefabs/Objects/Bar", BAR0[0], BAR0[1], rotation=90, name="rbar")
+    L.point("rbar0", *BAR0)
+    L.point("rbar1", *BAR1)
     L.start("n0", "n1")
-    L.hint("n1", "mid", 0.3, via=[(-2.6, -0.8)])
-    L.hint("n0", "f0", 0.3)
-    L.hint("mid", "f1", -0.3)
+    L.hint("n1", "f0", 0.2, via=[RAY])
+    L.hint("n0", "f1", 0.2)
     L.wrong("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Lazer", index=i)
-    L.wrong("the middle peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
+    L.wrong("the high peg, but not the ray", [("n1", "mid"), ("n0", "f0"), ("mid", "f1")], "trap", trap="Lazer",
             index=i)
     L.wrong("let go at once", [("n0", (-4.2, 1.2))], "drop-loss")
-    L.wrong("the ray, then let go", [("n1", [(-2.6, -0.8)], "mid"), ("mid", (2.8, 4.8))], "drop-loss")
+    L.wrong("the ray, then let go", [("n1", [RAY], "mid"), ("n0", (-3.4, 2.4))], "drop-loss")
     L.dress(figures=((-4.0, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
 

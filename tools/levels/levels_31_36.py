@@ -32,21 +32,23 @@ def new(n, title, comment):
 def L31():
     L = new(31, "Leave the light on",
             "the ending lamp: it stands by the pad and, on a loss, shows which of the two stars came along. The"
-            " straight reach takes the low star only; the high peg first takes the other.")
-    L.node("n0", -4.2, 3.8, hand=True)
-    L.node("n1", -2.6, 3.8, hand=True)
-    L.node("up", -0.4, 6.2)
-    L.finish("f0", 1.6, 2.6)
-    L.finish("f1", 3.4, 2.6)
-    L.pad(2.5)
-    L.stars("stars", [(-1.75, 6.0), (-0.5, 3.15)], slots_y=7.3)
+            " climb hangs low on the left, the golden pegs high on the right over a shelf; the plain climb takes"
+            " neither star, each wants a swoop of its own on the way.")
+    L.node("n0", -4.6, -1.0, hand=True)
+    L.node("n1", -3.0, -1.0, hand=True)
+    L.node("up", 0.0, 3.0)
+    L.finish("f0", 2.4, 5.8)
+    L.finish("f1", 3.8, 5.8)
+    L.ledge("shelf", 3.1, 2.35, round(1.6 / 3.0, 3))
+    L.pad(3.1, 2.6)
+    L.stars("stars", [(-2.2, 3.8), (1.0, 6.4)], slots_y=7.3)
     L.lamp(4.4, -6.8, shown=[(4.1, -6.0), (4.7, -6.0)])
     L.start("n0", "n1")
-    L.hint("n1", "up", 0.5)
-    L.hint("n0", "f0", 0.0, via=[(-0.5, 3.15)])
+    L.hint("n1", "up", 0.2, via=[(-2.2, 3.8)])
+    L.hint("n0", "f0", 0.0, via=[(1.0, 6.4)])
     L.hint("up", "f1", -0.2)
-    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "star-loss")
-    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.wrong("straight up", [("n1", "up"), ("n0", "f0"), ("up", "f1")], "star-loss")
+    L.wrong("let go at once", [("n0", (-4.6, -4.0))], "drop-loss")
     L.dress(figures=((-1.4, 1), (1.0, -1)), deco_x=(-4.6, -3.2, None, None, None))
     return L
 

@@ -1,5 +1,5 @@
 """Levels 49 to 60 (dusk and snow): part of the set levels_b.py writes and checks."""
-from levelkit_b import Level, level
+from levelkit_b import Level, level, r2
 
 
 
@@ -14,30 +14,35 @@ def laser_wall(L):
     L.prefab("laserRock1", "Prefabs/Deco/RockSnow", 0.25, -6.5, scale=[0.8, 0.9])
     return i
 
+def step(L, x, y=-2.4, width=1.6):
+    """The pad on a small step, its top 5 units over the grass: only a body that lands on it wins."""
+    L.ledge("step", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
+
 @level
 def L49():
     L = Level(49, "Shh, he's reading",
-              "you start over the guard and dad sits under the easy drop; the gem first, then the golden pegs,"
-              " which are the only way down that wakes nobody.",
+              "a climb from the lower right to the golden pegs up on the left; dad reads on his wall under the"
+              " peg nearest them, so the way goes up the right first, and a coin hangs high above the middle.",
               theme="dusk")
-    L.node("n0", 1.6, 4.4, hand=True)
-    L.node("n1", 3.2, 4.4, hand=True)
-    L.node("n2", -1.6, 4.8)
-    L.finish("f0", -2.6, 1.4)
-    L.finish("f1", -0.8, 1.8)
-    L.pad(-1.7)
-    L.gem("gem", 0.15, 5.39)
-    i = L.trap("guard", "Security", 3.9, -7.5, "TrapSercurity", scale=[-1, 1])
-    j = L.trap("dad", "Father", 1.9, -7.5, "TrapFather", scale=[-1, 1])
+    L.node("n0", 1.6, -3.0, hand=True)
+    L.node("n1", 3.4, -3.0, hand=True)
+    L.node("m", -1.2, 1.0)
+    L.node("d", 3.0, 2.4)
+    L.finish("f0", -4.0, 4.2)
+    L.finish("f1", -2.2, 4.4)
+    step(L, -3.1)
+    L.coins("coins", [(-0.4, 6.0)])
+    L.wall("dadwall", -0.6, -5.45, 0.5, 1.03)
+    j = L.trap("dad", "Father", -0.6, -3.4, "TrapFather", scale=[-1, 1])
     L.start("n0", "n1")
-    L.hint("n0", "n2", -1.0)
-    L.hint("n1", "f1", -0.3)
-    L.hint("n2", "f0", 0.3)
-    L.wrong("let go at once", [("n1", (3.6, 2.2))], "trap", trap="Sercurity", index=i)
-    L.wrong("the gem, then a drop", [("n0", [(0.9, 5.1), (0.15, 5.39), (-0.7, 5.3)], "n2"), ("n2", (-2.2, 6.4))],
-            "trap", trap="Father", index=j)
-    L.wrong("straight to the golden pegs", [("n0", "n2"), ("n1", "f1"), ("n2", "f0")], "item-loss")
-    L.dress(figures=((-4.4, 1), (5.0, -1)), deco_x=(-4.9, -3.6, None, None, None), clouds=[(-3.2, 6.6), (3.4, 7.2)])
+    L.hint("n0", "d", -0.3)
+    L.hint("n1", "f0", 0.2, via=[(-0.4, 6.0)])
+    L.hint("d", "f1", 0.3)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m")], "trap", trap="Father", index=j)
+    L.wrong("straight up the right, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, 1.0, None, None, None), clouds=[(3.4, 6.6)])
     return L
 
 
@@ -79,27 +84,28 @@ def L50():
 @level
 def L51():
     L = Level(51, "Low bridge",
-              "a rest: the low peg sits over an electric fence, and the arm hanging from it would touch; the"
-              " high peg keeps clear, and a coin rides up there.",
+              "a rest: a climb to the right; the low peg nearest the golden pegs hangs just over an electric"
+              " fence, and the arm reaching down to it would touch; the high peg on the left keeps clear, and a"
+              " coin rides up there.",
               theme="dusk")
-    L.node("n0", -4.0, 4.6, hand=True)
-    L.node("n1", -2.4, 4.6, hand=True)
-    L.node("lo", 0.0, 2.0)
-    L.node("hi", 0.2, 5.4)
-    L.finish("f0", 2.4, 4.6)
-    L.finish("f1", 4.2, 5.0)
-    L.pad(3.3)
-    i = L.trap("fence", "Fence", 0.0, 1.2, "TrapNormal2")
-    L.coins("coins", [(-1.1, 5.9)])
+    L.rest = True
+    L.node("n0", -4.2, -2.2, hand=True)
+    L.node("n1", -2.6, -2.2, hand=True)
+    L.node("lo", 1.4, 1.2)
+    L.node("hi", -1.4, 4.0)
+    L.finish("f0", 2.2, 5.0)
+    L.finish("f1", 3.8, 5.2)
+    step(L, 3.0, 0.8)
+    i = L.trap("fence", "Fence", 1.4, 0.4, "TrapNormal2")
+    L.coins("coins", [(-2.8, 4.4)])
     L.start("n0", "n1")
-    L.hint("n1", "hi", 0.5)
-    L.hint("n0", "f0", 0.3)
+    L.hint("n0", "hi", -0.2, via=[(-2.8, 4.4)])
+    L.hint("n1", "f0", 0.2)
     L.hint("hi", "f1", 0.2)
-    L.wrong("the low step", [("n1", "lo"), ("n0", "f0")], "trap", trap="Normal2", index=i)
-    L.wrong("straight over", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
-    L.dress(figures=((-1.8, 1), (4.8, -1)), deco_x=(-4.7, -3.2, 0.4, 1.6, None))
+    L.wrong("the low peg", [("n0", "lo")], "trap", trap="Normal2", index=i)
+    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, 0.8, None, None))
     return L
-
 
 @level
 def L52():
@@ -200,35 +206,32 @@ def L54():
 @level
 def L55():
     L = Level(55, "Snowed in",
-              "a lid of ice covers the pad under the golden pegs; the switch that melts it sits off the way,"
-              " past a gem. Touch it once: a second touch freezes the lid back.",
+              "a climb to the upper left; a lid of ice hangs under the golden pegs and catches their drop. The"
+              " switch that melts it sits down by the grass, in reach only from the low peg over the spikes."
+              " Touch it once: a second touch freezes the lid back.",
               theme="snow")
-    L.node("n0", -4.4, 4.4, hand=True)
-    L.node("n1", -2.8, 4.4, hand=True)
-    L.node("a", -0.8, 3.4)
-    L.node("b", -2.2, 0.6)
-    L.node("c", 1.2, 1.6)
-    L.node("d", 1.4, 4.6)
-    L.finish("f0", 2.8, 3.4)
-    L.finish("f1", 4.4, 3.8)
-    L.pad(3.6)
-    L.prefab("lid", "Prefabs/Platform", 3.4, -2.4, scale=[2.2, 1.0], name="lid")
-    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -0.4, -0.6, name="toggle",
+    L.node("n0", 3.2, 0.0, hand=True)
+    L.node("n1", 4.8, 0.0, hand=True)
+    L.node("b", -0.2, -2.2)
+    L.node("c", 0.6, 3.0)
+    L.finish("f0", -3.9, 6.4)
+    L.finish("f1", -2.6, 6.2)
+    step(L, -3.3, -2.4)
+    L.prefab("lid", "Prefabs/Platform", -3.3, 2.4, scale=[1.1, 1.0], name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", -1.8, -5.8, name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
-    L.gem("gem", -3.0, 0.0)
-    i = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    # a post from the step up to the lid: a body flung in from the right meets it, not the step
+    L.wall("post", -1.85, -0.4, 0.3, 1.25)
+    i = L.trap("sp0", "Spikes", 1.8, -7.25, "TrapNormal")
+    # the lid's underside stands clear of the band the pad measures its landing ground from
     L.start("n0", "n1")
-    L.hint("n1", "a", -0.3)
-    L.hint("n0", "b", 0.3, via=[(-3.0, 0.0)])
-    L.hint("a", "c", -0.3)
-    L.hint("b", "d", 0.2, via=[(-0.4, -0.6)])
-    L.hint("c", "f0", 0.3)
-    L.hint("d", "f1", 0.3)
-    L.wrong("the golden pegs, lid and all", [("n1", "a"), ("n0", [(-3.0, 0.0)], "b"), ("a", "c"), ("b", "d"),
-                                             ("c", "f0"), ("d", "f1")], "drop-loss")
-    L.wrong("let go for the gem", [("n0", (-3.4, 1.0))], "trap", trap="Normal", index=i)
-    L.dress(figures=((-1.6, 1), (1.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(-3.2, 6.6), (0.4, 7.6)])
+    L.hint("n0", "b", 0.2)
+    L.hint("n1", "c", -0.2, via=[(-1.8, -5.8)])
+    L.hint("b", "f1", 0.2)
+    L.hint("c", "f0", 0.2)
+    L.wrong("the golden pegs, lid and all", [("n0", "c"), ("n1", "f1"), ("c", "f0")], "drop-loss")
+    L.wrong("let go from the low peg", [("n0", "b"), ("n1", (3.4, -1.6))], "trap", trap="Normal", index=i)
+    L.dress(figures=((0.4, 1), (4.4, -1)), deco_x=(-4.7, None, None, None, 5.0), clouds=[(0.4, 7.6)])
     return L
 
 
@@ -277,27 +280,28 @@ def L56():
 @level
 def L57():
     L = Level(57, "Easy does it",
-              "a rest: four plain steps over springs, and one coin up high for the hand that crosses over.",
+              "a rest: a climb up the middle from the low pegs; the quick peg on the right hangs the body over a"
+              " shelf of springs, the slow one up the left keeps clear, and one coin waits up there.",
               theme="snow")
-    L.node("n0", -4.2, 3.6, hand=True)
-    L.node("n1", -2.6, 3.6, hand=True)
-    L.node("a", -0.6, 2.6)
-    L.node("b", 1.2, 3.8)
-    L.finish("f0", 2.8, 3.0)
-    L.finish("f1", 4.4, 3.6)
-    L.pad(3.6)
-    L.coins("coins", [(-1.2, 5.4)])
-    i = L.trap("spr0", "Spring", -3.4, -7.0, "TrapSpring")
-    L.trap("spr1", "Spring", -1.8, -7.0, "TrapSpring")
-    L.trap("spr2", "Spring", -0.2, -7.0, "TrapSpring")
+    L.rest = True
+    L.node("n0", -0.8, -3.0, hand=True)
+    L.node("n1", 0.8, -3.0, hand=True)
+    L.node("lo", 3.6, -0.6)
+    L.node("hi", -3.0, 2.2)
+    L.finish("f0", 2.2, 5.4)
+    L.finish("f1", 3.8, 5.6)
+    step(L, 3.0, 1.3)
+    L.coins("coins", [(-1.4, 5.8)])
+    L.ledge("springshelf", 3.2, -4.85, 0.7)
+    i = L.trap("spr0", "Spring", 2.7, -4.35, "TrapSpring")
+    L.trap("spr1", "Spring", 3.7, -4.35, "TrapSpring")
     L.start("n0", "n1")
-    L.hint("n1", "a", -0.3)
-    L.hint("n0", "b", 0.3, via=[(-1.2, 5.4)])
-    L.hint("a", "f0", -0.3)
-    L.hint("b", "f1", 0.3)
-    L.wrong("straight over the top", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
-    L.wrong("let go at the first step", [("n1", "a"), ("n0", (-4.6, 1.8))], "trap", trap="Springs")
-    L.dress(figures=((1.8, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    L.hint("n1", "hi", 0.3)
+    L.hint("n0", "f0", -0.3, via=[(-1.4, 5.8)])
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Springs", index=i)
+    L.wrong("up the left, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, 4.6))
     return L
 
 
@@ -343,29 +347,27 @@ def L58():
 @level
 def L59():
     L = Level(59, "Curtains, please",
-              "a rest before the last one: a lit window waits just where the body would hang from the low"
-              " step; keep high, and bring both pieces.",
+              "a rest before the last one: a climb to the right; someone watches from a lit window just where the"
+              " body hangs from the quick peg nearest the golden pegs; the slow peg up the left keeps out of"
+              " sight, and both pieces ask for a swing out of the way.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("lo", 0.0, 1.6)
-    L.node("a", -0.6, 5.4)
-    L.node("b", 1.4, 5.0)
-    L.finish("f0", 3.0, 3.8)
-    L.finish("f1", 4.6, 4.2)
-    L.pad(3.8)
-    i = L.trap("w1", "View", -2.5, 0.35, "TrapView")
-    L.pieces("pieces", [(0.4, 6.3), (4.0, 5.4)], icon=(1.6, 7.2))
-    L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    L.rest = True
+    L.node("n0", -4.4, -2.6, hand=True)
+    L.node("n1", -2.8, -2.6, hand=True)
+    L.node("lo", 1.0, 0.8)
+    L.node("hi", -2.4, 3.2)
+    L.finish("f0", 2.0, 5.2)
+    L.finish("f1", 3.6, 5.4)
+    step(L, 2.8, 1.0)
+    i = L.trap("w1", "View", -0.4, -2.2, "TrapView")
+    L.pieces("pieces", [(-4.4, 4.6), (4.5, 1.8)], icon=(1.6, 7.2))
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3)
-    L.hint("n0", "b", 0.3, via=[(0.4, 6.3)])
-    L.hint("a", "f0", -0.4)
-    L.hint("b", "f1", 0.3, via=[(4.0, 5.4)])
-    L.wrong("the low step", [("n1", "lo"), ("n0", "a")], "trap", trap="View", index=i)
-    L.wrong("high, but no pieces", [("n1", "a"), ("n0", "b"), ("a", "f0"), ("b", "f1")], "item-loss")
-    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.8, None), clouds=[(-3.4, 6.6)])
+    L.hint("n0", "hi", -0.2, via=[(-4.4, 4.6)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2, via=[(4.5, 1.8)])
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="View", index=i)
+    L.wrong("up the left, no pieces", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-1.0, 1), (4.6, -1)), deco_x=(None, None, None, 3.2, None), clouds=[(-3.4, 6.6)])
     return L
 
 

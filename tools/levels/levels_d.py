@@ -24,19 +24,25 @@ def spikes(lv, id_, x, y, width=2.0):
     return lv
 
 
+SPIKES14 = (-0.6, -1.6)
+
+
 def level14():
-    # The first trap: a row of spikes right where the body swings on the short way down.
-    lv = Level(14, "Look, don't touch", "the first trap: spikes under the straight reach to the golden pegs; "
-               "the high peg keeps the body above them.")
+    # The first trap, on a climb up from the lower right: a ledge of spikes waits where the
+    # body swings and comes to hang from the quick peg; the high peg keeps it above them.
+    lv = Level(14, "Look, don't touch", "the first trap: a ledge of spikes under the quick peg on the climb to the "
+               "golden pegs, where the body swings and hangs from it; the high peg on the right keeps it above them.")
     meadow(lv)
-    lv.figure("Girl", -3.4, -7.5).figure("Npc", 1.0, -7.5, -0.9)
-    lv.peg("n0", -4.4, 5.4).peg("n1", -2.6, 5.6).peg("high", 0.0, 6.4)
-    lv.gold("f0", 1.2, 1.0).gold("f1", 3.2, 1.0).hands("n0", "n1")
-    step(lv, 2.2)
-    spikes(lv, "spikes", -1.4, 1.5, 2.4)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
-    lv.wrong_path("straight for the golden peg", [("n1", "f0"), 1.5], "trap", "Normal")
-    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-4.4, 2.6))], "trap", "Normal")
+    lv.figure("Girl", -3.4, -7.5).figure("Npc", 4.4, -7.5, -0.9)
+    lv.peg("n0", 1.6, -2.4).peg("n1", 3.4, -2.2).peg("quick", -1.8, 2.6).peg("high", 2.8, 4.0)
+    lv.gold("f0", -3.4, 5.4).gold("f1", -1.6, 5.6).hands("n0", "n1")
+    lv.add(child("top", "Prefabs/Platform", (-2.5, 1.85), (2.0 / 3.0, 1.0)))
+    lv.pad(-2.5, 2.1)
+    lv.add(child("spikeledge", "Prefabs/Platform", SPIKES14, (2.8 / 3.0, 1.0)))
+    spikes(lv, "spikes", SPIKES14[0], SPIKES14[1] + 0.5, 2.8)
+    lv.hint("n0", "high", 0.2).hint("n1", "f1", 0.2).hint("high", "f0", 0.15)
+    lv.wrong_path("the quick peg", [("n1", "quick"), 1.5], "trap", "Normal")
+    lv.wrong_path("let go from the high peg", [("n0", "high"), ("n1", (4.6, -1.0))], "drop-loss")
     return lv.write()
 
 
@@ -50,19 +56,21 @@ def coins(lv, points):
 
 
 def level15():
-    # A breather after the spikes: two moves, and the coins sit on the high arc of the first.
-    lv = Level(15, "Pocket money", "the first coins: a trail of them on the high swing to the golden peg; the "
-               "straight reach leaves them hanging.")
+    # A breather after the spikes: two moves, and the coins climb over the start, so the first
+    # reach goes up through them before it comes down to the golden peg.
+    lv = Level(15, "Pocket money", "the first coins: a trail of them climbs over the start; the hand goes up "
+               "through them on its way to the golden peg, and every straight reach leaves them hanging.")
+    lv.rest = True
     meadow(lv)
     lv.figure("Npc", -3.8, -7.5).figure("Girl", -0.6, -7.5, -0.9)
     lv.peg("n0", -3.4, 5.0).peg("n1", -1.6, 5.2)
     lv.gold("f0", 1.2, 1.8).gold("f1", 3.0, 1.8).hands("n0", "n1")
     step(lv, 2.1)
-    path = arc(lv.at("n1"), lv.at("f0"), 0.4)
-    coins(lv, [tuple(path[k][:2]) for k in (10, 17, 24)])
-    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (0, 6), name="icon"))
+    top = (-1.0, 6.8)
+    coins(lv, [(-1.3, 6.0), top, (-0.45, 5.55)])
+    lv.add(child("icon", "Prefabs/Objects/ItemIcon", (2.4, 6.4), name="icon"))
     lv.set(spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
-    lv.hint("n1", "f0", 0.4).hint("n0", "f1", -0.15)
+    lv.hint("n1", "f0", 0.05, via=top).hint("n0", "f1", -0.15)
     lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
     return lv.write()
@@ -75,20 +83,27 @@ def trap(lv, id_, kind, x, y, s=1.0, component=None):
     return lv
 
 
+LANDING = (-0.8, -0.6)
+
+
 def level16():
-    # The teacher stands where the early drop lands; only the golden pegs past her win.
-    lv = Level(16, "No running in the halls", "the teacher: she stands right under the middle peg, so letting go "
-               "there lands in trouble; the golden pegs take the body over her head.")
+    # A climb up the school's stairwell, right to left: the teacher keeps watch on the
+    # middle landing, and the peg just over her head is the quick way up.
+    lv = Level(16, "No running in the halls", "the teacher: she keeps watch on the middle landing of the stairwell, "
+               "right under the quick peg up; the long way round by the window peg keeps the body clear of her.")
     lv.ground(0.0)
-    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
-    lv.figure("Girl", -3.0, -7.5)
-    lv.peg("n0", -4.6, 5.0).peg("n1", -2.8, 5.2).peg("mid", -0.4, 3.8)
-    lv.gold("f0", 2.8, 1.0).gold("f1", 4.6, 1.0).hands("n0", "n1")
-    step(lv, 3.7)
-    trap(lv, "teacher", "Teacher", -0.8, -7.5, -1.0)
-    lv.hint("n1", "mid", -0.2).hint("n0", "f0", 0.2).hint("mid", "f1", -0.2)
-    lv.wrong_path("let go past the middle peg", [("n1", "mid"), ("n0", (-4.6, 2.4))], "trap", "Teacher")
-    lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", "Teacher")
+    lv.deco("Cloud", 3.0, 6.8, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
+    lv.figure("Girl", 1.2, -7.5)
+    lv.peg("s0", 2.6, -1.6).peg("s1", 4.4, -1.8).peg("quick", LANDING[0] - 0.2, LANDING[1] + 3.9)
+    lv.peg("window", 3.4, 5.0).peg("low", 0.4, -3.2)
+    lv.gold("f0", -3.8, 6.0).gold("f1", -2.0, 6.2).hands("s0", "s1")
+    lv.add(child("top", "Prefabs/Platform", (-2.9, 2.35), (2.0 / 3.0, 1.0)))
+    lv.pad(-2.9, 2.6)
+    lv.add(child("landing", "Prefabs/Platform", (LANDING[0], LANDING[1] - 0.25), (1.8 / 3.0, 1.0)))
+    trap(lv, "teacher", "Teacher", LANDING[0], LANDING[1], -1.0)
+    lv.hint("s1", "window", 0.2).hint("s0", "f1", -0.2).hint("window", "f0", 0.15)
+    lv.wrong_path("the quick peg up", [("s1", "quick"), 1.5], "trap", "Teacher")
+    lv.wrong_path("let go from the window peg", [("s1", "window"), ("s0", (0.6, -1.2))], "drop-loss")
     return lv.write()
 
 
@@ -127,6 +142,7 @@ def level18():
     # A breather: two moves; the stars hang in an arch, so the reach has to go up and over.
     lv = Level(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
                "golden pegs; a level reach passes under them.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Cloud", -3.2, 6.4, 0.7).deco("Cloud", 3.4, 5.6, 0.5).deco("Flower", -4.2, -7.5).deco("Grass", 0.4, -7.5)
     lv.deco("Tree", 4.5, -7.5)
@@ -142,25 +158,27 @@ def level18():
     return lv.write()
 
 
-DAD_TOP = -2.0
+DAD_TOP = -1.0
 
 
 def level19():
-    # Dad reads the paper on top of the garden wall; the low way over him brushes his paper.
-    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall between the start and the "
-               "golden pegs; a low swing over him brushes his newspaper, the high peg clears it.")
+    # A climb over the garden wall, where Dad dozes over his paper: the quick peg just
+    # over the wall hangs the body on him; the high peg by the house keeps it clear.
+    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall; the quick peg over the "
+               "wall hangs the body right on his newspaper, the high peg by the house climbs clear of him.")
     lv.ground(0.0)
-    lv.deco("Cloud", 3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", -3.4, -7.5).deco("Grass", 4.6, -7.5)
+    lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", 2.4, -7.5).deco("Grass", 4.6, -7.5)
     lv.figure("Girl", -2.2, -7.5)
     height = DAD_TOP + 7.5
     lv.wall(0.0, -7.5 + height / 2, height, 1.4, id_="gardenwall")
     trap(lv, "dad", "Father", 0.0, DAD_TOP)
-    lv.peg("n0", -4.4, 3.0).peg("n1", -2.6, 3.2).peg("high", -0.2, 5.8)
-    lv.gold("f0", 2.6, 2.4).gold("f1", 4.4, 2.4).hands("n0", "n1")
-    step(lv, 3.5)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.3).hint("high", "f1", -0.2)
-    lv.wrong_path("straight over the wall", [("n1", "f0"), ("n0", "f1")], "trap", "Father")
-    lv.wrong_path("let go by the wall", [("n1", "high"), ("n0", (-4.4, 0.4))], "drop-loss")
+    lv.peg("n0", -4.2, -1.4).peg("n1", -2.4, -1.2).peg("high", -1.6, 5.6).peg("quick", 1.6, 2.8)
+    lv.gold("f0", 2.2, 6.0).gold("f1", 4.0, 5.8).hands("n0", "n1")
+    lv.add(child("roof", "Prefabs/Platform", (3.1, 2.35), (2.0 / 3.0, 1.0)))
+    lv.pad(3.1, 2.6)
+    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.2).hint("high", "f1", -0.2)
+    lv.wrong_path("the quick peg over the wall", [("n0", "quick"), 1.5], "trap", "Father")
+    lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-5.0, 0.2))], "drop-loss")
     return lv.write()
 
 
@@ -169,15 +187,16 @@ SPRING_X = -0.3
 
 def level20():
     # A spring waits on the grass under the middle peg: letting go there bounces into trouble.
+    # The step stands past the far peg, so only a throw from the far peg lands on it.
     lv = Level(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
-               "the far peg over the step is where to let go.")
+               "the step stands past the far peg, and a throw from the far peg towards it is the way down.")
     lv.ground(0.0)
     lv.deco("Cloud", -2.6, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Bush", 4.4, -7.5, 0.8).deco("Grass", 1.0, -7.5)
     lv.figure("Npc", -3.0, -7.5).figure("Girl", 4.4, -7.5, -0.9)
     trap(lv, "spring", "Spring", SPRING_X, -7.5, 1.2)
     lv.peg("n0", -4.0, 4.6).peg("n1", -2.2, 4.8).peg("mid", 0.0, 5.4).peg("far", 3.2, 4.4).hands("n0", "n1")
-    step(lv, 2.6)
-    lv.hint("n1", "mid", 0.2).hint("n0", "far", 0.25).hint("mid", (0.4, 2.6), -0.1)
+    step(lv, 3.3)
+    lv.hint("n0", "mid", -0.2).hint("n1", "far", 0.25).hint("far", (5.2, 3.9), 0.0)
     lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
     lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
     return lv.write()
@@ -211,6 +230,7 @@ def level21():
     # A breather: two moves; one piece sits high over the first reach, the other on the way of the second.
     lv = Level(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
                "to loop up for it; the other lies on the second reach's way.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Cloud", -3.6, 6.4, 0.6).deco("Flower", -4.4, -7.5).deco("Bush", -1.2, -7.5, 0.8).deco("Grass", 4.2, -7.5)
     lv.figure("Girl", -3.0, -7.5).figure("Npc", 4.2, -7.5, -0.9)
@@ -273,6 +293,7 @@ def level24():
     # A breather: two level reaches win; the high peg that has been the answer so often hangs behind a hive.
     lv = Level(24, "Bee polite", "the hive: it hangs on the way up to the high peg, the move that won three "
                "levels before; this time the two level reaches to the golden pegs are all it takes.")
+    lv.rest = True
     lv.ground(0.0)
     lv.deco("Tree", -4.5, -7.5).deco("Flower", -2.8, -7.5).deco("Flower", 1.0, -7.5).deco("Bush", 4.4, -7.5, 0.8)
     lv.deco("Cloud", 3.2, 6.6, 0.6)

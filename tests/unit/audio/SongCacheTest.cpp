@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/audio/SongRenderer.h"
@@ -86,6 +87,49 @@ TEST_F(SongCacheTest, ADamagedEntrySaysSoOnceAndIsRenderedAgain) {
         EXPECT_EQ(Render(), good) << d.what << ": the entry was written afresh";
         EXPECT_TRUE(lines_.empty()) << d.what;
     }
+}
+
+// An entry's header is never trusted: a count the file cannot hold, one past the
+// longest song, and things that are not files at all each read as damaged at once,
+// before anything is allocated or a read can block.
+TEST_F(SongCacheTest, ALyingHeaderOrAFileThatIsNotOneIsRefusedBeforeAnyAllocation) {
+    const std::string key = "00000000liar0000";
+    const auto entry = SongCache::EntryFor(key);
+    std::filesystem::create_directories(entry.parent_path());
+    auto header = [&](uint64_t samples, uint64_t realSamples) {
+        std::ofstream out(entry, std::ios::binary | std::ios::trunc);
+        out.write("GLSONG2\n", 8);
+        out.write(reinterpret_cast<const char*>(&samples), 8);
+        const uint64_t checksum = 0;
+        out.write(reinterpret_cast<const char*>(&checksum), 8);
+        out.close();
+        std::filesystem::resize_file(entry, 24 + realSamples * sizeof(float));  // sparse: cheap however large
+    };
+    struct Case { const char* what; std::function<void()> make; const char* says; };
+    const Case cases[] = {
+        {"2^31 samples claimed by a 24-byte entry", [&] { header(uint64_t(1) << 31, 0); }, "header says"},
+        {"2^63 samples claimed", [&] { header(uint64_t(1) << 63, 4); }, "header says"},
+        {"fewer claimed than the file holds", [&] { header(2, 4); }, "header says"},
+        {"an odd count", [&] { header(3, 3); }, "header says"},
+        {"past the longest song, file and all", [&] { header(SongCache::kMostSamples + 2, SongCache::kMostSamples + 2); },
+         "header says"},
+        {"shorter than a header", [&] { std::ofstream(entry, std::ios::trunc) << "GLSONG2"; }, "too short"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(entry.c_str(), 0644), 0); }, "not a file"},
+        {"a folder", [&] { std::filesystem::create_directories(entry); }, "not a file"},
+        {"a symlink loop", [&] { std::filesystem::create_symlink(entry, entry); }, "not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(entry);
+        c.make();
+        lines_.clear();
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_FALSE(SongCache::Load(key).has_value());
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find(c.says), std::string::npos) << lines_[0];
+    }
+    std::filesystem::remove_all(entry);
 }
 
 TEST_F(SongCacheTest, TheKeyFollowsTheSongAndTheSoundFont) {

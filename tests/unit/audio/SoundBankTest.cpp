@@ -1,5 +1,6 @@
 #include "engine/audio/SoundBank.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -243,14 +244,46 @@ namespace {
 // Windowed play renders songs on a worker: a screen asking for its music never waits,
 // the track is heard once it is ready, and a stop or a destroyed source in the
 // meantime leaves nothing playing.
+// With no device and nothing captured nobody hears a song: it is never rendered (no
+// worker, nothing in the song cache) while the clock runs on; once the output is
+// captured it is rendered and plays from the sample it was asked for.
+TEST_F(TempAssets, SongsNobodyHearsAreNotRendered) {
+    std::filesystem::create_directories(root_ / "Music");
+    Write("Music/tune.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 60, 1]]}]})");
+    for (bool background : {true, false}) {
+        AudioSystem audio;
+        audio.Init({.headless = true, .backgroundSongs = background});
+        Node node("speaker");
+        auto* music = node.AddComponent<AudioSource>();
+        music->loop = true;
+        music->SetClip("Music/tune");
+        music->Play();
+        for (int i = 0; i < 30; ++i) audio.Update(1.0 / 60);
+        EXPECT_TRUE(music->isPlaying()) << "background " << background;
+        EXPECT_FALSE(audio.Bank().IsCached("Music/tune")) << "rendered for nobody, background " << background;
+        EXPECT_EQ(audio.GetMixer().ActiveVoices(), 0);
+        EXPECT_NEAR(audio.GetMixer().ClockSeconds(), 0.5, 1e-3)
+            << "the clock runs without it";
+        audio.StartCapture();
+        audio.Update(1.0 / 60);
+        EXPECT_TRUE(audio.Bank().IsCached("Music/tune"));
+        EXPECT_EQ(audio.GetMixer().ActiveVoices(), 1);
+        audio.Shutdown();
+    }
+}
+
 TEST_F(TempAssets, SongsAskedForWhileRenderingStartWhenReadyAndStopsWin) {
     std::filesystem::create_directories(root_ / "Music");
     Write("Music/tune.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 60, 1], [2, 64, 1]]}]})");
     Write("Music/other.song.json", R"({"tempo": 120, "bars": 1, "tracks": [{"program": 0, "notes": [[0, 67, 2]]}]})");
     Write("Sounds/beep.sfx.json", kBeep);
 
+    // Songs render only to be heard: SDL's dummy driver is a device nobody listens to.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     AudioSystem audio;
-    audio.Init({.headless = true, .backgroundSongs = true});
+    audio.Init({.headless = false, .backgroundSongs = true});
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    ASSERT_FALSE(audio.IsHeadless()) << "no dummy audio device";
     ASSERT_TRUE(audio.LoadsSongsInBackground());
     EXPECT_FALSE(audio.Bank().TryGet("Sounds/beep")->Empty()) << "quick sounds come at once";
 
@@ -281,7 +314,10 @@ TEST_F(TempAssets, SongsAskedForWhileRenderingStartWhenReadyAndStopsWin) {
     }
     ASSERT_EQ(audio.GetMixer().ActiveVoices(), 1) << "only the source still asking plays";
     EXPECT_TRUE(audio.Bank().IsCached("Music/tune"));
-    for (int i = 0; i < 60; ++i) audio.Update(1.0 / 60);
+    for (int i = 0; i < 60; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // the device's clock is real time
+        audio.Update(1.0 / 60);
+    }
     EXPECT_TRUE(music->isPlaying());
     EXPECT_GT(music->time(), 0.5);
     EXPECT_FALSE(stopped->isPlaying());

@@ -9,9 +9,9 @@
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandTutorial.h"
 #include "game/services/Bridge.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UnlockRandomItem.h"
+#include "game/hud/GamePlay.h"
+#include "game/screens/UIController.h"
+#include "game/shop/UnlockRandomItem.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {
@@ -87,24 +87,31 @@ TEST_F(PlayScene, TheThirdLossInARowOnASpecialLevelFallsBackToTheNumberedLevel) 
 TEST_F(PlayScene, LevelListsTakeEachEntryOnceAndAreSavedWhole) {
     struct Case {
         void (GameController::*add)(int);
-        std::vector<int>* mirror;
         std::vector<int> (*stored)();
+        void (*storeElsewhere)(const std::vector<int>&);  // what another copy of the game writes
     };
     const Case cases[] = {
-        {&GameController::AddLevelActive, &GameController::listLevelActive, &SectionSettings::GetLevelActive},
-        {&GameController::AddLevelPass, &GameController::listLevelPass, &SectionSettings::GetLevelPass},
-        {&GameController::AddSpecialLevelActive, &GameController::listSpecialLevelActive,
-         &SectionSettings::GetSpecialLevelActive},
-        {&GameController::AddSpecialLevelPass, &GameController::listSpecialLevelPass,
-         &SectionSettings::GetSpecialLevelPass},
+        {&GameController::AddLevelActive, &SectionSettings::GetLevelActive, &SectionSettings::SetListLevelActive},
+        {&GameController::AddLevelPass, &SectionSettings::GetLevelPass, &SectionSettings::SetListLevelPass},
+        {&GameController::AddSpecialLevelActive, &SectionSettings::GetSpecialLevelActive,
+         &SectionSettings::SetListSpecialLevelActive},
+        {&GameController::AddSpecialLevelPass, &SectionSettings::GetSpecialLevelPass,
+         &SectionSettings::SetListSpecialLevelPass},
     };
     for (const Case& c : cases) {
         (gc()->*c.add)(14);
         (gc()->*c.add)(9);
         (gc()->*c.add)(14);
-        EXPECT_EQ(CountOf(*c.mirror, 14), 1);
-        EXPECT_EQ(CountOf(*c.mirror, 9), 1);
-        EXPECT_EQ(c.stored(), *c.mirror);
+        // The other copy adds 30 to the stored list; the next add here keeps it.
+        std::vector<int> other = c.stored();
+        other.push_back(30);
+        c.storeElsewhere(other);
+        (gc()->*c.add)(2);
+        const std::vector<int> stored = c.stored();
+        EXPECT_EQ(CountOf(stored, 14), 1);
+        EXPECT_EQ(CountOf(stored, 9), 1);
+        EXPECT_EQ(CountOf(stored, 30), 1) << "another copy's entry is kept";
+        EXPECT_EQ(stored.back(), 2);
     }
 }
 

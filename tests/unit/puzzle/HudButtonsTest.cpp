@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/Level.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;

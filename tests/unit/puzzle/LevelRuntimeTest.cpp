@@ -17,8 +17,8 @@
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PuzzleRules.h"
 #include "game/objects/Trap.h"
-#include "game/ui/RevivePopup.h"
-#include "game/ui/UIController.h"
+#include "game/results/RevivePopup.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using eng::Vec2;

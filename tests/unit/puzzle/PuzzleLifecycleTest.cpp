@@ -1,7 +1,7 @@
 // The controller's side of a level's life: progress on a win, one end per level,
 // what follows the last numbered level, and a level file that is not there.
 #include "game/meta/SectionSettings.h"
-#include "game/ui/GamePlay.h"
+#include "game/hud/GamePlay.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {

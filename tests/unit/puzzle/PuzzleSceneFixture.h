@@ -24,7 +24,7 @@
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/PlayerController.h"
-#include "game/puzzle/PuzzleScene.h"
+#include "game/PuzzleScene.h"
 #include "tests/unit/support/SceneFrameTest.h"
 
 namespace puzzletest {

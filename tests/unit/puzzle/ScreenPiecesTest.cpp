@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/HandTutorial.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/BasePopup.h"
+#include "game/widgets/BaseButton.h"
+#include "game/widgets/BasePopup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {
@@ -169,18 +169,16 @@ TEST_F(ScreenPieces, TheTutorialHandsDelayedStartDiesWithStopHintASecondHintOrTh
     EXPECT_FALSE(eng::TweenManager::IsTweening(host));
 }
 
-TEST_F(ScreenPieces, ChangeHintAddsToTheStoredCountNotToAStaleCopy) {
+TEST_F(ScreenPieces, ChangeHintAddsToTheStoredCount) {
     struct Case {
-        int stored, staleCopy, change, expected;
+        int stored, change, expected;
     };
-    const Case cases[] = {{2, 7, 3, 5}, {0, 4, 1, 1}, {1, 0, -1, 0}, {5, 5, 0, 5}};
+    const Case cases[] = {{2, 3, 5}, {0, 1, 1}, {1, -1, 0}, {5, 0, 5}, {0, -1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stored << " stored, copy " << c.staleCopy << ", change " << c.change);
+        SCOPED_TRACE(testing::Message() << c.stored << " stored, change " << c.change);
         SectionSettings::SetHint(c.stored);
-        GameController::Hint = c.staleCopy;
         GameController::ChangeHint(c.change);
         EXPECT_EQ(SectionSettings::Hint(), c.expected);
-        EXPECT_EQ(GameController::Hint, c.expected);
     }
 }
 

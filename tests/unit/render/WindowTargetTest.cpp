@@ -1,9 +1,19 @@
 // A window without a GPU renderer is drawn by our own rasteriser into the window's
 // picture: the pixels must be exactly those of the offscreen target headless runs
-// save, and a resize must move the rasteriser to the window's new picture.
+// save, and a resize must move the rasteriser to the window's new picture. A frame
+// that changed nothing draws nothing; one that changed a little draws only around
+// the change, and the picture is still exactly the offscreen one.
 #include "tests/unit/render/RenderFixture.h"
 
 #include <SDL2/SDL.h>
+
+#include <functional>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace rendertest;
 
@@ -33,6 +43,30 @@ protected:
         faint->color = eng::Color(1, 1, 1, 0.45f);
         faint->node()->SetLocalScale({3, 3, 1});
     }
+    // World sprites under a canvas: a panel, a turned and faded picture, a plain
+    // rectangle, and a picture inside a clipping mask.
+    void AddUi() {
+        eng::Canvas* canvas = eng::Canvas::Create(scene, "Canvas");
+        canvas->node()->GetComponent<eng::CanvasScaler>()->uiScaleMode = eng::CanvasScaleMode::ConstantPixelSize;
+        auto add = [&](const char* name, eng::Node* parent, eng::Vec2 pos, eng::Vec2 size, const char* sprite) {
+            eng::Node* n = scene.CreateNode(name, parent);
+            auto* rt = n->AddComponent<eng::RectTransform>();
+            rt->anchoredPosition = pos;
+            rt->sizeDelta = size;
+            auto* img = n->AddComponent<eng::Image>();
+            if (sprite) img->SetSprite(sprite);
+            return img;
+        };
+        add("Panel", canvas->node(), {-40, 50}, {90, 60}, "framed");
+        ray = add("Ray", canvas->node(), {30, -30}, {70, 40}, "halves");
+        ray->node()->SetRotation(20);
+        ray->color = eng::Color(1, 1, 1, 0.7f);
+        badge = add("Badge", canvas->node(), {60, 60}, {30, 30}, nullptr);
+        badge->color = eng::Color(0.9f, 0.4f, 0.1f, 0.8f);
+        eng::Image* window = add("Window", canvas->node(), {-50, -50}, {60, 60}, nullptr);
+        window->node()->AddComponent<eng::RectMask>();
+        add("Inside", window->node(), {10, 10}, {70, 70}, "red");
+    }
     eng::RgbaImage DrawWindow() {
         windowTarget->BeginFrame();
         eng::SceneRenderer::Render(scene, *windowTarget);
@@ -41,6 +75,8 @@ protected:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<eng::RenderTarget> windowTarget;
+    eng::Image* ray = nullptr;
+    eng::Image* badge = nullptr;
 };
 
 TEST_F(WindowTargetTest, DrawsTheSamePixelsAsTheOffscreenTarget) {
@@ -76,4 +112,55 @@ TEST_F(WindowTargetTest, FollowsTheWindowThroughAResize) {
     ASSERT_EQ(img.width, 130);
     ASSERT_EQ(img.height, 170);
     EXPECT_TRUE(img.pixels == offscreen.pixels);
+}
+
+TEST_F(WindowTargetTest, RedrawsOnlyWhatChangedWithTheSamePixels) {
+    windowTarget = eng::RenderTarget::CreateForWindow(window_);
+    ASSERT_TRUE(windowTarget);
+    ASSERT_NE(windowTarget->Textures()->Soft(), nullptr);
+    AddScene();
+    AddUi();
+    eng::SpriteRenderer* mover = AddSprite("blue", {2.0f, 2.0f}, "Mover");
+    auto same = [&](const char* what) {
+        eng::RgbaImage windowed = DrawWindow();
+        windowTarget->Present();
+        eng::RgbaImage offscreen = Draw();
+        EXPECT_TRUE(windowed.pixels == offscreen.pixels) << what;
+    };
+    auto drawnArea = [&] {
+        long area = 0;
+        for (const SDL_Rect& r : windowTarget->Drawn()) area += static_cast<long>(r.w) * r.h;
+        return area;
+    };
+    same("first frame");
+    EXPECT_EQ(drawnArea(), kSize * kSize) << "the first frame is drawn whole";
+    same("nothing changed");
+    EXPECT_TRUE(windowTarget->Drawn().empty()) << "an unchanged frame draws nothing";
+
+    // Each change on its own: the picture stays exact, and little of it is drawn.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a world sprite moves", [&] { mover->node()->SetPosition({2.3f, 1.8f, 0}); }},
+        {"a turned UI picture turns", [&] { ray->node()->SetRotation(27); }},
+        {"a UI rectangle changes colour", [&] { badge->color = eng::Color(0.2f, 0.8f, 0.3f, 0.6f); }},
+        {"a UI rectangle goes", [&] { badge->node()->SetActive(false); }},
+        {"a UI rectangle comes back", [&] { badge->node()->SetActive(true); }},
+        {"two things move apart", [&] {
+             mover->node()->SetPosition({-3.5f, -3.5f, 0});
+             ray->node()->SetRotation(33);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        same(step.what);
+        EXPECT_GT(drawnArea(), 0) << step.what;
+        EXPECT_LT(drawnArea(), kSize * kSize / 2) << step.what << ": drawn nearly whole";
+    }
+    // An uncovered window shows its whole picture again, drawn whole.
+    windowTarget->Invalidate();
+    same("invalidated");
+    EXPECT_EQ(drawnArea(), kSize * kSize);
 }

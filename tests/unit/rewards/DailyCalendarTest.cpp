@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/ui/DailyCalendar.h"
+#include "game/rewards/DailyCalendar.h"
 
 namespace {
 
@@ -120,6 +120,8 @@ TEST(DailyCalendar, DamagedStoredStateOffersTheNextDayAndSaysWhy) {
         {"a time that does not parse", "yesterday", 2, Local(2026, 12, 24, 18, 0, 0), 3, 2},
         {"a time that does not parse, at the end of the cycle", "2026-13-01T00:00:01.0000000", 7,
          Local(2026, 12, 24, 18, 0, 0), 1, 0},
+        {"a stamp in the year 9999", "9999-12-31T00:00:01.0000000", 2, Local(2026, 12, 24, 18, 0, 0), 3, 2},
+        {"a stamp two years ahead", "2028-12-26T00:00:01.0000000", 2, Local(2026, 12, 24, 18, 0, 0), 3, 2},
     };
     for (const Row& r : rows) {
         DailyCalendar::Check c = DailyCalendar::Evaluate(r.stored, r.last, kDays, r.now);

@@ -7,10 +7,10 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/meta/SectionSettings.h"
-#include "game/ui/DailyCalendar.h"
-#include "game/ui/DailyRewardController.h"
-#include "game/ui/DailyRewardItem.h"
-#include "game/ui/UIController.h"
+#include "game/rewards/DailyCalendar.h"
+#include "game/rewards/DailyRewardController.h"
+#include "game/rewards/DailyRewardItem.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/meta/MetaTestSupport.h"
 #include "tests/unit/support/SceneFrameTest.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "game/ui/WheelSections.h"
+#include "game/rewards/WheelSections.h"
 
 namespace {
 

@@ -15,10 +15,7 @@ namespace {
 
 class StoreGrantsTest : public ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        GameController::listSkinActive = {SkinType::Normal};
-    }
+    void SetUp() override { ServicesTest::SetUp(); }
     // A payment the store took before the game stopped: its receipt is still pending.
     std::string PaidThenStopped(const std::string& product, bool consumable) {
         sdk::ReceiptBook book;
@@ -57,7 +54,6 @@ TEST_F(StoreGrantsTest, APaymentCutOffByAStopIsPaidOutExactlyOnce) {
         scene.Clear();
         sdk::SdkThread::Get().Reset();
         eng::Prefs::DeleteAll();
-        GameController::listSkinActive = {SkinType::Normal};  // a fresh install's mirror
         {
             sdk::ReceiptBook book;
             book.Open(dir / "settings.sqlite");

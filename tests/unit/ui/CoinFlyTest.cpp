@@ -8,11 +8,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/meta/SectionSettings.h"
-#include "game/ui/CoinContainer.h"
-#include "game/ui/FlyViewManager.h"
-#include "game/ui/GameScreens.h"
-#include "game/ui/ObjFly.h"
-#include "game/ui/UIController.h"
+#include "game/services/StoreGrants.h"
+#include "game/coins/CoinContainer.h"
+#include "game/coins/FlyViewManager.h"
+#include "game/hud/GameScreens.h"
+#include "game/coins/ObjFly.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;
@@ -176,6 +177,19 @@ TEST_F(CoinFly, APurchaseShowsAtOnceAndSpendingCountsNoEarnings) {
     EXPECT_EQ(CounterText(), "60") << "asked not to show it yet";
     EXPECT_EQ(gc()->TotalCoinEarned(), 50);
     EXPECT_EQ(SectionSettings::Coin(), 110);
+}
+
+// Every door coins come in by counts them as earned: a bought pack as much as free
+// coins (the room suggestion of the win popup counts on it).
+TEST_F(CoinFly, CoinsBoughtCountAsEarnedLikeEveryOtherPayout) {
+    gc()->SetTotalCoinEarned(0);
+    Ui().StartFlyViewCoin(From(), 50);  // the coin shop's free coins
+    EXPECT_EQ(StoreGrants::Take("gloamreach_coin_500", "tx-earned-1", true).coins, 500);
+    Ui().FlyStoredCoins(From(), 500);  // the pack's coins shown arriving, stored already
+    UntilLanded();
+    EXPECT_EQ(gc()->TotalCoinEarned(), 550);
+    EXPECT_EQ(SectionSettings::Coin(), 650);
+    EXPECT_EQ(CounterText(), "650");
 }
 
 // The process dies by SIGKILL in mid-flight; the store read afterwards holds the payout.

@@ -4,10 +4,10 @@
 
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/LevelCellView.h"
-#include "game/ui/LevelRowCellView.h"
-#include "game/ui/ListLevel.h"
-#include "game/ui/UIController.h"
+#include "game/levelselect/LevelCellView.h"
+#include "game/levelselect/LevelRowCellView.h"
+#include "game/levelselect/ListLevel.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;
@@ -29,7 +29,7 @@ TEST_F(PlayScene, LevelCellStatesFollowTheProgressTheAdvertUnlocksAndTheAllWonFl
     for (const Case& c : cases) {
         SectionSettings::SetBiggestPlayLevel(c.biggest);
         SectionSettings::SetIsWinAll(c.winAll);
-        GameController::listLevelActive = c.unlocked;
+        SectionSettings::SetListLevelActive(c.unlocked);
         EXPECT_EQ(LevelCellView::StateOf(c.id), c.want) << "level " << c.id << " at progress " << c.biggest;
     }
 }

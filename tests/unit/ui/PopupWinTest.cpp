@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/BaseButton.h"
-#include "game/ui/PopupWin.h"
+#include "game/widgets/BaseButton.h"
+#include "game/results/PopupWin.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;
@@ -57,10 +58,12 @@ TEST_F(PlayScene, PopupWinRevealsItsButtonsInTurnAndOffersAnUnownedSkin) {
     EXPECT_NEAR(b.buy->node()->LocalScale().x, 1, 1e-3) << "the offer comes in last";
 
     // Owning every skin leaves nothing to offer: the buy button goes.
-    GameController::listHandActive = {};
-    GameController::listSkinActive = {};
-    for (int h = 0; h < 64; ++h) GameController::listHandActive.push_back(static_cast<HandType>(h));
-    for (int s = 0; s < 64; ++s) GameController::listSkinActive.push_back(static_cast<SkinType>(s));
+    std::vector<HandType> hands;
+    std::vector<SkinType> skins;
+    for (int h = 0; h < 64; ++h) hands.push_back(static_cast<HandType>(h));
+    for (int s = 0; s < 64; ++s) skins.push_back(static_cast<SkinType>(s));
+    SectionSettings::SetListHandActive(hands);
+    SectionSettings::SetListSkinActives(skins);
     b.popup->Show(0);
     EXPECT_EQ(b.popup->currentItemType, -1);
     EXPECT_FALSE(b.buy->node()->ActiveSelf());

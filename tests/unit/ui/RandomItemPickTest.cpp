@@ -3,17 +3,16 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/RandomItemPick.h"
+#include "game/shop/RandomItemPick.h"
+#include "tests/unit/meta/MetaTestSupport.h"
 
 namespace {
 
 class RandomItemPickTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        GameController::listHandActive = {HandType::Normal};
-        GameController::listSkinActive = {SkinType::Normal};
-    }
+    metatest::StoreScope store{"random_item_pick"};
 };
 
 // Arms7 and Arms10 come only with the packs: no random offer ever names them, even
@@ -37,8 +36,8 @@ TEST_F(RandomItemPickTest, OffersOnlyMissingItemsAndNeverThePackSkins) {
         {{HandType::Normal, HandType::Cat}, allButPack, {}},  // any hand but Normal and Cat
     };
     for (const Case& c : cases) {
-        GameController::listHandActive = c.hands;
-        GameController::listSkinActive = c.skins;
+        SectionSettings::SetListHandActive(c.hands);
+        SectionSettings::SetListSkinActives(c.skins);
         eng::Random::Seed(7);
         for (int i = 0; i < 200; ++i) {
             RandomItemPick p = RandomItemPick::Roll();
@@ -57,8 +56,8 @@ TEST_F(RandomItemPickTest, OffersOnlyMissingItemsAndNeverThePackSkins) {
         }
     }
     // From a fresh install, over many rolls: both kinds come up, never a pack skin.
-    GameController::listHandActive = {HandType::Normal};
-    GameController::listSkinActive = {SkinType::Normal};
+    SectionSettings::SetListHandActive({HandType::Normal});
+    SectionSettings::SetListSkinActives({SkinType::Normal});
     std::set<int> kinds;
     for (int i = 0; i < 400; ++i) {
         RandomItemPick p = RandomItemPick::Roll();

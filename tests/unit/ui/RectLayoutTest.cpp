@@ -128,4 +128,43 @@ TEST_F(RectLayout, ScaledCanvasKeepsTheReferenceLayoutOnScreen) {
     }
 }
 
+// A screen shown by code reads its rects at once (a popup centring itself, the level
+// framed between the HUD's bars): a subtree enabled in a frame is laid out when it is
+// read, not one frame later, though the screen changed size while it was hidden. Read
+// straight after the enable and from a callback inside the frame that enables it.
+TEST_F(RectLayout, ASubtreeEnabledInAFrameIsLaidOutWhenItIsRead) {
+    const eng::Rect kPanel{20, 20, 1040, 1880}, kBar{20, 1800, 1040, 100}, kHalf{540, 1800, 520, 100};
+    for (bool insideFrame : {false, true}) {
+        SCOPED_TRACE(insideFrame ? "enabled by a callback in the frame" : "enabled between frames");
+        eng::Screen::Set(540, 960);
+        eng::Canvas* canvas = PixelCanvas(insideFrame ? "Canvas2" : "Canvas1");
+        auto* panel = Rect(canvas->node(), "Panel", {0, 0}, {1, 1}, {0, 0}, {-40, -40});
+        auto* bar = Rect(panel->node(), "Bar", {0, 1}, {1, 1}, {0, 0}, {0, 100}, {0.5f, 1});
+        auto* half = Rect(bar->node(), "Half", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+        Frame();
+        panel->node()->SetActive(false);
+        Frame();
+        eng::Screen::Set(1080, 1920);
+        Frame(2);  // the layout passes skip the hidden panel
+        eng::Rect gotPanel, gotBar, gotHalf;
+        auto showAndRead = [&] {
+            panel->node()->SetActive(true);
+            gotPanel = panel->ScreenBounds();
+            gotBar = bar->ScreenBounds();
+            gotHalf = half->ScreenBounds();
+        };
+        if (insideFrame) {
+            eng::Tweens::DelayedCall(0, showAndRead);
+            Frame();
+        } else {
+            showAndRead();
+        }
+        EXPECT_EQ(gotPanel, kPanel);
+        EXPECT_EQ(gotBar, kBar);
+        EXPECT_EQ(gotHalf, kHalf) << "a grandchild of the enabled node keeps its old place";
+        scene.Destroy(canvas->node());
+        Frame();
+    }
+}
+
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/ui/RevivePopup.h"
-#include "game/ui/UIController.h"
+#include "game/results/RevivePopup.h"
+#include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;

@@ -135,6 +135,17 @@ TEST_F(TextLayoutTest, OutlinePadsThePictureAndBestFitShrinksToTheRect) {
     EXPECT_LE(t->Layout(1).width, 200.5f);
     t->text = "OK";
     EXPECT_EQ(t->FittedSize(1), 48) << "short text keeps the largest size";
+    // The size is searched again whenever something it reads changed, and only then
+    // kept: the text, the rect, the scale, the bounds.
+    t->text = "A LONG BUTTON LABEL";
+    EXPECT_EQ(t->FittedSize(1), fitted);
+    rt->sizeDelta = {120, 90};
+    EXPECT_LT(t->FittedSize(1), fitted) << "a narrower rect";
+    rt->sizeDelta = {200, 90};
+    EXPECT_EQ(t->FittedSize(1), fitted);
+    EXPECT_LT(t->FittedSize(0.5f), fitted) << "half the pixels: a smaller size";
+    t->maxSize = 12;
+    EXPECT_EQ(t->FittedSize(1), 12);
     scene.Clear();
 }
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
-#include "game/ui/ComingSoonPopup.h"
-#include "game/ui/UIController.h"
-#include "game/ui/WinPopup.h"
+#include "game/menu/ComingSoonPopup.h"
+#include "game/screens/UIController.h"
+#include "game/results/WinPopup.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using puzzletest::PlayScene;

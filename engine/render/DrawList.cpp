@@ -1,0 +1,323 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftRasterizer.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+// Past this many rectangles, or this share of the picture, one rectangle around them
+// all costs less than drawing the list again for each.
+constexpr size_t kMaxRects = 6;
+constexpr double kWholeShare = 0.6;
+
+long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Boxes become one where their union costs little more than the two apart (two
+// apart are drawn separately, overlap and all: each one is a whole picture of its
+// own); then the pair whose union grows least, until few are left.
+void Merge(std::vector<SDL_Rect>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                const long apart = Area(boxes[i]) + Area(boxes[j]);
+                if (Area(Union(boxes[i], boxes[j])) * 4 > apart * 5) continue;
+                boxes[i] = Union(boxes[i], boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<long>(j));
+                merged = true;
+            }
+    }
+    while (boxes.size() > kMaxRects) {
+        size_t bi = 0, bj = 1;
+        long best = -1;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                long grow = Area(Union(boxes[i], boxes[j])) - Area(boxes[i]) - Area(boxes[j]);
+                if (best < 0 || grow < best) best = grow, bi = i, bj = j;
+            }
+        boxes[bi] = Union(boxes[bi], boxes[bj]);
+        boxes.erase(boxes.begin() + static_cast<long>(bj));
+    }
+}
+
+bool IsState(DrawList::Kind k) {
+    return k == DrawList::Kind::Viewport || k == DrawList::Kind::Scale || k == DrawList::Kind::Clip;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+SDL_Rect ToRect(const SDL_FRect& f) {
+    int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+    int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void DrawList::Begin(int width, int height) {
+    std::swap(current_, previous_);
+    current_.clear();
+    if (width != width_ || height != height_ || invalid_) previous_.clear();  // a new picture: drawn whole
+    invalid_ = false;
+    width_ = width;
+    height_ = height;
+    clip_.reset();
+    recording_ = true;
+}
+
+void DrawList::AddFill(const SDL_FRect* rect, SDL_Color color, SDL_BlendMode blend) {
+    Command c{Kind::Fill};
+    c.blend = blend;
+    c.color = color;
+    c.hasRect = rect != nullptr;
+    if (rect) c.rect = *rect;
+    Bound(c);
+    current_.commands.push_back(c);
+}
+
+void DrawList::AddGeometry(Kind kind, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                           const int* indices, int indexCount) {
+    Command c{kind};
+    c.texture = texture;
+    c.textureSerial = TextureCache::SerialOf(texture);
+    c.vertexOffset = static_cast<uint32_t>(current_.vertices.size());
+    c.vertexCount = static_cast<uint32_t>(vertexCount);
+    c.indexOffset = static_cast<uint32_t>(current_.indices.size());
+    c.indexCount = static_cast<uint32_t>(indexCount);
+    current_.vertices.insert(current_.vertices.end(), vertices, vertices + vertexCount);
+    current_.indices.insert(current_.indices.end(), indices, indices + indexCount);
+    Bound(c);
+    current_.commands.push_back(c);
+}
+
+void DrawList::AddState(Kind kind, const SDL_Rect* rect) {
+    Command c{kind};
+    c.hasRect = rect != nullptr;
+    if (rect)
+        c.rect = {static_cast<float>(rect->x), static_cast<float>(rect->y), static_cast<float>(rect->w),
+                  static_cast<float>(rect->h)};
+    current_.commands.push_back(c);
+}
+
+void DrawList::SetViewport(const SDL_Rect* rect) {
+    if (rect) current_.plain = false;
+    AddState(Kind::Viewport, rect);
+}
+
+void DrawList::SetScale(float x, float y) {
+    Command c{Kind::Scale};
+    c.rect = {x, y, 0, 0};
+    if (x != 1.0f || y != 1.0f) current_.plain = false;
+    current_.commands.push_back(c);
+}
+
+void DrawList::SetClip(const SDL_Rect* rect) {
+    if (rect) clip_ = *rect;
+    else clip_.reset();
+    AddState(Kind::Clip, rect);
+}
+
+void DrawList::Bound(Command& c) const {
+    SDL_Rect whole{0, 0, width_, height_};
+    if (c.kind == Kind::Fill) {
+        c.bounds = c.hasRect ? ToRect(c.rect) : whole;
+    } else {
+        const SDL_Vertex* v = current_.vertices.data() + c.vertexOffset;
+        float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+        for (uint32_t i = 1; i < c.vertexCount; ++i) {
+            minX = std::min(minX, v[i].position.x);
+            maxX = std::max(maxX, v[i].position.x);
+            minY = std::min(minY, v[i].position.y);
+            maxY = std::max(maxY, v[i].position.y);
+        }
+        // A filtered edge reaches a pixel past the triangle; two keep clear of rounding.
+        constexpr float kMargin = 2;
+        minX = std::clamp(minX - kMargin, -1.0f, width_ + 1.0f);
+        maxX = std::clamp(maxX + kMargin, -1.0f, width_ + 1.0f);
+        minY = std::clamp(minY - kMargin, -1.0f, height_ + 1.0f);
+        maxY = std::clamp(maxY + kMargin, -1.0f, height_ + 1.0f);
+        c.bounds = ToRect({minX, minY, maxX - minX, maxY - minY});
+        if (c.kind == Kind::Ui && clip_) {
+            SDL_Rect inside{};
+            c.bounds = SDL_IntersectRect(&c.bounds, &*clip_, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+        }
+    }
+    SDL_Rect onTarget{};
+    c.bounds = SDL_IntersectRect(&c.bounds, &whole, &onTarget) ? onTarget : SDL_Rect{0, 0, 0, 0};
+}
+
+bool DrawList::Same(const Frame& a, const Command& x, const Frame& b, const Command& y) {
+    if (x.kind != y.kind || x.blend != y.blend || !SameColor(x.color, y.color) || x.hasRect != y.hasRect ||
+        !SameRect(x.rect, y.rect) || x.texture != y.texture || x.textureSerial != y.textureSerial ||
+        x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    return std::memcmp(a.vertices.data() + x.vertexOffset, b.vertices.data() + y.vertexOffset,
+                       x.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::memcmp(a.indices.data() + x.indexOffset, b.indices.data() + y.indexOffset,
+                       x.indexCount * sizeof(int)) == 0;
+}
+
+void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
+    const Frame &a = previous_, &b = current_;
+    auto add = [&](const Command& c) {
+        if (c.bounds.w > 0 && c.bounds.h > 0) boxes.push_back(c.bounds);
+    };
+    if (a.size() == b.size()) {
+        // The same draws, some moved or changed: each pair that differs.
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!Same(a, a.commands[i], b, b.commands[i])) {
+                // A state change moves every draw after it: the whole picture.
+                if (IsState(b.commands[i].kind)) {
+                    boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+                    return;
+                }
+                add(a.commands[i]);
+                add(b.commands[i]);
+            }
+        return;
+    }
+    // Draws came or went: what lies between the common start and the common end.
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && Same(a, a.commands[head], b, b.commands[head])) ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           Same(a, a.commands[a.size() - 1 - tail], b, b.commands[b.size() - 1 - tail]))
+        ++tail;
+    for (const Frame* f : {&a, &b})
+        for (size_t i = head; i < f->size() - tail; ++i) {
+            // A clip that came or went changes the draws after it in ways their boxes miss.
+            if (IsState(f->commands[i].kind)) {
+                boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+                return;
+            }
+            add(f->commands[i]);
+        }
+}
+
+const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCache& textures, bool partial) {
+    recording_ = false;
+    drawn_.clear();
+    const SDL_Rect whole{0, 0, width_, height_};
+    if (previous_.empty() || !partial || !current_.plain || !previous_.plain) {
+        bool same = !previous_.empty() && previous_.size() == current_.size();
+        for (size_t i = 0; same && i < current_.size(); ++i)
+            same = Same(previous_, previous_.commands[i], current_, current_.commands[i]);
+        if (!same) {
+            Replay(renderer, textures, nullptr);
+            drawn_.push_back(whole);
+        }
+        return drawn_;
+    }
+    std::vector<SDL_Rect> boxes;
+    Changed(boxes);
+    if (boxes.empty()) return drawn_;
+    Merge(boxes);
+    long area = 0;
+    for (const SDL_Rect& r : boxes) area += Area(r);
+    if (static_cast<double>(area) >= kWholeShare * static_cast<double>(Area(whole))) boxes.assign(1, whole);
+    for (const SDL_Rect& r : boxes) {
+        Replay(renderer, textures, &r);
+        drawn_.push_back(r);
+    }
+    return drawn_;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty) const {
+    SoftRasterizer* soft = textures.Soft();
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (soft) soft->SetClip(dirty);
+    // SDL's clip: the UI's clip in force, narrowed to the rectangle being drawn.
+    std::optional<SDL_Rect> uiClip;
+    std::optional<SDL_Rect> applied;
+    bool appliedNone = true;
+    auto clipFor = [&](bool ui) {
+        std::optional<SDL_Rect> want = ui ? uiClip : std::nullopt;
+        if (dirty) {
+            if (!want) {
+                want = *dirty;
+            } else {
+                SDL_Rect r{};
+                want = SDL_IntersectRect(&*want, dirty, &r) ? r : SDL_Rect{-10, -10, 1, 1};
+            }
+        }
+        bool same = want ? (!appliedNone && applied && std::memcmp(&*applied, &*want, sizeof(SDL_Rect)) == 0)
+                         : appliedNone;
+        if (same) return;
+        SDL_RenderSetClipRect(renderer, want ? &*want : nullptr);
+        applied = want;
+        appliedNone = !want;
+    };
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (const Command& c : current_.commands) {
+        switch (c.kind) {
+            case Kind::Viewport: {
+                SDL_Rect r = ToRect(c.rect);
+                SDL_RenderSetViewport(renderer, c.hasRect ? &r : nullptr);
+                if (soft) soft->SetViewport(c.hasRect ? &r : nullptr);
+                if (soft && dirty) soft->SetClip(dirty);
+                break;
+            }
+            case Kind::Scale: SDL_RenderSetScale(renderer, c.rect.x, c.rect.y); break;
+            case Kind::Clip:
+                if (c.hasRect) uiClip = ToRect(c.rect);
+                else uiClip.reset();
+                break;
+            case Kind::Fill:
+            case Kind::World:
+            case Kind::Ui: {
+                if (dirty && !SDL_HasIntersection(&c.bounds, dirty)) break;
+                clipFor(c.kind == Kind::Ui);
+                if (c.kind == Kind::Fill) {
+                    ExecuteFill(renderer, c.hasRect ? &c.rect : nullptr, c.color, c.blend);
+                } else {
+                    ExecuteGeometry(c.kind, renderer, textures, c.texture, current_.vertices.data() + c.vertexOffset,
+                                    static_cast<int>(c.vertexCount), current_.indices.data() + c.indexOffset,
+                                    static_cast<int>(c.indexCount));
+                }
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    if (soft) {
+        soft->SetViewport(nullptr);
+        soft->SetClip(nullptr);
+    }
+}
+
+void DrawList::ExecuteFill(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Color color, SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    if (rect) SDL_RenderFillRectF(renderer, rect);
+    else SDL_RenderFillRect(renderer, nullptr);
+}
+
+void DrawList::ExecuteGeometry(Kind kind, SDL_Renderer* renderer, TextureCache& textures, SDL_Texture* texture,
+                               const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    if (kind == Kind::World) {
+        RenderContext::DrawGeometryNow(renderer, textures, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+}  // namespace eng

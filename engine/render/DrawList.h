@@ -1,0 +1,93 @@
+#pragma once
+// A window's frame as a list of draws, kept from one frame to the next. The frame is
+// recorded instead of drawn; comparing it with the last one tells what changed:
+// nothing (the window keeps its picture and is not drawn or presented at all), or a
+// few rectangles, which are drawn again from the new list, clipped to them, and
+// handed to the window alone. A window whose picture does not outlive a present (a
+// GPU back buffer) is drawn whole whenever anything changed.
+//
+// Every draw goes through Execute, recorded or not, so a frame drawn from the list
+// has exactly the pixels of the same frame drawn straight into an offscreen target;
+// clipped, each pixel inside the clip is the one the whole frame would have there.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+class TextureCache;
+
+class DrawList {
+public:
+    enum class Kind : uint8_t { Fill, World, Ui, Viewport, Scale, Clip };
+
+    // Recording. World and Ui take triangles in target pixels (World through our
+    // rasteriser where it can, Ui through SDL); Fill a rectangle (nullptr: the whole
+    // viewport). Viewport, Scale and Clip are SDL's state of that name.
+    // `width` x `height`: the target's pixels.
+    void Begin(int width, int height);
+    void AddFill(const SDL_FRect* rect, SDL_Color color, SDL_BlendMode blend);
+    void AddGeometry(Kind kind, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount);
+    void SetViewport(const SDL_Rect* rect);
+    void SetScale(float x, float y);
+    void SetClip(const SDL_Rect* rect);
+    bool Recording() const { return recording_; }
+
+    // Ends the recording and draws what changed since the last frame into the
+    // target of `renderer`. `partial` false: any change
+    // redraws the whole frame. Returns the rectangles drawn (empty: nothing changed).
+    const std::vector<SDL_Rect>& Finish(SDL_Renderer* renderer, TextureCache& textures, bool partial);
+    // The next frame is drawn whole (a new window picture, an exposed window).
+    void Invalidate() { invalid_ = true; }
+    size_t Size() const { return current_.size(); }
+
+    // One draw straight into the renderer, as a recorded one is replayed.
+    static void ExecuteFill(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Color color, SDL_BlendMode blend);
+    static void ExecuteGeometry(Kind kind, SDL_Renderer* renderer, TextureCache& textures, SDL_Texture* texture,
+                                const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+
+private:
+    struct Command {
+        Kind kind;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_Color color{};
+        bool hasRect = false;  // Fill, Viewport, Clip: rect set (else the whole)
+        SDL_FRect rect{};
+        SDL_Texture* texture = nullptr;
+        uint64_t textureSerial = 0;
+        uint32_t vertexOffset = 0, vertexCount = 0, indexOffset = 0, indexCount = 0;
+        SDL_Rect bounds{};  // target pixels a draw can touch (partial frames only)
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool plain = true;  // no viewport and no scale: bounds are target pixels
+        void clear() {
+            commands.clear();
+            vertices.clear();
+            indices.clear();
+            plain = true;
+        }
+        bool empty() const { return commands.empty(); }
+        size_t size() const { return commands.size(); }
+    };
+    static bool Same(const Frame& a, const Command& x, const Frame& b, const Command& y);
+    void Changed(std::vector<SDL_Rect>& boxes) const;
+    void Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty) const;
+    void Bound(Command& c) const;
+    void AddState(Kind kind, const SDL_Rect* rect);
+
+    Frame current_, previous_;
+    bool recording_ = false;
+    bool invalid_ = false;
+    int width_ = 0, height_ = 0;
+    // State while recording, for the bounds of the draws.
+    std::optional<SDL_Rect> clip_;
+    std::vector<SDL_Rect> drawn_;
+};
+
+}  // namespace eng

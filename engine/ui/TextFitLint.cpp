@@ -1,0 +1,75 @@
+#include "engine/ui/TextFitLint.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/CommandLine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/RunMode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+
+// Half a canvas unit of slack: layouts round to whole pixels.
+constexpr float kSlack = 0.5f;
+
+std::string Size(float w, float h) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f x %.0f", std::ceil(w), std::ceil(h));
+    return buf;
+}
+
+}  // namespace
+
+std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
+    std::vector<ResourceError> problems;
+    Canvas::UpdateAllLayouts(scene);
+    for (const Text* label : scene.FindObjectsOfType<Text>(true)) {
+        if (label->key.empty()) continue;
+        const RectTransform* rt = label->rectTransform();
+        if (!rt) continue;
+        const Rect box = rt->rect();
+        for (const StringTable::Language& lang : StringTable::Languages()) {
+            bool found = false;
+            std::string text = StringTable::TextIn(lang.code, label->key, &found);
+            if (!found) continue;  // a missing key is the table check's to report
+            text = StringTable::Fill(text, label->keyArgs);
+            // Canvas units at one pixel each: the box and the font size are in them.
+            TextLayout l = label->LayoutFor(text, 1.0f);
+            const bool tooWide = !label->wrap && l.width > box.width + kSlack;
+            const bool tooTall = l.height > box.height + kSlack;
+            if (!tooWide && !tooTall)
+                continue;
+            problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), label->key,
+                                "\"" + text + "\" is too long for its box: it needs " + Size(l.width, l.height) +
+                                    " in " + Size(box.width, box.height) + " at size " +
+                                    std::to_string(label->bestFit ? label->minSize : label->fontSize)});
+        }
+    }
+    return problems;
+}
+
+std::vector<ResourceError> TextFitLint::CheckMainScene() {
+    const auto& build = RunModeRegistry::MainScene();
+    if (!build) return {};
+    AppConfig config;
+    config.headless = true;
+    Application app(config);
+    if (!app.Init()) return {{"", "", "", "the headless application did not start; the labels were not checked"}};
+    Scene scene;
+    scene.MakeCurrent();
+    build(scene, CommandLine::Current());
+    app.Step(scene);
+    std::vector<ResourceError> problems = Check(scene);
+    scene.Clear();
+    return problems;
+}
+
+}  // namespace eng

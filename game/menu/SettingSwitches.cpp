@@ -1,0 +1,47 @@
+#include "game/menu/SettingSwitches.h"
+
+#include "game/meta/SectionSettings.h"
+#include "game/meta/SoundManager.h"
+#include "game/meta/Vibration.h"
+#include "game/puzzle/GameController.h"
+#include "game/services/Bridge.h"
+#include "game/services/Product_ID.h"
+#include "game/screens/UIController.h"
+
+bool SettingSwitches::ToggleMusic() {
+    const bool on = !SectionSettings::MusicEnable();
+    SectionSettings::SetMusicEnable(on);
+    if (auto* sm = SoundManager::Existing()) sm->OpenBGMusic(on);
+    return on;
+}
+
+bool SettingSwitches::ToggleSound() {
+    const bool on = !SectionSettings::SoundEnable();
+    SectionSettings::SetSoundEnable(on);
+    if (auto* sm = SoundManager::Existing()) sm->OpenSoundEffect(on);
+    return on;
+}
+
+bool SettingSwitches::ToggleVibrate() {
+    const bool on = Vibration::ToggleVibrateSetting();
+    if (auto* gc = GameController::Instance) gc->OpenVibrate(on);
+    return on;
+}
+
+void SettingSwitches::RestorePurchases() {
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge) return;
+    bridge->RestorePurchase([] {
+        Bridge* b = Bridge::Instance();
+        // A restored pack brings its arm skins back: the flags, the buttons and the
+        // shop's arm cells follow the receipts.
+        if (auto* ui = UIController::Instance) ui->UpdateUIRelatedIAP();
+        if (!b || !b->IsPurchased(Product_ID::NO_ADS)) return;
+        if (auto* gc = GameController::Instance) gc->OnRemoveAdsCallback();
+        if (auto* ui = UIController::Instance) ui->RemoveAdsButtonState();
+    });
+}
+
+void SettingSwitches::OpenPrivacyPolicy() {
+    if (Bridge* bridge = Bridge::Instance()) bridge->PrivacyPolicy();
+}

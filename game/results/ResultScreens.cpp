@@ -1,0 +1,128 @@
+#include "game/results/ResultScreens.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/GameScreens.h"
+#include "game/widgets/OnClick.h"
+#include "game/results/RevivePopup.h"
+#include "game/results/WinPopup.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+const Color kInk = Color::FromBytes(38, 35, 56);
+
+eng::Text* Outlined(eng::Text* t, Color fill, float outline) {
+    t->color = fill;
+    t->outlineColor = kInk;
+    t->outlineWidth = outline;
+    return t;
+}
+}  // namespace
+
+WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
+    eng::Node* popup = GameScreens::FullScreen(scene, canvas, "Win");
+    auto* win = popup->AddComponent<WinPopup>();
+    auto* group = popup->AddComponent<eng::CanvasGroup>();
+    // Two cards: the cheer at the top and the ways on at the bottom. Between them the
+    // zoomed finish shows through, or the medium-rectangle advert when one fills.
+    eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
+    dim->node()->GetComponent<eng::RectTransform>()->Stretch();
+    dim->color = Color::FromBytes(38, 35, 56, 110);
+    auto card = [&](const char* name, Vec2 anchor, float y, float height) {
+        eng::RectTransform* r = GameScreens::Rect(scene, popup, name, {0, anchor.y}, {1, anchor.y}, {0, y}, {-100, height},
+                                                  {0.5f, anchor.y});
+        eng::Image* img = r->node()->AddComponent<eng::Image>();
+        img->SetSprite("UI/panel");
+        img->type = eng::ImageType::Sliced;
+        return r->node();
+    };
+    eng::Node* panel = card("Panel", kTop, -250, 420);
+    eng::Node* lower = card("Buttons", kBottom, 150, 360);
+    eng::Image* cap = GameScreens::ImageAt(scene, panel, "Header", "UI/panel_header", kTop, {0, 60}, {800, 140});
+    cap->type = eng::ImageType::Sliced;
+    Outlined(GameScreens::Label(scene, cap->node(), "HeaderText", "LEVEL COMPLETE!", 64, kCentre, {0, 4}, {640, 120}),
+             Color::White(), 4);
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * 170.0f, y = i == 1 ? -150.0f : -175.0f, size = i == 1 ? 150.0f : 120.0f;
+        GameScreens::ImageAt(scene, panel, "Star" + std::to_string(i), "UI/icon_star", kTop, {x, y}, {size, size})
+            ->raycastTarget = false;
+    }
+    // What the next button pays, beside a coin.
+    eng::RectTransform* reward = GameScreens::Rect(scene, panel, "Reward", kTop, kTop, {0, -320}, {420, 100});
+    GameScreens::ImageAt(scene, reward->node(), "Coin", "UI/icon_coin", {0, 0.5f}, {60, 0}, {90, 90})->raycastTarget = false;
+    eng::Text* amount = GameScreens::Label(scene, reward->node(), "Amount", "+50", 80, kCentre, {50, 4}, {260, 100});
+    Outlined(amount, Color::FromBytes(255, 204, 64), 5);
+
+    // Below the advert slot: the rewarded payout and next side by side (next moves to
+    // the middle when there is no payout to offer), then the row of small ways on.
+    eng::Button* getIt = GameScreens::IconButton(scene, lower, "GetItButton", "UI/button_orange", "UI/icon_ads",
+                                                 "GET 200", kBottom, {-215, 245}, {420, 140});
+    OnClick(getIt, win, &WinPopup::OnClickGetIt);
+    eng::Button* next = GameScreens::IconButton(scene, lower, "NextButton", "UI/button_green", "UI/icon_next", "NEXT",
+                                                kBottom, {215, 245}, {420, 140});
+    OnClick(next, win, &WinPopup::OnClickNextLevel);
+    struct Small { const char* name; const char* face; const char* icon; void (WinPopup::*fn)(); };
+    const Small row[] = {{"WinReplayButton", "UI/button_blue", "UI/icon_replay", &WinPopup::OnClickReplayLevel},
+                         {"WinSelectLevelButton", "UI/button_blue", "UI/icon_home", &WinPopup::OnClickSelectLevel},
+                         {"WinRoomButton", "UI/button_blue", "UI/icon_room", &WinPopup::OnClickedButtonRoom},
+                         {"WinBeatButton", "UI/button_red", "UI/icon_beat", &WinPopup::OnPlayVambo}};
+    eng::Button* beat = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        eng::Button* b = GameScreens::IconButton(scene, lower, row[i].name, row[i].face, row[i].icon, "", kBottom,
+                                                 {-270.0f + 180.0f * i, 90}, {140, 120});
+        OnClick(b, win, row[i].fn);
+        if (i == 3) beat = b;
+    }
+    eng::Node* slot = GameScreens::Rect(scene, panel, "WinCrossAds", kBottom, kBottom, {0, -80}, {700, 120})->node();
+    slot->SetActive(false);
+
+    win->container = group;
+    win->getItButton = getIt->node();
+    win->nextButton = next->node();
+    win->VamboButton = beat->node();
+    win->rewardText = amount;
+    win->crossAds = slot;
+    popup->SetActive(false);
+    return win;
+}
+
+RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
+    eng::Node* popup = GameScreens::FullScreen(scene, canvas, "Revive");
+    auto* revive = popup->AddComponent<RevivePopup>();
+    eng::Node* panel = GameScreens::PopupFrame(scene, popup, "REVIVE?", {820, 900});
+    // The count-down ring fills as the five seconds run.
+    eng::Image* track = GameScreens::ImageAt(scene, panel, "RingTrack", "UI/ring", kTop, {0, -330}, {280, 280});
+    track->color = Color(0, 0, 0, 0.15f);
+    track->raycastTarget = false;
+    eng::Image* ring = GameScreens::ImageAt(scene, panel, "Ring", "UI/ring", kTop, {0, -330}, {280, 280});
+    ring->type = eng::ImageType::Filled;
+    ring->fillMethod = eng::FillMethod::Radial360;
+    ring->fillAmount = 0;
+    ring->color = Color::FromBytes(255, 120, 80);
+    ring->raycastTarget = false;
+    eng::Text* ask = GameScreens::Label(scene, panel, "Ask", "Try again from where you let go?", 50, kCentre, {0, -40},
+                                        {700, 140});
+    ask->color = kInk;
+    eng::Button* yes = GameScreens::IconButton(scene, panel, "ReviveButton", "UI/button_green", "UI/icon_ads", "REVIVE",
+                                               kBottom, {0, 200}, {460, 160});
+    OnClick(yes, revive, &RevivePopup::OnReviverButtonClick);
+    eng::Text* no = GameScreens::Label(scene, panel, "NoThanks", "No thanks", 44, kBottom, {0, 70}, {400, 80});
+    no->color = Color::FromBytes(110, 118, 144);
+    no->raycastTarget = true;
+    auto* noButton = no->node()->AddComponent<eng::Button>();
+    OnClick(noButton, revive, &RevivePopup::OnExit);
+    revive->btnNoThanks = no->node();
+    revive->imagefill = ring;
+    revive->container = panel;
+    popup->SetActive(false);
+    return revive;
+}

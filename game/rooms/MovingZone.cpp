@@ -1,0 +1,5 @@
+#include "game/rooms/MovingZone.h"
+
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(MovingZone)

@@ -1,0 +1,5 @@
+#include "game/rooms/RoomController.h"
+
+#include "engine/core/TypeBuilder.h"
+
+GLOAM_DEFINE_COMPONENT(RoomController)

@@ -1,5 +1,0 @@
-#pragma once
-// The last entry of the level select list: the cross-promotion row.
-#include "game/ui/Data.h"
-
-class FooterData : public Data {};
