@@ -5,27 +5,7 @@ order of the moves, a lure or a moment matters, with a rest (a side file marked 
 each hard one. Most pads stand on a ledge right under their golden pegs, high over the grass,
 so only the drop from the golden pegs lands on them.
 """
-import json
-import os
-
-from levelkit_b import Level as KitLevel, level, LEVEL_DIR, r2
-
-
-class Level(KitLevel):
-    """A kit level that can be marked a rest in its side file."""
-    rest = False
-
-    def write(self):
-        super().write()
-        if self.rest:
-            path = os.path.join(LEVEL_DIR, "Checks", "level_%d.json" % self.n)
-            with open(path) as f:
-                doc = json.load(f)
-            doc["rest"] = True
-            with open(path, "w") as f:
-                json.dump(doc, f, indent=1)
-                f.write("\n")
-        return self
+from levelkit_b import Level, level, r2
 
 
 def step_pad(L, x, width=1.6):
@@ -176,28 +156,30 @@ def L41():
     L = Level(41, "Knock, knock",
               "a rest: the pad stands on a small step, and a slanted lid over it throws any body that lands on it off"
               " onto the grass. The switch that opens the lid hangs just over the reach across: knock on it on the"
-              " way over, then let go from the far peg. Knock twice and the lid is back.",
+              " way over to the far peg, then let go of the near one. Knock twice and the lid is back.",
               theme="orchard")
     L.rest = True
     L.node("n0", -3.4, 4.4, hand=True)
     L.node("n1", -1.6, 4.4, hand=True)
-    L.node("n2", 2.2, 4.4)
+    L.node("n2", 3.6, 4.4)
     step_pad(L, PAD_41)
-    L.prefab("lid", "Prefabs/Platform", PAD_41, -1.5, scale=[0.7, 1.0], rotation=30, name="lid")
-    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 0.3, 5.6, name="toggle",
+    L.prefab("lid", "Prefabs/Platform", PAD_41, -1.5, scale=[0.7, 1.0], rotation=50, name="lid")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", SWITCH_41[0], SWITCH_41[1], name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
     L.start("n0", "n1")
-    L.hint("n1", "n2", 0.0, via=[(0.3, 5.6)])
-    L.hint("n0", (-2.4, 2.0), 0.0)
+    L.hint("n0", "n2", 0.0, via=[SWITCH_41])
+    L.hint("n1", LETGO_41, 0.0)
     L.wrong("let go at once", [("n0", (-2.4, 2.0))], "drop-loss")
-    L.wrong("straight across, then let go", [("n1", "n2"), ("n0", (-2.4, 2.0))], "drop-loss")
-    L.wrong("over the switch and back again", [("n1", [(0.3, 5.6)], "n2"), ("n2", [(0.3, 5.6)], "n1"),
-                                                ("n0", (-2.4, 2.0))], "drop-loss")
-    L.dress(figures=((-2.6, 1), (3.6, -1)), deco_x=(-4.6, -3.8, None, 2.6, 4.8))
+    L.wrong("straight across, then let go", [("n0", "n2"), ("n1", LETGO_41)], "drop-loss")
+    L.wrong("over the switch and back again", [("n0", [SWITCH_41], "n2"), ("n1", [SWITCH_41], "n0"),
+                                                ("n0", LETGO_41)], "drop-loss")
+    L.dress(figures=((-2.6, 1), (4.4, -1)), deco_x=(-4.6, -3.8, None, None, 4.8))
     return L
 
 
-PAD_41 = 1.4
+SWITCH_41 = (0.3, 5.6)
+LETGO_41 = (-1.6, 2.2)
+PAD_41 = 1.3
 
 
 @level
