@@ -2,6 +2,7 @@
 # made again to pass it; the others wait for their rework (assets/Levels/README.md).
 set(GLOAM_GATED_LEVELS 14 15 16 17 18 19 20 21 22 23
   25 26 27 31
+  37 38 39 40 41 42 43 44 45 46 47 48
   49 51 57 59)
 foreach(level ${GLOAM_GATED_LEVELS})
   add_test(NAME solver_gate.level_${level}
