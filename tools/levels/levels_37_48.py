@@ -125,15 +125,15 @@ def L40():
     L.node("n0", 1.8, 4.6, hand=True)
     L.node("n1", 3.6, 4.4, hand=True)
     L.node("low", 0.0, -1.0)
-    L.finish("f0", -3.8, 3.6)
-    L.finish("f1", -2.0, 3.8)
-    roof_pad(L, -2.9, -2.6)
-    i = L.trap("native", "Native", -2.9, -2.6, "TrapNative")
+    L.finish("f0", -4.2, 4.8)
+    L.finish("f1", -2.0, 5.0)
+    roof_pad(L, -3.1, -2.6)
+    i = L.trap("native", "Native", -3.1, -2.6, "TrapNative")
     j = L.trap("sp0", "Spikes", -0.4, -7.25, "TrapNormal")
     L.trap("sp1", "Spikes", 1.4, -7.25, "TrapNormal")
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-2.9, 6.83]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", -2.9, 6.4, rotation=90, name="shelf")
-    L.point("shelf0", -2.9, 6.4)
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-3.1, 6.83]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", -3.1, 6.4, rotation=90, name="shelf")
+    L.point("shelf0", -3.1, 6.4)
     L.point("shelf1", -5.2, 6.4)
     L.prefab("lever", "Prefabs/Objects/LeverSwitch", LEVER_40[0], LEVER_40[1], name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
@@ -148,37 +148,37 @@ def L40():
     return L
 
 
-LEVER_40 = (-1.0, -5.0)
+LEVER_40 = (-0.2, -5.0)
 
 
 @level
 def L41():
     L = Level(41, "Knock, knock",
-              "a rest: the pad stands on a small step, and a slanted lid over it throws any body that lands on it off"
-              " onto the grass. The switch that opens the lid hangs just over the reach across: knock on it on the"
-              " way over to the far peg, then let go of the near one. Knock twice and the lid is back.",
+              "a rest: a lid sits right under the golden pegs, so their drop stops on it, high over the pad's step."
+              " The switch that opens it hangs just over the reach across: knock on it on the way to the near"
+              " golden peg, then take the far one. Knock twice and the lid is back.",
               theme="orchard")
     L.rest = True
-    L.node("n0", -3.4, 4.4, hand=True)
-    L.node("n1", -1.6, 4.4, hand=True)
-    L.node("n2", 3.6, 4.4)
-    step_pad(L, PAD_41)
-    L.prefab("lid", "Prefabs/Platform", PAD_41, -1.5, scale=[0.7, 1.0], rotation=50, name="lid")
+    L.node("n0", -3.6, 4.4, hand=True)
+    L.node("n1", -1.8, 4.6, hand=True)
+    L.finish("f0", 1.8, 6.4)
+    L.finish("f1", 3.6, 6.2)
+    step_pad(L, 2.7)
+    L.prefab("lid", "Prefabs/Platform", 2.7, 2.6, scale=[1.2, 1.0], name="lid")
     L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", SWITCH_41[0], SWITCH_41[1], name="toggle",
              overrides={"#root/FeatureOnOff": {"blocker": "#lid"}})
     L.start("n0", "n1")
-    L.hint("n0", "n2", 0.0, via=[SWITCH_41])
-    L.hint("n1", LETGO_41, 0.0)
-    L.wrong("let go at once", [("n0", (-2.4, 2.0))], "drop-loss")
-    L.wrong("straight across, then let go", [("n0", "n2"), ("n1", LETGO_41)], "drop-loss")
-    L.wrong("over the switch and back again", [("n0", [SWITCH_41], "n2"), ("n1", [SWITCH_41], "n0"),
-                                                ("n0", LETGO_41)], "drop-loss")
-    L.dress(figures=((-2.6, 1), (4.4, -1)), deco_x=(-4.6, -3.8, None, None, 4.8))
+    L.hint("n1", "f0", 0.0, via=[SWITCH_41])
+    L.hint("n0", "f1", -0.2)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "drop-loss")
+    L.wrong("let go at once", [("n0", (-3.6, 2.0))], "drop-loss")
+    L.wrong("over the switch and back again", [("n1", [SWITCH_41], "f0"), ("n0", [SWITCH_41], "f1")],
+            "drop-loss")
+    L.dress(figures=((-2.6, 1), (4.6, -1)), deco_x=(-4.6, -3.8, None, None, 4.9))
     return L
 
 
-SWITCH_41 = (0.3, 5.6)
-LETGO_41 = (-1.6, 2.2)
+SWITCH_41 = (0.0, 6.7)
 PAD_41 = 1.3
 
 
