@@ -2,7 +2,10 @@
 // the SDK thread's once-a-frame pump (nothing due: a lock; one answer due: a hand-over
 // to the SDK thread and back) against a bare mutex lock, a main-thread queue round
 // trip, an analytics line against a bare append-and-flush of the same bytes, and a
-// receipt written in its own transaction against a settings write to the same file.
+// receipt written in its own transaction against a settings write to the same file;
+// and the services' frame with the four advert networks started and nothing due,
+// against the same frame with the one network the game had before them (the vendor
+// network alone), which is the floor of that figure.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,7 +13,21 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/AssetRoot.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "game/RegisterGame.h"
+#include "game/services/AdmobMediation.h"
+#include "game/services/AdsManager.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
+#include "game/services/VendorAdsBackup.h"
+#include "sdk/RegisterSdk.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkOverlay.h"
+#include "sdk/SdkRun.h"
 #include "sdk/ActionQueue.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/ReceiptBook.h"
@@ -97,8 +114,63 @@ void BM_ReceiptWrite(benchmark::State& state) {
     eng::Prefs::Close();
 }
 
+// The advert manager and its adapters started, every load answered (no fill, so
+// nothing shows), then frames with nothing due: the SDK thread's pump and the scene's
+// frame, which drains each adapter's queue and looks at its retries.
+void AdvertFrames(benchmark::State& state, bool fourNetworks) {
+    sdk::RegisterSdk();
+    RegisterGame();
+    eng::Platform::SetHeadless(true);
+    eng::AssetRoot::Set(std::filesystem::path(GLOAM_SOURCE_DIR) / "assets");
+    eng::Prefs::Open(Dir());
+    eng::Time::Reset();
+    sdk::SdkRun::Begin(Dir());
+    // Everything fills and stays loaded, so no retry or answer is due later.
+    sdk::SdkConfig& c = sdk::SdkConfig::Current();
+    c.rewarded = c.interstitial = c.appOpen = sdk::AdOutcome::Completed;
+    c.banners = true;
+    {
+        eng::Scene scene;
+        scene.MakeCurrent();
+        TALMIRO::AdsManager::BeginRun();
+        eng::Node* n = scene.CreateNode("AdsManager");
+        if (fourNetworks) {
+            n->AddComponent<TALMIRO::MAXMediation>();
+            n->AddComponent<TALMIRO::IronSourceMediation>();
+            n->AddComponent<TALMIRO::AdmobMediation>();
+        }
+        n->AddComponent<TALMIRO::VendorAdsBackup>();
+        n->AddComponent<TALMIRO::AdsManager>();
+        double now = 0;
+        auto frame = [&] {
+            now += 1.0 / 60.0;
+            eng::Time::BeginFrame(1.0 / 60.0, now);
+            sdk::SdkThread::Get().Pump(eng::Time::unscaledTime());
+            scene.Frame();
+        };
+        for (int i = 0; i < 120; ++i) frame();  // started, every first load answered
+        // No banner on screen and no refresh pending: what is left is the pump itself.
+        if (auto* ads = TALMIRO::AdsManager::Existing()) {
+            ads->ShowNormalBannerAd();
+            if (auto* m = ads->max.Get()) m->HideBannerAd();
+        }
+        // The overlay the strips sat on stays, as in the game; the floor has one too.
+        sdk::SdkOverlay::Root();
+        for (int i = 0; i < 10; ++i) frame();
+        for (auto _ : state) frame();
+        scene.Clear();
+    }
+    sdk::SdkThread::Get().Reset();
+    eng::Prefs::Close();
+}
+
+void BM_AdvertFrameOneNetwork(benchmark::State& state) { AdvertFrames(state, false); }
+void BM_AdvertFrameFourNetworks(benchmark::State& state) { AdvertFrames(state, true); }
+
 }  // namespace
 
+BENCHMARK(BM_AdvertFrameOneNetwork)->Iterations(3000);
+BENCHMARK(BM_AdvertFrameFourNetworks)->Iterations(3000);
 BENCHMARK(BM_MutexFloor);
 BENCHMARK(BM_PumpNothingDue);
 BENCHMARK(BM_PumpOneAnswerDue);

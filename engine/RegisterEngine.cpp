@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/VideoImage.h"
 #include "engine/ui/ListCell.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RectMask.h"
@@ -90,6 +91,7 @@ void RegisterEngine() {
     TypeRegistry::Add<EventSystem>();
     TypeRegistry::Add<Graphic>();
     TypeRegistry::Add<Image>();
+    TypeRegistry::Add<VideoImage>();
     TypeRegistry::Add<Text>();
     TypeRegistry::Add<RectMask>();
     TypeRegistry::Add<Selectable>();

@@ -35,7 +35,14 @@
 #include "game/screens/ScreenPlayEvents.h"
 #include "game/services/IAPManager.h"
 #include "game/services/CrossAdsManager.h"
+#include "engine/resources/Resources.h"
+#include "game/services/AdmobMediation.h"
+#include "game/services/CrossAdsPanel.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AdsSettings.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
+#include "game/services/VendorAdsBackup.h"
 #include "game/services/ServicesManager.h"
 #include "game/services/Bridge.h"
 #include "game/objects/ScaleObject.h"
@@ -128,6 +135,8 @@
 #include "game/rewards/LuckySpin.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/CrossAdsEvent.h"
+#include "game/widgets/PriceTag.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/menu/PopupSetting.h"
 #include "game/results/RateController.h"
@@ -236,7 +245,15 @@ void RegisterGame() {
     // services
     eng::TypeRegistry::Add<TALMIRO::IAPManager>();
     eng::TypeRegistry::Add<TALMIRO::CrossAdsManager>();
+    eng::TypeRegistry::Add<TALMIRO::CrossAdsPanel>();
     eng::TypeRegistry::Add<TALMIRO::AdsManager>();
+    eng::TypeRegistry::Add<TALMIRO::AdNetworkAdapter>();
+    eng::TypeRegistry::Add<TALMIRO::MAXMediation>();
+    eng::TypeRegistry::Add<TALMIRO::IronSourceMediation>();
+    eng::TypeRegistry::Add<TALMIRO::AdmobMediation>();
+    eng::TypeRegistry::Add<TALMIRO::VendorAdsBackup>();
+    // The advert networks' settings assets.
+    eng::Resources::AddLintHook("advert settings", {".json"}, {"AdsSettings"}, TALMIRO::AdsSettings::Lint);
     eng::TypeRegistry::Add<TALMIRO::ServicesManager>();
     eng::TypeRegistry::Add<Bridge>();
     // ui
@@ -272,6 +289,8 @@ void RegisterGame() {
     eng::TypeRegistry::Add<FlyViewManager>();
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
+    eng::TypeRegistry::Add<CrossAdsEvent>();
+    eng::TypeRegistry::Add<PriceTag>();
     eng::TypeRegistry::Add<BannerInset>();
     // the shop and the store packs
     eng::TypeRegistry::Add<ShopPopup>();

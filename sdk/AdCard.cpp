@@ -19,8 +19,8 @@ GLOAM_DEFINE_COMPONENT(AdCard)
 
 using eng::UiBuilder;
 
-AdCard* AdCard::Show(bool rewarded, double seconds, std::optional<AdOutcome> scripted,
-                     std::function<void(bool)> onEnd) {
+AdCard* AdCard::Show(const Spec& spec, std::optional<AdOutcome> scripted, std::function<void(bool)> onEnd) {
+    const bool rewarded = spec.rewarded;
     eng::Node* root = SdkOverlay::Root(SdkOverlay::Layer::FullScreen);
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
@@ -29,22 +29,29 @@ AdCard* AdCard::Show(bool rewarded, double seconds, std::optional<AdOutcome> scr
     UiBuilder::AddImage(cardNode, "", look.dim);
     auto* card = cardNode->AddComponent<AdCard>();
     card->rewarded = rewarded;
-    card->remaining = card->total = std::max(0.0, seconds);
+    card->remaining = card->total = std::max(0.0, spec.seconds);
+    ++live_;
     card->scripted = scripted;
     card->onEnd_ = std::move(onEnd);
 
-    eng::Node* body = UiBuilder::Panel(cardNode, "Panel", "Test advert", look.panel, {0.5f, 0.5f}, {0.5f, 0.5f},
+    eng::Node* body = UiBuilder::Panel(cardNode, "Panel", spec.network + " test advert", look.panel, {0.5f, 0.5f}, {0.5f, 0.5f},
                                        {0, 20}, {900, 1360}, {0.5f, 0.5f});
     // The advert itself: a picture on a bright backdrop, what it is, and the countdown.
     eng::Node* frame = UiBuilder::Create(body, "Picture", {0, 1}, {1, 1}, {0, -20}, {-40, 700}, {0.5f, 1});
-    UiBuilder::AddImage(frame, look.stripFrame, look.paper, eng::ImageType::Sliced)->raycastTarget = false;
+    // The network's colour, so two networks' cards differ at a glance.
+    UiBuilder::AddImage(frame, look.stripFrame, eng::Color::Lerp(look.paper, spec.accent, 0.35f).WithAlpha(1),
+                        eng::ImageType::Sliced)
+        ->raycastTarget = false;
     if (!look.picture.empty()) {
         eng::Image* pic = UiBuilder::AddImage(UiBuilder::At(frame, "Art", {0, 30}, {420, 420}), look.picture);
         pic->preserveAspect = true;
         pic->raycastTarget = false;
     }
     UiBuilder::AddText(UiBuilder::Create(frame, "Kind", {0, 0}, {1, 0}, {0, 70}, {-60, 90}),
-                       rewarded ? "Rewarded video" : "Interstitial", 56, look.ink);
+                       spec.network + " - " +
+                           (rewarded ? std::string("rewarded video")
+                                     : spec.format == "app open" ? std::string("app open") : std::string("interstitial")),
+                       56, look.ink);
 
     eng::Node* pill = UiBuilder::At(body, "Countdown", {0, -150}, {300, 150});
     UiBuilder::AddImage(pill, look.badge.sprite, eng::Color::White(), eng::ImageType::Sliced)->raycastTarget = false;
@@ -98,6 +105,7 @@ void AdCard::Update() {
 void AdCard::Close() {
     if (ended_) return;
     ended_ = true;
+    --live_;
     if (auto end = std::move(onEnd_)) {
         onEnd_ = nullptr;
         end(watchedToEnd);
@@ -109,6 +117,7 @@ void AdCard::OnDestroy() {
     // Torn down with the scene while showing: the advert ends unwatched, once.
     if (ended_) return;
     ended_ = true;
+    --live_;
     if (auto end = std::move(onEnd_)) {
         onEnd_ = nullptr;
         end(watchedToEnd);

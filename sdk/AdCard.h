@@ -1,6 +1,7 @@
 #pragma once
-// The full-screen test advert: a card titled "Test advert" over the whole game, with
-// a countdown and a close button. A rewarded advert earns its reward only when the
+// The full-screen test advert: a card over the whole game titled with the network that
+// serves it ("MAX test advert"), in that network's colour, saying the format, with a
+// countdown and a close button. A rewarded advert earns its reward only when the
 // countdown has run out; closing it before that earns nothing. An interstitial can be
 // closed at any time.
 //
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Ref.h"
 #include "sdk/SdkConfig.h"
@@ -25,9 +27,18 @@ namespace sdk {
 class AdCard : public eng::Component {
     GLOAM_COMPONENT(AdCard)
 public:
+    struct Spec {
+        std::string network;  // "MAX"
+        std::string format;   // "interstitial", "rewarded", "app open"
+        bool rewarded = false;
+        eng::Color accent = eng::Color::White();
+        double seconds = 5;
+    };
     // `onEnd(watchedToEnd)` runs once, on the main thread, when the card goes.
-    static AdCard* Show(bool rewarded, double seconds, std::optional<AdOutcome> scripted,
+    static AdCard* Show(const Spec& spec, std::optional<AdOutcome> scripted,
                         std::function<void(bool watchedToEnd)> onEnd);
+    // Cards on screen now, in any scene.
+    static int Showing() { return live_; }
 
     bool rewarded = false;
     double total = 0;
@@ -44,6 +55,7 @@ public:
 private:
     void Refresh();
     std::function<void(bool)> onEnd_;
+    static inline int live_ = 0;
     eng::Ref<eng::Text> count_, note_;
     eng::Ref<eng::Node> closeButton_;
     bool ended_ = false;

@@ -25,6 +25,7 @@ void AnalyticsSink::Open(const std::filesystem::path& dir) {
     counts_.clear();
     total_ = 0;
     warned_ = false;
+    pushToken_.clear();
     if (!out_) eng::Log::Error("sdk") << "cannot append analytics events to " << file_.string() << "; they are counted only";
 }
 
@@ -35,9 +36,15 @@ void AnalyticsSink::Close() {
 }
 
 void AnalyticsSink::Send(const std::string& service, const std::string& name) {
+    Send(service, name, nlohmann::json());
+}
+
+void AnalyticsSink::Send(const std::string& service, const std::string& name, const nlohmann::json& params) {
     double t = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     // Built as JSON, so any event name is written safely escaped.
-    std::string line = nlohmann::json{{"t", t}, {"service", service}, {"name", name}}.dump() + "\n";
+    nlohmann::json event{{"t", t}, {"service", service}, {"name", name}};
+    if (params.is_object() && !params.empty()) event["params"] = params;
+    std::string line = event.dump() + "\n";
     std::lock_guard lock(mutex_);
     ++counts_[name];
     ++total_;
@@ -93,6 +100,19 @@ std::map<std::string, int> AnalyticsSink::Counts() const {
 std::filesystem::path AnalyticsSink::File() const {
     std::lock_guard lock(mutex_);
     return file_;
+}
+
+void AnalyticsSink::SetPushToken(const std::string& service, const std::string& token) {
+    {
+        std::lock_guard lock(mutex_);
+        pushToken_ = token;
+    }
+    Send(service, "push_token");
+}
+
+bool AnalyticsSink::HasPushToken() const {
+    std::lock_guard lock(mutex_);
+    return !pushToken_.empty();
 }
 
 }  // namespace sdk

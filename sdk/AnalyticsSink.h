@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace sdk {
 
 class AnalyticsSink {
@@ -26,6 +28,12 @@ public:
     void Open(const std::filesystem::path& dir);
     void Close();
     void Send(const std::string& service, const std::string& name);
+    // With parameters (a JSON object), written under "params" in the event's line.
+    void Send(const std::string& service, const std::string& name, const nlohmann::json& params);
+    // The attribution service's push token: held here, never written out; the log gets
+    // a "push_token" event of `service` to say one arrived.
+    void SetPushToken(const std::string& service, const std::string& token);
+    bool HasPushToken() const;
     int Count(const std::string& name) const;
     int Total() const;
     std::map<std::string, int> Counts() const;
@@ -44,6 +52,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, int> counts_;
     int total_ = 0;
+    std::string pushToken_;
     bool warned_ = false;
 };
 

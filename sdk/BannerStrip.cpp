@@ -37,11 +37,13 @@ MRecPlace& Place() {
 
 const char* BannerStrip::NodeName(StripKind kind) { return kind == StripKind::MRec ? "MRec" : "Banner"; }
 
-bool BannerStrip::IsShowing(StripKind kind) {
+bool BannerStrip::IsShowing(StripKind kind, const std::string& owner) {
     eng::Scene* scene = eng::Scene::Current();
     if (!scene) return false;
     for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>())
-        if ((kind == StripKind::MRec) == (s->kind == StripKind::MRec) && !s->collapsed) return true;
+        if ((kind == StripKind::MRec) == (s->kind == StripKind::MRec) && !s->collapsed &&
+            (owner.empty() || s->owner == owner))
+            return true;
     return false;
 }
 
@@ -103,28 +105,36 @@ void BannerStrip::ApplyPlace() {
     auto* scaler = root ? root->GetComponent<eng::CanvasScaler>() : nullptr;
     float perUnit = scaler ? scaler->ComputeScaleFactor() : 1.0f;
     if (!(perUnit > 0)) perUnit = 1;
-    const eng::Vec2 c = p.box.Center();
+    const float fit = std::min({1.0f, p.box.width / perUnit / kMRecWidth, p.box.height / perUnit / kMRecHeight});
+    // Kept whole inside the screen, even for a place that reaches past its edge.
+    const float halfW = kMRecWidth * perUnit * fit / 2, halfH = kMRecHeight * perUnit * fit / 2;
+    eng::Vec2 c = p.box.Center();
+    if (sw > 0) c.x = sw < 2 * halfW ? sw / 2 : std::clamp(c.x, halfW, sw - halfW);
+    if (sh > 0) c.y = sh < 2 * halfH ? sh / 2 : std::clamp(c.y, halfH, sh - halfH);
     rt->anchorMin = rt->anchorMax = {sw > 0 ? c.x / sw : 0.5f, sh > 0 ? c.y / sh : 0.5f};
     rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {0, 0};
     rt->sizeDelta = {kMRecWidth, kMRecHeight};
-    const float fit = std::min({1.0f, p.box.width / perUnit / kMRecWidth, p.box.height / perUnit / kMRecHeight});
     n->SetLocalScale({fit, fit, 1});
 }
 
-void BannerStrip::Hide(StripKind kind) {
+void BannerStrip::Hide(StripKind kind, const std::string& owner) {
     eng::Scene* scene = eng::Scene::Current();
     if (!scene) return;
     for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>(true))
-        if ((kind == StripKind::MRec) == (s->kind == StripKind::MRec)) scene->Destroy(s->node());
+        if ((kind == StripKind::MRec) == (s->kind == StripKind::MRec) && (owner.empty() || s->owner == owner)) {
+            s->collapsed = true;  // gone from now on, though destroyed at the end of the frame
+            scene->Destroy(s->node());
+        }
 }
 
-BannerStrip* BannerStrip::Show(StripKind kind) {
+BannerStrip* BannerStrip::Show(StripKind kind, const std::string& owner, const std::string& network,
+                               eng::Color accent) {
     eng::Scene* scene = eng::Scene::Current();
     if (!scene) return nullptr;
     for (BannerStrip* s : scene->FindObjectsOfType<BannerStrip>())
-        if (s->kind == kind && !s->collapsed) return s;
-    Hide(kind);
+        if (s->kind == kind && !s->collapsed && s->owner == owner) return s;
+    Hide(kind, owner);
     eng::Node* root = SdkOverlay::Root();
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
@@ -134,12 +144,15 @@ BannerStrip* BannerStrip::Show(StripKind kind) {
                        : UiBuilder::Create(root, NodeName(kind), {0, 0}, {1, 0}, {0, 0}, {0, 150}, {0.5f, 0});
     auto* strip = n->AddComponent<BannerStrip>();
     strip->kind = kind;
+    strip->owner = owner;
     if (kind == StripKind::MRec) strip->ApplyPlace();
     // Taps on the strip itself go on to the game; only the fold handle takes them.
-    UiBuilder::AddImage(n, look.stripFrame, look.paper, eng::ImageType::Sliced)->raycastTarget = false;
-    const char* label = kind == StripKind::MRec ? "Test advert  300 x 250"
-                        : kind == StripKind::CollapsibleBanner ? "Test banner (collapsible)"
-                                                               : "Test banner";
+    // The network's own tint over the game's paper, so two networks' strips differ at a glance.
+    const eng::Color paper = eng::Color::Lerp(look.paper, accent, 0.3f).WithAlpha(1);
+    UiBuilder::AddImage(n, look.stripFrame, paper, eng::ImageType::Sliced)->raycastTarget = false;
+    const std::string label = network + (kind == StripKind::MRec ? " test advert  300 x 250"
+                                         : kind == StripKind::CollapsibleBanner ? " test banner (collapsible)"
+                                                                                : " test banner");
     if (kind == StripKind::MRec && !look.picture.empty()) {
         eng::Image* pic = UiBuilder::AddImage(UiBuilder::At(n, "Art", {0, 60}, {360, 360}), look.picture);
         pic->preserveAspect = true;
@@ -162,7 +175,12 @@ BannerStrip* BannerStrip::Show(StripKind kind) {
 }
 
 void BannerStrip::Collapse() {
+    if (collapsed) return;
     collapsed = true;
+    if (auto closed = std::move(onClosedByUser)) {
+        onClosedByUser = nullptr;
+        closed();
+    }
     if (eng::Scene* s = scene()) s->Destroy(node());
 }
 

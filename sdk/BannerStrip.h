@@ -1,9 +1,11 @@
 #pragma once
-// The test banner and the test medium rectangle. A banner is a strip across the
-// bottom of the screen (the collapsible kind has a small handle that folds it away);
+// The test banner and the test medium rectangle of one network (its owner), labelled
+// with the network's name. A banner is a strip across the bottom of the screen (the
+// collapsible kind has a small handle with which the player closes it);
 // the medium rectangle is a 300 x 250 box in the lower half unless the app says where
 // it goes (SetMRecPlace), as a real network's position call does. Neither takes taps
 // meant for the game beyond its own area.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,15 +19,20 @@ class BannerStrip : public eng::Component {
     GLOAM_COMPONENT(BannerStrip)
 public:
     BannerStrip() { Live().push_back(this); }
-    BannerStrip(const BannerStrip& o) : eng::Component(o), kind(o.kind), collapsed(o.collapsed) { Live().push_back(this); }
+    BannerStrip(const BannerStrip& o) : eng::Component(o), kind(o.kind), collapsed(o.collapsed), owner(o.owner) {
+        Live().push_back(this);
+    }
     BannerStrip& operator=(const BannerStrip&) = default;
     ~BannerStrip() override;
 
-    // Shows the strip of that kind (a banner replaces the other banner kind).
-    static BannerStrip* Show(StripKind kind);
-    static void Hide(StripKind kind);
-    // Any banner (either kind) or the medium rectangle on screen now.
-    static bool IsShowing(StripKind kind);
+    // Shows `owner`'s strip of that kind, titled with `network` (a banner replaces the
+    // owner's banner of the other kind; other owners' strips stay).
+    static BannerStrip* Show(StripKind kind, const std::string& owner, const std::string& network,
+                             eng::Color accent);
+    // Every owner's, or only `owner`'s, banner (either kind) or medium rectangle.
+    static void Hide(StripKind kind, const std::string& owner = "");
+    // Any banner (either kind) or the medium rectangle on screen now (of `owner`).
+    static bool IsShowing(StripKind kind, const std::string& owner = "");
     static const char* NodeName(StripKind kind);
     // The top edge, in screen pixels from the bottom, of the banner (either kind) or
     // the medium rectangle on screen now; 0 when none shows. Screens keep what must
@@ -41,6 +48,9 @@ public:
 
     StripKind kind = StripKind::Banner;
     bool collapsed = false;
+    std::string owner;
+    // The player closed it with its handle (main thread).
+    std::function<void()> onClosedByUser;
     void Collapse();
 
 private:

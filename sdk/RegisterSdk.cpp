@@ -4,6 +4,8 @@
 #include "sdk/AdCard.h"
 #include "sdk/BannerStrip.h"
 #include "sdk/ConfirmSheet.h"
+#include "sdk/NativeAdView.h"
+#include "sdk/TestModePanel.h"
 
 namespace sdk {
 
@@ -16,6 +18,8 @@ void RegisterSdk() {
     eng::TypeRegistry::Add<AdCard>();
     eng::TypeRegistry::Add<BannerStrip>();
     eng::TypeRegistry::Add<ConfirmSheet>();
+    eng::TypeRegistry::Add<NativeAdView>();
+    eng::TypeRegistry::Add<TestModePanel>();
 
     RegisterSdkOption();
     // After the engine's services, before the scene's frame: what the SDK thread owes

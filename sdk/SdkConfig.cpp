@@ -1,6 +1,7 @@
 #include "sdk/SdkConfig.h"
 #include "sdk/RegisterSdk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -23,6 +24,8 @@ void RegisterSdkOption() {
                                    << (file.empty() ? "" : std::filesystem::exists(file, ec) ? " (not a file)" : " (no such file)");
             return false;
         });
+    eng::RunModeRegistry::AddOption("--remote-config", "URL",
+                                    "where remote configuration is fetched from (https; http only on 127.0.0.1 or ::1)");
 }
 
 namespace {
@@ -56,7 +59,92 @@ template <class E, class F> bool Outcome(const json& obj, const char* key, E& ou
     return true;
 }
 
+bool Revenue(const json& obj, std::optional<std::vector<long long>>& out, std::string& err) {
+    auto it = obj.find("revenue");
+    if (it == obj.end()) return true;
+    const char* what = "\"revenue\" must be an amount from 0 (US dollars) or a list of them";
+    std::vector<long long> micros;
+    auto take = [&](const json& v) {
+        if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1e6) return false;
+        // Kept as whole millionths from here on, so sums never round.
+        micros.push_back(std::llround(v.get<double>() * 1e6));
+        return true;
+    };
+    if (it->is_array()) {
+        if (it->empty()) return err = what, false;
+        for (const json& v : *it)
+            if (!take(v)) return err = what, false;
+    } else if (!take(*it)) {
+        return err = what, false;
+    }
+    out = micros;
+    return true;
+}
+
+bool Flag(const json& obj, const char* key, std::optional<bool>& out, std::string& err) {
+    auto f = obj.find(key);
+    if (f == obj.end()) return true;
+    if (!f->is_boolean()) return err = std::string("\"") + key + "\" must be true or false", false;
+    out = f->get<bool>();
+    return true;
+}
+
+bool ReadNetwork(const std::string& name, const json& n, NetworkOverride& o, std::string& err) {
+    if (!n.is_object()) return err = "the entry of network \"" + name + "\" must be an object", false;
+    for (auto& [key, v] : n.items())
+        if (key != "loadDelay" && key != "fill" && key != "failLoads" && key != "failCode" && key != "revenue" &&
+            key != "currency" && key != "banners")
+            return err = "unknown key \"" + key + "\" for network \"" + name +
+                         "\" (loadDelay, fill, failLoads, failCode, revenue, currency, banners)",
+                   false;
+    double delay = o.loadDelay.value_or(0), fails = o.failLoads.value_or(0), code = o.failCode.value_or(0);
+    if (n.contains("loadDelay")) {
+        if (!Number(n, "loadDelay", delay, 0, err)) return false;
+        o.loadDelay = delay;
+    }
+    if (n.contains("failLoads")) {
+        if (!Number(n, "failLoads", fails, 0, err, 1e6)) return false;
+        o.failLoads = static_cast<int>(fails);
+    }
+    if (n.contains("failCode")) {
+        if (!Number(n, "failCode", code, 0, err) || code > 3 || code != std::floor(code))
+            return err = "\"failCode\" must be 0, 1, 2 or 3", false;
+        o.failCode = static_cast<int>(code);
+    }
+    if (auto c = n.find("currency"); c != n.end()) {
+        if (!c->is_string() || c->get<std::string>().size() != 3)
+            return err = "\"currency\" must be a three-letter code such as \"USD\"", false;
+        o.currency = c->get<std::string>();
+    }
+    return Revenue(n, o.revenueMicros, err) && Flag(n, "fill", o.fill, err) && Flag(n, "banners", o.banners, err);
+}
+
 }  // namespace
+
+const std::vector<std::string>& SdkConfig::NetworkKeys() {
+    static const std::vector<std::string> keys{"max", "ironSource", "admob", "vendor"};
+    return keys;
+}
+
+NetworkConfig SdkConfig::Network(const std::string& key) const {
+    NetworkConfig n;
+    n.loadDelay = loadDelay;
+    n.fill = fill;
+    n.failLoads = failLoads;
+    n.revenueMicros = revenueMicros;
+    n.banners = banners;
+    auto it = networks.find(key);
+    if (it == networks.end()) return n;
+    const NetworkOverride& o = it->second;
+    n.loadDelay = o.loadDelay.value_or(n.loadDelay);
+    n.fill = o.fill.value_or(n.fill);
+    n.failLoads = o.failLoads.value_or(n.failLoads);
+    n.failCode = o.failCode.value_or(n.failCode);
+    n.revenueMicros = o.revenueMicros.value_or(n.revenueMicros);
+    n.currency = o.currency.value_or(n.currency);
+    n.banners = o.banners.value_or(n.banners);
+    return n;
+}
 
 const char* ToText(AdOutcome o) {
     switch (o) {
@@ -99,16 +187,20 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
     if (!doc.is_object()) return err = "expected a JSON object", false;
     SdkConfig next = *this;
     for (const auto& [key, v] : doc.items())
-        if (key != "adverts" && key != "store" && key != "analytics" && key != "comment")
+        if (key != "adverts" && key != "networks" && key != "store" && key != "analytics" && key != "remoteConfig" &&
+            key != "comment")
             return err = "unknown key \"" + key + "\"", false;
     if (auto a = doc.find("adverts"); a != doc.end()) {
         if (!a->is_object()) return err = "\"adverts\" must be an object", false;
         double failLoads = next.failLoads;
+        std::optional<std::vector<long long>> revenue;
         if (!Number(*a, "loadDelay", next.loadDelay, 0, err) || !Number(*a, "watchSeconds", next.watchSeconds, 0, err) ||
-            !Number(*a, "revenue", next.revenue, 0, err) || !Number(*a, "failLoads", failLoads, 0, err, 1e6))
+            !Revenue(*a, revenue, err) || !Number(*a, "failLoads", failLoads, 0, err, 1e6))
             return false;
+        if (revenue) next.revenueMicros = *revenue;
         next.failLoads = static_cast<int>(failLoads);
-        for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners}}) {
+        for (auto [name, flag] : {std::pair<const char*, bool*>{"fill", &next.fill}, {"banners", &next.banners},
+                                  {"testMode", &next.testMode}}) {
             auto f = a->find(name);
             if (f == a->end()) continue;
             if (!f->is_boolean()) return err = std::string("\"") + name + "\" must be true or false", false;
@@ -116,8 +208,18 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
         }
         const char* ads = "\"completed\", \"closed\", \"no-fill\"";
         if (!Outcome(*a, "rewarded", next.rewarded, AdOutcomeFrom, ads, err) ||
-            !Outcome(*a, "interstitial", next.interstitial, AdOutcomeFrom, ads, err))
+            !Outcome(*a, "interstitial", next.interstitial, AdOutcomeFrom, ads, err) ||
+            !Outcome(*a, "appOpen", next.appOpen, AdOutcomeFrom, ads, err))
             return false;
+    }
+    if (auto ns = doc.find("networks"); ns != doc.end()) {
+        if (!ns->is_object()) return err = "\"networks\" must map network names to their behaviour", false;
+        const auto& keys = NetworkKeys();
+        for (auto& [name, n] : ns->items()) {
+            if (std::find(keys.begin(), keys.end(), name) == keys.end())
+                return err = "unknown network \"" + name + "\" (max, ironSource, admob, vendor)", false;
+            if (!ReadNetwork(name, n, next.networks[name], err)) return false;
+        }
     }
     if (auto s = doc.find("store"); s != doc.end()) {
         if (!s->is_object()) return err = "\"store\" must be an object", false;
@@ -142,7 +244,22 @@ bool SdkConfig::Apply(const json& doc, std::string& err) {
     }
     if (auto an = doc.find("analytics"); an != doc.end()) {
         if (!an->is_object()) return err = "\"analytics\" must be an object", false;
-        if (!Number(*an, "readyDelay", next.analyticsReadyDelay, 0, err)) return false;
+        double limit = next.analyticsQueueLimit;
+        if (!Number(*an, "readyDelay", next.analyticsReadyDelay, 0, err) || !Number(*an, "queueLimit", limit, 1, err))
+            return false;
+        next.analyticsQueueLimit = static_cast<int>(std::min(limit, 100000.0));
+    }
+    if (auto rc = doc.find("remoteConfig"); rc != doc.end()) {
+        if (!rc->is_object()) return err = "\"remoteConfig\" must be an object", false;
+        if (auto u = rc->find("url"); u != rc->end()) {
+            if (!u->is_string()) return err = "\"remoteConfig.url\" must be text", false;
+            next.remoteConfigUrl = u->get<std::string>();
+        }
+        double maxBytes = static_cast<double>(next.remoteConfigMaxBytes);
+        if (!Number(*rc, "timeout", next.remoteConfigTimeout, 0, err) || !Number(*rc, "maxBytes", maxBytes, 1, err))
+            return false;
+        next.remoteConfigTimeout = std::clamp(next.remoteConfigTimeout, 0.1, 60.0);
+        next.remoteConfigMaxBytes = static_cast<long long>(std::min(maxBytes, 4.0 * 1024 * 1024));
     }
     *this = next;
     return true;
@@ -152,7 +269,7 @@ void SdkConfig::Load(const std::filesystem::path& dataDir, bool headless) {
     SdkConfig& c = Current();
     c = SdkConfig{};
     if (headless) {
-        c.rewarded = c.interstitial = AdOutcome::NoFill;
+        c.rewarded = c.interstitial = c.appOpen = AdOutcome::NoFill;
         c.banners = false;
     }
     std::filesystem::path file = dataDir / "sdk.json";

@@ -8,6 +8,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "sdk/AnalyticsSink.h"
+#include "sdk/AppStateNotifier.h"
+#include "sdk/DeviceClock.h"
+#include "sdk/NativeAdView.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/SdkThread.h"
@@ -21,7 +24,12 @@ namespace {
 class SdkPump : public eng::AppService {
 public:
     const char* Name() const override { return "sdk"; }
-    void BeginFrame(eng::Application&) override { SdkThread::Get().Pump(eng::Time::unscaledTime()); }
+    void BeginFrame(eng::Application&) override {
+        SdkThread::Get().Pump(eng::Time::unscaledTime());
+        // The application-state notifier tells the advert SDK when the game went to
+        // the background or came back, before the scene's frame.
+        AppStateNotifier::Poll();
+    }
 };
 
 }  // namespace
@@ -39,6 +47,9 @@ void SdkRun::Begin(const std::filesystem::path& dataDir) {
     SdkThread::Get().Reset();
     SdkThread::Get().Pump(eng::Time::unscaledTime());
     TestAdNetwork::ResetRun();
+    NativeAdView::ResetRun();
+    AppStateNotifier::Reset();
+    DeviceClock::Reset();
     SdkConfig::Load(dataDir, SdkOverlay::Scripted());
     AnalyticsSink::Get().Open(dataDir);
 }

@@ -65,3 +65,14 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # are not yet made again to pass it are listed in tests/solver_gate.cmake's pending set.
   include(${CMAKE_SOURCE_DIR}/tests/solver_gate.cmake)
 endif()
+
+# Remote configuration and cross-promotion against a real server on loopback (started
+# and stopped by the test): values, a bad value alone, the kept copy, downloads once,
+# cut, damaged and oversize downloads, refused addresses, a hidden frame.
+find_program(PYTHON3 python3)
+find_program(FFMPEG_CLI ffmpeg)
+if(PYTHON3 AND FFMPEG_CLI)
+  add_test(NAME remote_loopback
+    COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tests/net/remote_loopback.py $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+  set_tests_properties(remote_loopback PROPERTIES LABELS check TIMEOUT 600)
+endif()

@@ -5,7 +5,8 @@ gloam_install_deps() {
   local pkgs=(cmake g++ ninja-build pkg-config ccache
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev libbox2d-dev
     nlohmann-json3-dev libsqlite3-dev sqlite3 libfluidsynth-dev timgm6mb-soundfont
-    libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    ffmpeg python3 libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa fonts-quicksand fonts-wqy-microhei fonts-dejavu-core
     desktop-file-utils appstream librsvg2-bin dpkg-dev)
   local missing=()

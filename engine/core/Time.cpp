@@ -8,7 +8,7 @@ namespace eng {
 void Time::BeginFrame(double rawSeconds, double realtimeNow) {
     double dt = std::clamp(rawSeconds, 0.0, kMaximumDeltaTime);
     unscaledDeltaTime_ = dt;
-    deltaTime_ = dt * timeScale_;
+    deltaTime_ = held_ ? 0.0 : dt * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += dt;
     realtime_ = realtimeNow;
@@ -25,6 +25,7 @@ void Time::EndFixedStep() { inFixed_ = false; }
 void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0;
     timeScale_ = 1;
+    held_ = false;
     time_ = fixedTime_ = unscaledTime_ = realtime_ = 0;
     frameCount_ = 0;
     inFixed_ = false;

@@ -12,6 +12,11 @@ public:
     static float unscaledDeltaTime() { return static_cast<float>(unscaledDeltaTime_); }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Holds game time still whatever the time scale says (a full-screen advert is up):
+    // deltaTime is 0 while held, and the time scale the game set is kept as it is, so
+    // a popup that set it under the hold finds its own value when the hold ends.
+    static void SetHeld(bool held) { held_ = held; }
+    static bool held() { return held_; }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static float time() { return static_cast<float>(inFixed_ ? fixedTime_ : time_); }
     static double timeAsDouble() { return inFixed_ ? fixedTime_ : time_; }
@@ -34,6 +39,7 @@ private:
     static inline double deltaTime_ = 0;
     static inline double unscaledDeltaTime_ = 0;
     static inline float timeScale_ = 1;
+    static inline bool held_ = false;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0;
     static inline double fixedTime_ = 0;

@@ -99,6 +99,14 @@ void Application::PumpEvents() {
                     int winW = 1, winH = 1;
                     SDL_GetWindowSize(window_, &winW, &winH);
                     Screen::Set(winW, winH);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    Platform::SetFocus(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    Platform::SetFocus(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    // Back from the task bar; the focus usually follows, but a window
+                    // manager may leave it elsewhere, and the game is in view either way.
+                    Platform::SetFocus(true);
                 }
                 break;
             case SDL_KEYDOWN:

@@ -41,6 +41,12 @@ public:
     static void SetVibrationHook(std::function<void(int milliseconds)> hook);
     static int VibrationCount() { return vibrations_; }
 
+    // Whether the game is in the foreground: the window has the keyboard focus and is
+    // not minimised (headless runs: as a scenario sets it). A return to the
+    // foreground is what a phone reports when the app comes back from the background.
+    static bool hasFocus() { return hasFocus_; }
+    static void SetFocus(bool focused) { hasFocus_ = focused; }
+
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -53,6 +59,7 @@ private:
     static inline bool headless_ = false;
     static inline int reachabilityOverride_ = -1;
     static inline int targetFrameRate_ = 60;
+    static inline bool hasFocus_ = true;
     static inline int vibrations_ = 0;
 };
 

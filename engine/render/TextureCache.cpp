@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -160,8 +161,53 @@ SDL_Texture* TextureCache::White() {
     return white_;
 }
 
+SDL_Texture* TextureCache::Stream(uint64_t owner, int w, int h, const uint8_t* argb, bool changed) {
+    if (!renderer_ || !argb || w <= 0 || h <= 0) return nullptr;
+    SpriteTexture& e = streams_[owner];
+    if (e.texture && (e.width != w || e.height != h)) {
+        Destroy(e.texture);
+        e.texture = nullptr;
+    }
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!e.texture) {
+            streams_.erase(owner);
+            Log::Once(LogLevel::Warn, "render", std::string("cannot create a video texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        opaque_.insert(e.texture);
+        e.width = w;
+        e.height = h;
+        changed = true;
+    }
+    e.lastUsed = frame_;
+    if (changed) {
+        SDL_UpdateTexture(e.texture, nullptr, argb, w * 4);
+        if (soft_) {
+            // Opaque pixels are their own premultiplied form.
+            SoftTexture& st = softPixels_[e.texture];
+            st.width = w;
+            st.height = h;
+            st.argb.resize(static_cast<size_t>(w) * h);
+            std::memcpy(st.argb.data(), argb, st.argb.size() * 4);
+            st.opaqueRows.assign(static_cast<size_t>(h), 1);
+        }
+    }
+    return e.texture;
+}
+
 void TextureCache::EndFrame() {
     ++frame_;
+    for (auto it = streams_.begin(); it != streams_.end();) {
+        if (frame_ - it->second.lastUsed > kStreamEvictAfterFrames) {
+            Destroy(it->second.texture);
+            it = streams_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (Count() <= kEvictAbove) return;
     auto sweep = [this](auto& map) {
         for (auto it = map.begin(); it != map.end();) {
@@ -182,6 +228,8 @@ void TextureCache::Clear() {
     for (auto& [k, e] : sprites_) Destroy(e.texture);
     for (auto& [k, e] : texts_) Destroy(e.texture);
     for (auto& [k, e] : sized_) Destroy(e.texture);
+    for (auto& [k, e] : streams_) Destroy(e.texture);
+    streams_.clear();
     sized_.clear();
     sprites_.clear();
     texts_.clear();

@@ -48,6 +48,11 @@ public:
     SDL_Texture* White();
     // A new texture from a picture; the caller owns it (and it has no software copy).
     SDL_Texture* Upload(const RgbaImage& img);
+    // A picture that changes while it shows (a video): kept here for `owner` (a number
+    // the caller picked, never reused) at w x h, its pixels refreshed from `argb` (rows
+    // of 32-bit ARGB, opaque) when `changed` or when the texture is new. Released once
+    // its owner stops drawing it for a while.
+    SDL_Texture* Stream(uint64_t owner, int w, int h, const uint8_t* argb, bool changed);
 
     // Draw into `surface` with our own rasteriser from now on (nullptr: through SDL).
     void SetSoftwareTarget(SDL_Surface* surface);
@@ -71,6 +76,8 @@ public:
     void EndFrame();
     void Clear();
     size_t Count() const { return sprites_.size() + sized_.size() + texts_.size(); }
+    size_t StreamCount() const { return streams_.size(); }
+    static constexpr uint64_t kStreamEvictAfterFrames = 120;
 
     static constexpr uint64_t kEvictAfterFrames = 600;
     static constexpr size_t kEvictAbove = 256;
@@ -86,6 +93,7 @@ private:
     std::map<std::pair<std::string, float>, SpriteTexture> sprites_;
     std::map<std::tuple<std::string, int, int>, SpriteTexture> sized_;
     std::map<std::tuple<std::string, int, std::string>, SpriteTexture> texts_;
+    std::map<uint64_t, SpriteTexture> streams_;
     SDL_Texture* white_ = nullptr;
     uint64_t frame_ = 0;
     DrawList* recording_ = nullptr;

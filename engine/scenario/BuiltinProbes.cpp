@@ -65,6 +65,7 @@ void RegisterBuiltinProbes() {
     Probes::Register("Time.unscaledTime", [] { return ProbeValue(double(Time::unscaledTime())); });
     Probes::Register("Time.frameCount", [] { return ProbeValue(double(Time::frameCount())); });
     Probes::Register("Time.timeScale", [] { return ProbeValue(double(Time::timeScale())); });
+    Probes::Register("Time.held", [] { return ProbeValue(Time::held()); });
     Probes::Register("Input.mouseHeld", [] { return ProbeValue(Input::GetMouseButton(0)); });
     Probes::Register("Input.mouseX", [] { return ProbeValue(double(Input::mousePosition().x)); });
     Probes::Register("Input.mouseY", [] { return ProbeValue(double(Input::mousePosition().y)); });

@@ -9,8 +9,11 @@
 //
 // Every case starts the random source afresh from the scenario's seed, so a case
 // draws the same whether it runs alone, first or after others in its table.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,11 +33,14 @@ json Substitute(const json& in, const json& values) {
         std::string s = in.get<std::string>();
         for (auto it = values.begin(); it != values.end(); ++it)
             if (s == "$" + it.key()) return it.value();
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            std::string key = "$" + it.key(), value = Text(it.value());
+        // Longer keys first, so "$net" is not taken for "$n" followed by "et".
+        std::vector<std::pair<std::string, std::string>> keys;
+        for (auto it = values.begin(); it != values.end(); ++it) keys.emplace_back("$" + it.key(), Text(it.value()));
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [key, value] : keys)
             for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
                 s.replace(at, key.size(), value);
-        }
         return s;
     }
     if (in.is_array()) {

@@ -22,7 +22,8 @@ bool StepContext::WaitSeconds(double seconds) {
     while (Time::timeAsDouble() + 1e-9 < target) {
         Frame();
         if (Time::unscaledTime() - startReal > realLimit)
-            return Fail("game time stopped moving (time scale " + std::to_string(Time::timeScale()) + ")");
+            return Fail("game time stopped moving (time scale " + std::to_string(Time::timeScale()) +
+                        (Time::held() ? ", held under a full-screen advert" : "") + ")");
     }
     return true;
 }

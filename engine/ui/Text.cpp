@@ -97,7 +97,8 @@ int Text::FittedSize(float ppu) const {
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
         TextLayout l = LayoutAt(mid, ppu, style);
-        bool fits = l.height <= r.height * ppu + 0.5f && (wrap || l.width <= r.width * ppu + 0.5f);
+        // A size that cuts a word in two does not fit: a smaller one keeps it whole.
+        bool fits = l.height <= r.height * ppu + 0.5f && (wrap ? !l.brokeWord : l.width <= r.width * ppu + 0.5f);
         if (fits) {
             best = mid;
             lo = mid + 1;

@@ -26,6 +26,9 @@ public:
     // current language with `keyArgs` filled in, and follows a change of language.
     std::string key;
     std::vector<std::string> keyArgs;
+    // Keys the game may put on this label later (a toast's messages, the level titles):
+    // the asset lint lays each out in this box too, in every language.
+    std::vector<std::string> mayShow;
     FontPath font;  // empty: the display font
     int fontSize = 40;
     bool bold = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/TextFitLint.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -26,31 +27,57 @@ std::string Size(float w, float h) {
     return buf;
 }
 
+// Two letters in a row: a word a player reads, where numbers, prices and counts
+// ("12", "x3", "$1.99") are shown as they are.
+bool ReadsAsWords(const std::string& text) {
+    int run = 0;
+    for (unsigned char c : text) {
+        run = std::isalpha(c) || c >= 0x80 ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
     std::vector<ResourceError> problems;
     Canvas::UpdateAllLayouts(scene);
     for (const Text* label : scene.FindObjectsOfType<Text>(true)) {
-        if (label->key.empty()) continue;
+        if (label->key.empty() && label->mayShow.empty()) {
+            if (ReadsAsWords(label->text))
+                problems.push_back({"Strings/" + std::string(StringTable::kReference) + ".json", label->node()->Path(),
+                                    "", "\"" + label->text + "\" is shown as it is, not from the string tables"});
+            continue;
+        }
         const RectTransform* rt = label->rectTransform();
         if (!rt) continue;
         const Rect box = rt->rect();
-        for (const StringTable::Language& lang : StringTable::Languages()) {
-            bool found = false;
-            std::string text = StringTable::TextIn(lang.code, label->key, &found);
-            if (!found) continue;  // a missing key is the table check's to report
-            text = StringTable::Fill(text, label->keyArgs);
-            // Canvas units at one pixel each: the box and the font size are in them.
-            TextLayout l = label->LayoutFor(text, 1.0f);
-            const bool tooWide = !label->wrap && l.width > box.width + kSlack;
-            const bool tooTall = l.height > box.height + kSlack;
-            if (!tooWide && !tooTall)
+        std::vector<std::string> keys = label->mayShow;
+        if (!label->key.empty()) keys.insert(keys.begin(), label->key);
+        for (const std::string& key : keys) {
+            bool inReference = false;
+            StringTable::TextIn(StringTable::kReference, key, &inReference);
+            if (!inReference) {
+                problems.push_back({"Strings/" + std::string(StringTable::kReference) + ".json", label->node()->Path(),
+                                    key, "the label shows a key no table has"});
                 continue;
-            problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), label->key,
-                                "\"" + text + "\" is too long for its box: it needs " + Size(l.width, l.height) +
-                                    " in " + Size(box.width, box.height) + " at size " +
-                                    std::to_string(label->bestFit ? label->minSize : label->fontSize)});
+            }
+            for (const StringTable::Language& lang : StringTable::Languages()) {
+                bool found = false;
+                std::string text = StringTable::TextIn(lang.code, key, &found);
+                if (!found) continue;  // a key missing from one table is the table check's to report
+                text = StringTable::Fill(text, label->keyArgs);
+                // Canvas units at one pixel each: the box and the font size are in them.
+                TextLayout l = label->LayoutFor(text, 1.0f);
+                const bool tooWide = !label->wrap && l.width > box.width + kSlack;
+                const bool tooTall = l.height > box.height + kSlack || l.brokeWord;
+                if (!tooWide && !tooTall) continue;
+                problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), key,
+                                    "\"" + text + "\" is too long for its box: it needs " + Size(l.width, l.height) +
+                                        " in " + Size(box.width, box.height) + " at size " +
+                                        std::to_string(label->bestFit ? label->minSize : label->fontSize)});
+            }
         }
     }
     return problems;

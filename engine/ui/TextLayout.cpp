@@ -200,6 +200,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
             std::vector<size_t> carry;
             if (BreaksAnywhere(g.cp) || lastBreak == SIZE_MAX) {
                 // Break right here (also a single word wider than the line).
+                if (!BreaksAnywhere(g.cp) && !BreaksAnywhere(glyphs[line.back()].cp)) out.brokeWord = true;
             } else {
                 carry.assign(line.begin() + static_cast<long>(lastBreak) + 1, line.end());
                 line.resize(lastBreak + 1);

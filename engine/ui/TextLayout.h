@@ -39,6 +39,8 @@ public:
     // Of the block, pixels (outline not included): the widest line as drawn, and the
     // line skips or the lowest ink, whichever reaches further down.
     float width = 0, height = 0;
+    // A word wider than the wrap width was cut between two of its letters.
+    bool brokeWord = false;
 
     static TextLayout Build(const std::vector<TextRun>& runs, const TextStyle& style);
     // The block drawn on transparent, padded by the outline on every side.

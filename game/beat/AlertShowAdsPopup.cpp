@@ -52,7 +52,7 @@ eng::Routine AlertShowAdsPopup::CountDown() {
     // The alert fades in over half a second while the numbers start counting.
     double shown = 0;
     for (int n = kCountFrom; n >= 0; --n) {
-        if (eng::Text* t = _showAdsText.Get()) t->text = "Show ADS after " + std::to_string(n) + "s";
+        if (eng::Text* t = _showAdsText.Get()) t->SetKey("show_ads_after_n", {std::to_string(n)});
         const double until = shown + 1.0;
         while (shown < until - 1e-9) {
             co_await eng::NextFrame();

@@ -17,6 +17,8 @@
 #include "game/beat/ListLevel.h"
 #include "game/beat/ObjectPoolManager.h"
 #include "game/widgets/OnClick.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::UiBuilder;
@@ -39,9 +41,9 @@ void BuildList(eng::Node* canvas, ListLevel* list) {
     eng::Node* box = UiBuilder::Fill(canvas, "BeatListContainer");
     UiBuilder::AddImage(box, "", kNight);
     eng::Node* title = UiBuilder::Create(box, "BeatListTitle", {0.5f, 1}, {0.5f, 1}, {0, -230}, {1000, 140});
-    UiBuilder::AddText(title, "BEAT PARTY", 96, Color::White(), 6, kInk);
+    UiBuilder::AddText(title, "", 96, Color::White(), 6, kInk)->SetKey("beat_party");
     eng::Node* hint = UiBuilder::Create(box, "BeatListHint", {0.5f, 1}, {0.5f, 1}, {0, -340}, {1000, 80});
-    UiBuilder::AddText(hint, "Drop the sounds on the singers!", 48, kCream);
+    UiBuilder::AddText(hint, "", 48, kCream)->SetKey("drop_the_sounds");
     // The medium-rectangle advert takes the middle of this screen: the stages sit below
     // it, four to a row, above the banner.
     const int total = GameController::TotalLevel();
@@ -56,8 +58,9 @@ void BuildList(eng::Node* canvas, ListLevel* list) {
     }
     OnClick(RoundButton(box, "BeatListBackButton", "UI/button_orange", "UI/icon_back", {0, 1}, {110, -110}), list,
             &ListLevel::OnClickBackToMainMenu);
-    OnClick(RoundButton(box, "BeatListRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-110, -110}),
-            list, &ListLevel::OnClickRemoveAds);
+    eng::Button* listNoAds = RoundButton(box, "BeatListRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-110, -110});
+    OnClick(listNoAds, list, &ListLevel::OnClickRemoveAds);
+    PriceTag::Attach(listNoAds->node(), Product_ID::NO_ADS);
     list->_container = box;
     box->SetActive(false);
 }
@@ -72,8 +75,9 @@ void BuildPlay(eng::Node* canvas, GamePlay* play, GameController* gc) {
             &GamePlay::OnClickBack);
     OnClick(RoundButton(top, "BeatDisableAllButton", "UI/button_red", "UI/icon_replay", {1, 1}, {-110, -110}), play,
             &GamePlay::OnDisableAllButtonClick);
-    OnClick(RoundButton(top, "BeatRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-280, -110}), play,
-            &GamePlay::OnClickRemoveAds);
+    eng::Button* playNoAds = RoundButton(top, "BeatRemoveAdsButton", "UI/button_grey", "UI/icon_noads", {1, 1}, {-280, -110});
+    OnClick(playNoAds, play, &GamePlay::OnClickRemoveAds);
+    PriceTag::Attach(playNoAds->node(), Product_ID::NO_ADS);
     eng::Node* title = UiBuilder::Create(top, "BeatTitle", {0.5f, 1}, {0.5f, 1}, {-40, -95}, {560, 90});
     play->titleText = UiBuilder::AddText(title, "", 40, Color::White(), 4, kInk);
     // The loop ring: a full turn per 4-second cycle, over the tray's top edge.
@@ -95,7 +99,8 @@ void BuildAlert(eng::Scene& scene, AlertShowAdsPopup* alert) {
     eng::Node* panel = UiBuilder::At(box, "BeatAlertPanel", {0, 0}, {760, 300});
     UiBuilder::AddImage(panel, "UI/panel", Color::White(), eng::ImageType::Sliced);
     eng::Node* label = UiBuilder::At(panel, "BeatAlertText", {0, 0}, {700, 200});
-    alert->_showAdsText = UiBuilder::AddText(label, "Show ADS after 3s", 60, kInk);
+    alert->_showAdsText = UiBuilder::AddText(label, "", 60, kInk);
+    alert->_showAdsText->SetKey("show_ads_after_n", {"3"});
     alert->_container = box->AddComponent<eng::CanvasGroup>();
     box->SetActive(false);
     (void)scene;

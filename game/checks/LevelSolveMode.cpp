@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,57 @@ bool ReadAll(int fd, std::string& out) {
     }
 }
 
+// --try-moves "L2 R3v0 L4 R5" with one level: plays those moves (hand, peg id, and after
+// a 'v' the index of a spot swept on the way; 'L-'/'R-' a let-go straight down) and
+// prints what the player saw after each and how the level ended.
+int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
+    SolverRun::Options run;
+    run.level = level;
+    if (auto d = cmd.Value("--levels")) run.levelsDir = std::filesystem::absolute(*d);
+    std::vector<std::string> tokens;
+    for (size_t i = 0; i < text.size();) {
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos) j = text.size();
+        if (j > i) tokens.push_back(text.substr(i, j - i));
+        i = j + 1;
+    }
+    auto policy = [&tokens](const SolverWorld& w, int i) -> std::optional<SolverMove> {
+        if (i >= static_cast<int>(tokens.size())) return std::nullopt;
+        const std::string& t = tokens[static_cast<size_t>(i)];
+        SolverMove m;
+        m.hand = t[0] == 'R' ? 1 : 0;
+        if (t.size() > 1 && t[1] == '-') {
+            m.kind = SolverMove::Kind::Drop;
+            m.dropAt = w.hand[m.hand] + eng::Vec2{0, -2};
+            return m;
+        }
+        m.node = std::atoi(t.c_str() + 1);
+        if (size_t v = t.find('v'); v != std::string::npos) {
+            m.via = std::atoi(t.c_str() + v + 1);
+            for (const SolverWorld::Spot& s : w.spots)
+                if (s.index == m.via) {
+                    m.viaAt = s.position;
+                    m.viaWhat = s.what;
+                }
+        }
+        return m;
+    };
+    auto show = [](const SolverRun::Result& r) {
+        for (size_t i = 0; i < r.worlds.size(); ++i)
+            std::printf("  before move %zu: %s\n", i + 1, r.worlds[i].key.c_str());
+        std::printf("  %s\n", r.ended ? ("ended: " + r.outcome + (r.trapKind.empty() ? "" : " " + r.trapKind)).c_str()
+                                      : r.stuck ? ("stuck: " + r.stuckWhy).c_str() : "not ended");
+    };
+    std::printf("level %d, one game a play:\n", level);
+    SolverRun::Session(run, [&] {
+        show(SolverRun::Play(run, policy));
+        show(SolverRun::Play(run, policy));
+    });
+    std::printf("level %d, a new game:\n", level);
+    show(SolverRun::Play(run, policy));
+    return 0;
+}
+
 int SolveLevels(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--solve-levels");
     std::vector<int> levels;
@@ -86,6 +138,13 @@ int SolveLevels(const eng::CommandLine& cmd) {
             return 2;
         }
         for (int n = first; n <= last; ++n) levels.push_back(n);
+    }
+    if (auto t = cmd.Value("--try-moves")) {
+        if (levels.size() != 1) {
+            std::fprintf(stderr, "gloamreach: --try-moves plays one level\n");
+            return 2;
+        }
+        return TryMoves(levels[0], cmd, *t);
     }
     Knobs k;
     int budget = 30, jobs = 1;
@@ -177,4 +236,6 @@ void RegisterLevelSolveMode() {
     eng::RunModeRegistry::AddOption("--depth", "N", "with --solve-levels: search at most N moves deep (default 9)");
     eng::RunModeRegistry::AddOption("--random", "N", "with --solve-levels: the random player's tries (default 200)");
     eng::RunModeRegistry::AddOption("--fresh", "", "with --solve-levels: a new game for every play (slower)");
+    eng::RunModeRegistry::AddOption("--try-moves", "MOVES",
+                                    "with --solve-levels N: play moves like \"L2 R3v0 R-\" in one game and in a new one");
 }

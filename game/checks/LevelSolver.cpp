@@ -167,9 +167,12 @@ LevelSolver::Report LevelSolver::SolveHere(const Options& o) {
         return rep;
     }
     rep.loaded = true;
-    rep.moving = motion.moving;
+    // A balloon rises once it is ridden: waiting then is a move of its own.
+    rep.moving = motion.moving || std::find(opening.mechanisms.begin(), opening.mechanisms.end(), "balloon") !=
+                                      opening.mechanisms.end();
     rep.designed = opening.designed;
     rep.traps = opening.traps;
+    rep.trapShown = opening.trapShown;
     rep.trapLosses.assign(rep.traps.size(), 0);
     rep.mechanisms = opening.mechanisms;
     rep.mechanismRole.assign(rep.mechanisms.size(), "");
@@ -224,7 +227,12 @@ LevelSolver::Report LevelSolver::SolveHere(const Options& o) {
                         }
                     } else {
                         if (r.trapIndex >= 0) ++rep.trapLosses[static_cast<size_t>(r.trapIndex)];
-                        else if (r.outcome == "trap") ++rep.spawnedTrapLosses;
+                        else if (r.outcome == "trap") {
+                            ++rep.spawnedTrapLosses;
+                            if (std::find(rep.spawnedKinds.begin(), rep.spawnedKinds.end(), r.trapKind) ==
+                                rep.spawnedKinds.end())
+                                rep.spawnedKinds.push_back(r.trapKind);
+                        }
                         if (std::find(r.mechanismUsed.begin(), r.mechanismUsed.end(), true) != r.mechanismUsed.end() &&
                             lossesWithMechanism.size() < 64)
                             lossesWithMechanism.push_back({r.played, r.mechanismUsed});
@@ -387,9 +395,13 @@ std::vector<std::string> LevelSolver::Gate(int level, const Report& r) {
     if (level >= 4 && r.greedy.won) out.push_back("the greedy player wins");
     if (level <= kTutorialEnd) return out;
     if (r.direct.won) out.push_back("the straight move at the goal wins");
-    for (size_t i = 0; i < r.traps.size(); ++i)
-        if (r.trapLosses[i] == 0)
-            out.push_back("trap " + std::to_string(i) + " (" + r.traps[i] + ") ends no losing sequence");
+    for (size_t i = 0; i < r.traps.size(); ++i) {
+        if (r.trapLosses[i] > 0) continue;
+        // A spawner's hidden template catches through the copies it makes.
+        const bool template_ = i < r.trapShown.size() && !r.trapShown[i] &&
+                               std::find(r.spawnedKinds.begin(), r.spawnedKinds.end(), r.traps[i]) != r.spawnedKinds.end();
+        if (!template_) out.push_back("trap " + std::to_string(i) + " (" + r.traps[i] + ") ends no losing sequence");
+    }
     for (size_t i = 0; i < r.mechanisms.size(); ++i)
         if (r.mechanismRole[i].empty())
             out.push_back(r.mechanisms[i] + " " + std::to_string(i) + " is neither on every win nor blocks one");

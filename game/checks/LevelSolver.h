@@ -50,6 +50,8 @@ public:
         std::vector<std::string> traps;        // kind of each trap
         std::vector<int> trapLosses;           // losing sequences each trap ended
         int spawnedTrapLosses = 0;             // ... ended by traps made during play
+        std::vector<std::string> spawnedKinds; // the kinds of those
+        std::vector<bool> trapShown;           // each trap was in play at the start
         std::vector<std::string> mechanisms;   // kind of each switch, ray, lever, balloon
         std::vector<std::string> mechanismRole;  // "on every win", "blocks a win", "" (neither)
         long states = 0, replays = 0, frames = 0;

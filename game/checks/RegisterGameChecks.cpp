@@ -37,6 +37,7 @@ void RegisterGameChecks() {
     RegisterObjectProbes();
     RegisterUiChecks();
     RegisterServicesScenario();
+    RegisterRemoteScenario();
     RegisterRewardChecks();
     RegisterCoinChecks();
     RegisterScreenFitProbes();

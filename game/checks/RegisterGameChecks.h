@@ -21,6 +21,7 @@ void RegisterTrapScenarioSteps();      // TrapScenarioSteps.cpp
 void RegisterObjectProbes();           // ObjectProbes.cpp
 void RegisterUiChecks();               // UiChecks.cpp
 void RegisterServicesScenario();       // ServicesScenario.cpp
+void RegisterRemoteScenario();         // RemoteScenario.cpp
 void RegisterRewardChecks();           // RewardChecks.cpp
 void RegisterCoinChecks();             // CoinChecks.cpp
 void RegisterScreenFitProbes();        // ScreenFitProbes.cpp

@@ -11,7 +11,16 @@
 //   ShowFirstInterstitialAd, ShowNormalBannerAd, ShowCollabsibleBannerAd, ShowMRecAd,
 //   HideMRecAd, SetNoAds, OpenRate, TermsOfService, PrivacyPolicy
 //
-// Probes: Services.rewardedCompletions, Services.purchaseSuccesses, Services.restoreSuccesses,
+//   {"ads": {"adDuration": 0, "adTimeOut": 30, "backupNetwork": 1, "fullCollapsible": false,
+//            "bannerRefreshTime": 5, "limitUserCloseBanner": 1}}   the values remote configuration sets
+//   {"ads": {"expireNoAds": true}}                       the one-day no-ads runs out
+//   {"ads": {"testMode": true}}                          test mode on: the Ads test button
+//   {"ads": {"openTestTool": "max" | "ironSource" | "admob"}}   a network's test tool, as the game opens it
+//
+// Probes: Ads.collection.interstitial, Ads.collection.rewarded ("max:2000,ironSource:4000",
+// revenues in millionths), Ads.appOpenShown, Ads.appOpenAvailable, Ads.revenueMicros.<source>,
+// Ads.bannerCloses, Ads.pendingRetries, Ads.sinceLastFullScreen, Ads.firstInterstitialReady,
+// Services.rewardedCompletions, Services.purchaseSuccesses, Services.restoreSuccesses,
 // Ads.isNoAds, Ads.interstitialsShown, Ads.rewardedShown, Ads.rewardsPaid, Ads.rewardedReady,
 // Ads.interstitialReady, IAP.initialized, IAP.purchasesGranted, IAP.purchased.<product id>,
 // IAP.price.<product id>, Analytics.queued, Bridge.lastOpenedUrl, Bridge.loadLevelEvents.
@@ -25,7 +34,9 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
+#include "game/services/AdmobMediation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/MAXMediation.h"
 #include "game/services/Bridge.h"
 #include "game/services/IAPManager.h"
 #include "game/services/Product_ID.h"
@@ -126,10 +137,51 @@ bool BridgeStep(eng::StepContext& c, const json& step) {
 
 eng::ProbeValue Num(double v) { return eng::ProbeValue(v); }
 
+// What remote configuration would set, set by hand.
+bool AdsStep(eng::StepContext& c, const json& step) {
+    const json& v = step["ads"];
+    if (!v.is_object()) return c.Fail("\"ads\" must be an object, for example {\"backupNetwork\": 1}");
+    AdsManager* ads = AdsManager::Existing();
+    if (!ads) return c.Fail("there is no AdsManager");
+    TALMIRO::AdmobMediation* admob = ads->admob.Get();
+    for (auto& [key, value] : v.items()) {
+        const bool number = value.is_number();
+        if (key == "adDuration" && number) ads->AdDuration = value.get<float>();
+        else if (key == "adTimeOut" && number) ads->SetAdTimeOut(value.get<float>());
+        else if (key == "backupNetwork" && value.is_number_integer()) ads->SetBackupNetwork(value.get<int>());
+        else if (key == "fullCollapsible" && value.is_boolean()) ads->IsUseFullCollapsibleBanner = value.get<bool>();
+        else if (key == "bannerRefreshTime" && number && admob) admob->SetBannerRefreshTime(value.get<float>());
+        else if (key == "limitUserCloseBanner" && value.is_number_integer() && admob)
+            admob->SetLimitUserCloseBanner(value.get<int>());
+        else if (key == "expireNoAds" && value.is_boolean()) {
+            if (value.get<bool>()) ads->SetExpireNoAds1Day();
+        } else if (key == "testMode" && value == true)
+            ads->EnableTestMode();
+        else if (key == "openTestTool" && value == "max")
+            ads->OnOpenMAXTestMode();
+        else if (key == "openTestTool" && value == "ironSource")
+            ads->OnOpenISTestMode();
+        else if (key == "openTestTool" && value == "admob")
+            ads->OnOpenAdmobTestMode();
+        else
+            return c.Fail("bad \"" + key + "\" in an ads step (adDuration, adTimeOut, backupNetwork, fullCollapsible, "
+                          "bannerRefreshTime, limitUserCloseBanner, expireNoAds, testMode, openTestTool)");
+    }
+    c.Frame();
+    return true;
+}
+
+std::string CollectionText(const std::vector<std::pair<std::string, TALMIRO::LoadedAd>>& c) {
+    std::string s;
+    for (const auto& [key, ad] : c) s += (s.empty() ? "" : ",") + key + ":" + std::to_string(ad.revenueMicros);
+    return s;
+}
+
 }  // namespace
 
 void RegisterServicesScenario() {
     eng::StepRegistry::Add("bridge", BridgeStep, {"product", "ignoreAdDuration", "level", "special"});
+    eng::StepRegistry::Add("ads", AdsStep);
     eng::Probes::Register("Services.rewardedCompletions", [] { Touch(); return Num(rewardedCompletions); });
     eng::Probes::Register("Services.purchaseSuccesses", [] { Touch(); return Num(purchaseSuccesses); });
     eng::Probes::Register("Services.restoreSuccesses", [] { Touch(); return Num(restoreSuccesses); });
@@ -143,6 +195,36 @@ void RegisterServicesScenario() {
     eng::Probes::Register("Ads.interstitialsShown", ads([](AdsManager& a) { return Num(a.interstitialsShown); }));
     eng::Probes::Register("Ads.rewardedShown", ads([](AdsManager& a) { return Num(a.rewardedShown); }));
     eng::Probes::Register("Ads.rewardsPaid", ads([](AdsManager& a) { return Num(a.rewardsPaid); }));
+    eng::Probes::Register("Ads.appOpenShown", ads([](AdsManager& a) { return Num(a.appOpenShown); }));
+    eng::Probes::Register("Ads.appOpenAvailable", ads([](AdsManager& a) {
+        return eng::ProbeValue(a.admob.Get() && a.admob->IsAppOpenAdAvailable());
+    }));
+    eng::Probes::Register("Ads.firstInterstitialReady", ads([](AdsManager& a) {
+        return eng::ProbeValue(a.max.Get() && a.max->IsFirstInterstitialAdReady());
+    }));
+    eng::Probes::Register("Ads.collection.interstitial",
+                          ads([](AdsManager& a) { return eng::ProbeValue(CollectionText(a.InterstitialAdCollection)); }));
+    eng::Probes::Register("Ads.collection.rewarded",
+                          ads([](AdsManager& a) { return eng::ProbeValue(CollectionText(a.RewardedAdCollection)); }));
+    eng::Probes::Register("Ads.bannerCloses", ads([](AdsManager& a) {
+        return a.admob.Get() ? Num(a.admob->countUserCloseBanner) : eng::ProbeValue();
+    }));
+    eng::Probes::Register("Ads.pendingRetries", ads([](AdsManager& a) {
+        size_t n = 0;
+        for (TALMIRO::AdNetworkAdapter* x : a.Adapters()) n += x->PendingRetries();
+        return Num(static_cast<double>(n));
+    }));
+    eng::Probes::Register("Ads.sinceLastFullScreen",
+                          ads([](AdsManager& a) { return Num(AdsManager::Now() - a.LastTimeShowFullScreenAd); }));
+    eng::Probes::RegisterPrefix(
+        "Ads.revenueMicros.",
+        [](const std::string& source) -> std::optional<eng::ProbeValue> {
+            AdsManager* a = AdsManager::Existing();
+            if (!a) return eng::ProbeValue();
+            auto it = a->revenueMicros.find(source);
+            return Num(it == a->revenueMicros.end() ? 0.0 : static_cast<double>(it->second));
+        },
+        [] { return std::vector<std::string>{"max", "ironSource", "admob", "immersive"}; });
     eng::Probes::Register("Ads.rewardedReady",
                           ads([](AdsManager& a) { return eng::ProbeValue(a.IsRewardedAdReady()); }));
     eng::Probes::Register("Ads.interstitialReady",

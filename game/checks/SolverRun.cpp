@@ -7,9 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScreenMapping.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +34,7 @@
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleRules.h"
+#include "game/screens/UIController.h"
 
 using eng::Vec2;
 using json = nlohmann::json;
@@ -354,6 +358,7 @@ void RunPlay(eng::StepContext& c, SolverRun::Result& out, const SolverRun::Optio
         Trap* trap = t.Get() ? t.Get()->GetComponent<Trap>() : nullptr;
         const char* n = trap ? eng::EnumNames<TrapType>::ToName(static_cast<int>(trap->trapType)) : nullptr;
         out.traps.push_back(n ? n : "?");
+        out.trapShown.push_back(t.Get() && t.Get()->ActiveInHierarchy());
     }
     for (auto& m : s.mechanisms) out.mechanisms.push_back(m.kind);
     Player play(c, s, out);
@@ -406,6 +411,7 @@ struct PlaySession {
     eng::StepContext* c = nullptr;
     const std::function<void()>* body = nullptr;
     bool renewed = true;  // every play so far began in a fresh physics world
+    eng::Random::State random;  // where a new game's random source stands when its level loads
 };
 PlaySession gSession;
 
@@ -421,7 +427,14 @@ bool Restart(eng::StepContext& c, const SolverRun::Options& options) {
     c.Frame();  // the level's objects go at the end of the frame
     eng::PhysicsWorld* world = c.scene().FindModule<eng::PhysicsWorld>();
     if (world && !world->Renew()) gSession.renewed = false;
-    eng::ScenarioRunner::ResetGlobals(1);
+    // The clocks, the input and the tweens start again as a new game's do; the screen
+    // mapping stays, since the camera that keeps it stays too.
+    eng::Time::Reset();
+    eng::Input::Reset();
+    eng::TweenManager::Clear();
+    eng::Random::Restore(gSession.random);
+    // The tweens went with the globals: a fade the last play began would stay up.
+    if (UIController* ui = UIController::Instance) ui->DropFadeScreen();
     c.scene().ResetFixedClock();
     std::optional<eng::StepKind> start = eng::StepRegistry::Find("start");
     return start && start->run(c, StartStep(options));
@@ -430,6 +443,8 @@ bool Restart(eng::StepContext& c, const SolverRun::Options& options) {
 bool BatchStep(eng::StepContext& c, const json&) {
     gSession.c = &c;
     gSession.renewed = true;
+    // Here the game stands as a new one does before its level loads.
+    gSession.random = eng::Random::Save();
     (*gSession.body)();
     gSession.c = nullptr;
     return true;
@@ -439,9 +454,10 @@ bool BatchStep(eng::StepContext& c, const json&) {
 
 namespace {
 
-json PlayDoc(const SolverRun::Options& options, const char* step) {
-    json steps = json::array({json{{"settings", {{"BiggestPlayLevel", options.level}}}}, StartStep(options),
-                              json{{step, true}}});
+json PlayDoc(const SolverRun::Options& options, const char* step, bool withStart) {
+    json steps = json::array({json{{"settings", {{"BiggestPlayLevel", options.level}}}}});
+    if (withStart) steps.push_back(StartStep(options));
+    steps.push_back(json{{step, true}});
     // Sound changes nothing a move does, and rendering it is most of a short play's cost.
     return {{"name", "solve level " + std::to_string(options.level)},
             {"prefs", {{"SoundKey", 0}, {"MusicKey", 0}}},
@@ -455,7 +471,7 @@ bool SolverRun::SessionStayedFresh() { return gSession.renewed; }
 
 bool SolverRun::Session(const Options& options, const std::function<void()>& body) {
     gSession.body = &body;
-    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_session"), "solve", ".");
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_session", false), "solve", ".");
     gSession = {};
     return r.stepsPassed;
 }
@@ -471,7 +487,7 @@ SolverRun::Result SolverRun::Play(const Options& options, const Policy& policy) 
         return out;
     }
     gLive = {&options, &policy, &out};
-    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_play"), "solve", ".");
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(PlayDoc(options, "solver_play", true), "solve", ".");
     gLive = {};
     if (!r.stepsPassed && out.error.empty()) out.error = r.message;
     return out;

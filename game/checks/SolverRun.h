@@ -42,6 +42,8 @@ public:
         std::string stuckWhy;
         bool moving = false;   // with sampleMotion: something moves by itself
         std::vector<std::string> traps;       // the level's traps at the start: kind
+        std::vector<bool> trapShown;          // ... and whether each was in play then (a
+                                              // spawner's hidden template is not)
         std::vector<std::string> mechanisms;  // its switches, rays, levers, balloons: kind
         std::vector<bool> mechanismUsed;      // changed state during this play
         long frames = 0;

@@ -76,15 +76,15 @@ void GamePlay::KeepBottomAboveBanner() {
     if (rt->anchoredPosition.y != lift) rt->anchoredPosition.y = lift;
 }
 
-void GamePlay::SetLabel(eng::Node* label, const std::string& text) { UILabel::Set(label, text); }
+void GamePlay::SetLabel(eng::Node* label, const eng::Words& text) { UILabel::Set(label, text); }
 
-void GamePlay::SetLevelText(const std::string& text) {
-    levelText_ = text;
+void GamePlay::SetLevelText(const eng::Words& text) {
+    levelText_ = text.Read();
     SetLabel(txtLevel.Get(), text);
 }
 
-void GamePlay::SetTitleText(const std::string& text) {
-    titleText_ = text;
+void GamePlay::SetTitleText(const eng::Words& text) {
+    titleText_ = text.Read();
     SetLabel(txtTitle.Get(), text);
 }
 
@@ -322,12 +322,12 @@ bool GamePlay::ToastShown() const {
     return n && n->ActiveSelf() && !toastText_.empty();
 }
 
-void GamePlay::ShowToast(const std::string& text) {
+void GamePlay::ShowToast(const eng::Words& text) {
     eng::Node* n = toast.Get();
-    toastText_ = text;
-    eng::Log::Info("ui") << "toast: " << text;
+    toastText_ = text.Read();
+    eng::Log::Info("ui") << "toast: " << toastText_;
     if (!n) return;
-    if (auto* label = n->GetComponentInChildren<eng::Text>(true)) label->text = text;
+    if (auto* label = n->GetComponentInChildren<eng::Text>(true)) text.ApplyTo(*label);
     n->SetActive(true);
     auto* group = n->GetComponent<eng::CanvasGroup>();
     if (group) group->alpha = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
+#include "engine/ui/Words.h"
 
 class UnlockRandomItem;
 namespace eng {
@@ -63,20 +64,20 @@ public:
     // the lightning without a level, once used, or on a level with nothing to strike.
     void RefreshButtons();
     // A short message over the bottom bar that fades on its own (real time).
-    void ShowToast(const std::string& text);
+    void ShowToast(const eng::Words& text);
     const std::string& ToastText() const { return toastText_; }
     bool ToastShown() const;
 
-    void SetLevelText(const std::string& text);
-    void SetTitleText(const std::string& text);
+    void SetLevelText(const eng::Words& text);
+    void SetTitleText(const eng::Words& text);
     const std::string& LevelText() const { return levelText_; }
     const std::string& TitleText() const { return titleText_; }
     const std::string& HintCounterText() const { return hintCounter_; }
 
 private:
     void StartHint();
-    static void SetLabel(eng::Node* label, const std::string& text);
-    void NoVideo() { ShowToast(kNoVideoText); }
+    static void SetLabel(eng::Node* label, const eng::Words& text);
+    void NoVideo() { ShowToast(eng::Tr("no_video_available")); }
     // Pays for `reward` with a rewarded advert. The purchase latches at the tap (a
     // second tap while its advert is out buys nothing more) and the reward is paid
     // only to the attempt that asked for it.

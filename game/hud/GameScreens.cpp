@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StringTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +24,8 @@
 #include "game/results/WinPopup.h"
 #include "game/rooms/RoomPopup.h"
 #include "game/rooms/RoomScreens.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -57,11 +60,16 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Image* plate = GameScreens::ImageAt(scene, top->node(), "Plate", "UI/panel_header", kTop, {0, -100}, {620, 132});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
-    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", "LEVEL 1", 66, kCentre, {0, 4}, {600, 120});
+    eng::Text* level = GameScreens::Label(scene, plate->node(), "LevelText", eng::Tr("level_n", {"1"}), 66, kCentre, {0, 4}, {600, 120});
+    level->mayShow = {"special_level_n"};
     level->color = Color::White();
     level->outlineColor = kInk;
     level->outlineWidth = 4;
     eng::Text* title = GameScreens::Label(scene, top->node(), "TitleText", "", 50, kTop, {0, -235}, {1000, 90});
+    // The level titles of every level that ships, and the line past the last one.
+    for (const std::string& k : eng::StringTable::KeysOf(eng::StringTable::kReference))
+        if (k.rfind("title_", 0) == 0) title->mayShow.push_back(k);
+    title->mayShow.push_back("more_levels_on_the_way");
     title->color = kInk;
     title->outlineColor = kCream;
     title->outlineWidth = 5;
@@ -79,6 +87,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
                                                   "UI/icon_back", "", {1, 1}, {-100, -350}, {150, 150});
@@ -121,6 +130,7 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     toast->raycastTarget = false;
     toast->node()->AddComponent<eng::CanvasGroup>();
     eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
+    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved"};
     toastText->color = Color::White();
     toastText->outlineColor = kInk;
     toastText->outlineWidth = 3;
@@ -147,10 +157,10 @@ eng::Image* GameScreens::ImageAt(eng::Scene& scene, eng::Node* parent, const std
     return img;
 }
 
-eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text,
+eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
                               int size, Vec2 anchor, Vec2 position, Vec2 box) {
     eng::Text* t = Rect(scene, parent, name, anchor, anchor, position, box)->node()->AddComponent<eng::Text>();
-    t->text = text;
+    text.ApplyTo(*t);
     t->fontSize = size;
     t->bestFit = true;
     t->maxSize = size;
@@ -158,7 +168,7 @@ eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::s
     return t;
 }
 
-eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, Vec2 size) {
+eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, Vec2 size) {
     eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
     auto* dimRect = dim->node()->GetComponent<eng::RectTransform>();
     dimRect->anchorMin = {0, 0};
@@ -178,7 +188,7 @@ eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const st
 }
 
 eng::Button* GameScreens::IconButton(eng::Scene& scene, eng::Node* parent, const std::string& name,
-                                     const std::string& face, const std::string& icon, const std::string& caption,
+                                     const std::string& face, const std::string& icon, const eng::Words& caption,
                                      Vec2 anchor, Vec2 position, Vec2 size) {
     eng::Image* img = ImageAt(scene, parent, name, face, anchor, position, size);
     img->type = eng::ImageType::Sliced;

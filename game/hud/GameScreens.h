@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Words.h"
 
 namespace eng {
 class Button;
@@ -33,14 +34,14 @@ public:
                                     eng::Vec2 pivot = {0.5f, 0.5f});
     static eng::Image* ImageAt(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& sprite,
                                eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
-    static eng::Text* Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text,
+    static eng::Text* Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
                             int size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box);
     // A rect that fills its parent (a popup's or a screen's root).
     static eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name);
     // A dimmed screen over `popup` with a centred panel under a header plate; returns the panel.
-    static eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const std::string& header, eng::Vec2 size);
+    static eng::Node* PopupFrame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, eng::Vec2 size);
     // A sprite button with an icon and an optional caption under the icon.
     static eng::Button* IconButton(eng::Scene& scene, eng::Node* parent, const std::string& name,
-                                   const std::string& face, const std::string& icon, const std::string& caption,
+                                   const std::string& face, const std::string& icon, const eng::Words& caption,
                                    eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
 };

@@ -18,6 +18,8 @@
 #include "game/levelselect/LevelRowCellView.h"
 #include "game/levelselect/ListLevel.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -90,7 +92,7 @@ void LevelSelectScreen::Build(eng::Scene& scene, UIController& ui) {
     eng::Image* header = GameScreens::ImageAt(scene, container, "Header", "UI/panel_header", {0.5f, 1}, {0, -230}, {600, 150});
     header->type = eng::ImageType::Sliced;
     header->raycastTarget = false;
-    eng::Text* title = GameScreens::Label(scene, header->node(), "Title", "SELECT LEVEL", 64, kCentre, {0, 4}, {470, 130});
+    eng::Text* title = GameScreens::Label(scene, header->node(), "Title", eng::Tr("select_level"), 64, kCentre, {0, 4}, {470, 130});
     title->color = Color::White();
     title->outlineColor = kInk;
     title->outlineWidth = 4;
@@ -103,6 +105,7 @@ void LevelSelectScreen::Build(eng::Scene& scene, UIController& ui) {
     });
     eng::Button* noAds = GameScreens::IconButton(scene, container, "LevelSelectRemoveAds", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -230}, {140, 140});
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
 
     // The grid: a masked viewport over the rest of the screen.
     eng::RectTransform* view = GameScreens::Rect(scene, container, "LevelGrid", {0, 0}, {1, 1}, {0, 0}, {0, 0});

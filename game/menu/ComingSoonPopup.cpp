@@ -1,5 +1,6 @@
 #include "game/menu/ComingSoonPopup.h"
 
+#include "engine/ui/Words.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 
@@ -12,7 +13,8 @@ void ComingSoonPopup::Reflect(eng::TypeBuilder<ComingSoonPopup>& t) {
 void ComingSoonPopup::Open(const std::string& what) {
     subject_ = what;
     eng::Log::Info("ui") << what << " is not in this version yet";
-    if (auto* h = header.Get()) h->text = "COMING SOON";
-    if (auto* m = message.Get()) m->text = what + " is not built yet.\nIt arrives in a later update.";
+    // `what` is the screen's English name, whose key names it in every language.
+    if (auto* h = header.Get()) h->SetKey("coming_soon");
+    if (auto* m = message.Get()) m->SetKey("feature_not_built", {eng::StringTable::Get(eng::KeyNamed(what))});
     Show();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/Bridge.h"
+#include "game/widgets/NativeAdHolder.h"
 
 GLOAM_DEFINE_COMPONENT(LoadingScreen)
 
@@ -16,8 +17,7 @@ void LoadingScreen::Reflect(eng::TypeBuilder<LoadingScreen>& t) {
 
 void LoadingScreen::Start() {
     if (auto* s = slider.Get(); s && !IsRunning()) s->SetFillAmount(0);
-    // There is no native-advert network here; the slot stays as a plain card.
-    if (nativeAd.Get()) eng::Log::Debug("ui") << "loading screen: native advert slot shown without a fill";
+    NativeAdHolder::Fetch(nativeAd);
 }
 
 float LoadingScreen::Progress() const {

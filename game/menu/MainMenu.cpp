@@ -16,6 +16,7 @@
 #include "game/rewards/DailyPopup.h"
 #include "game/rewards/LuckySpin.h"
 #include "game/menu/SettingSwitches.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/screens/UIController.h"
 
 GLOAM_DEFINE_COMPONENT(MainMenu)
@@ -38,7 +39,8 @@ void MainMenu::Reflect(eng::TypeBuilder<MainMenu>& t) {
         .Field("soundEnableSprite", &MainMenu::soundEnableSprite)
         .Field("soundDisableSprite", &MainMenu::soundDisableSprite)
         .Field("vibrateImage", &MainMenu::vibrateImage)
-        .Field("playerView", &MainMenu::playerView);
+        .Field("playerView", &MainMenu::playerView)
+        .Field("crossAdsEvent", &MainMenu::crossAdsEvent);
 }
 
 namespace {
@@ -86,6 +88,7 @@ void MainMenu::OnOpen() {
         bridge->ShowMRecAd();
         bridge->ShowCollabsibleBannerAd();
     }
+    if (auto* cross = crossAdsEvent.Get()) cross->ShowCrossAds();
 }
 
 void MainMenu::OnClose() {
@@ -93,6 +96,7 @@ void MainMenu::OnClose() {
         bridge->SetIsMenuOrWinActive(false);
         bridge->HideMRecAd();
     }
+    if (auto* cross = crossAdsEvent.Get()) cross->HideCrossAds();
     isPlaySettingAnim = false;
     settingGroupShowing = false;
     for (auto& b : listSettingButton)

@@ -10,6 +10,7 @@
 #include "game/widgets/BaseButton.h"
 
 class PlayerView;
+class CrossAdsEvent;
 
 class MainMenu : public eng::Component {
     GLOAM_COMPONENT(MainMenu)
@@ -27,6 +28,8 @@ public:
     eng::Ref<eng::Image> vibrateImage;
     eng::SpritePath vibrateEnableSprite, vibrateDisableSprite;
     eng::Ref<PlayerView> playerView;
+    // The cross-promotion frame above the play button.
+    eng::Ref<CrossAdsEvent> crossAdsEvent;
     bool isPlaySettingAnim = false;
     bool settingGroupShowing = false;
 

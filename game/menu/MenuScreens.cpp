@@ -25,8 +25,12 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/widgets/NativeAdHolder.h"
+#include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
 #include "game/screens/UIController.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -41,11 +45,13 @@ const Color kGold = Color::FromBytes(255, 204, 64);
 // in from the edges and starting this far below the top, and the advert slot between
 // them, clear of the columns, the logo above and the play button below.
 constexpr float kSideX = 95, kSideSize = 140, kColumnTop = -620;
-constexpr float kSlotSide = 185, kSlotBottom = 650, kSlotTop = 430;
+// The slot ends above the cross-promotion frame, which sits on the play button.
+constexpr float kSlotSide = 185, kSlotBottom = 850, kSlotTop = 430;
+constexpr float kPromoY = 740, kPromoHeight = 180, kPromoWidth = 700;
 
 // A face with an icon (and a caption under it or beside it) whose taps bounce.
 BaseButton* MenuButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
-                       const std::string& icon, const std::string& caption, Vec2 anchor, Vec2 pos, Vec2 size,
+                       const std::string& icon, const eng::Words& caption, Vec2 anchor, Vec2 pos, Vec2 size,
                        eng::Image** iconOut = nullptr) {
     eng::Image* img = GameScreens::ImageAt(scene, parent, name, face, anchor, pos, size);
     img->type = eng::ImageType::Sliced;
@@ -77,7 +83,7 @@ eng::Image* Dim(eng::Scene& scene, eng::Node* parent, Color c) {
     return dim;
 }
 
-eng::Text* Title(eng::Scene& scene, eng::Node* parent, const std::string& text, int size, Vec2 anchor, Vec2 pos,
+eng::Text* Title(eng::Scene& scene, eng::Node* parent, const eng::Words& text, int size, Vec2 anchor, Vec2 pos,
                  Vec2 box, Color fill, int outline) {
     eng::Text* t = GameScreens::Label(scene, parent, "Title", text, size, anchor, pos, box);
     t->color = fill;
@@ -92,8 +98,8 @@ void Logo(eng::Scene& scene, eng::Node* parent) {
     eng::Image* ribbon = GameScreens::ImageAt(scene, logo->node(), "Ribbon", "UI/panel_header", kCentre, {0, -70}, {900, 170});
     ribbon->type = eng::ImageType::Sliced;
     ribbon->raycastTarget = false;
-    Title(scene, logo->node(), "GLOAMREACH", 150, kCentre, {0, 40}, {980, 200}, kGold, 10);
-    Title(scene, ribbon->node(), "hang on, reach out!", 58, kCentre, {0, 2}, {700, 110}, Color::White(), 4);
+    Title(scene, logo->node(), eng::Tr("game_name"), 150, kCentre, {0, 40}, {980, 200}, kGold, 10);
+    Title(scene, ribbon->node(), eng::Tr("hang_on_reach_out"), 58, kCentre, {0, 2}, {700, 110}, Color::White(), 4);
     const float xs[] = {-430, 430, -330, 330};
     const float ys[] = {120, 120, 170, 170};
     for (int i = 0; i < 4; ++i) {
@@ -199,16 +205,23 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     slot->node()->AddComponent<MRecSlot>();
 
     // Play, big, under the slot.
-    BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", "PLAY", kBottom,
+    BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", eng::Tr("play"), kBottom,
                                   {0, 520}, {560, 210});
     OnClick(play, menu, &MainMenu::OnPlay);
 
+    // The cross-promotion frame between the slot and the play button.
+    eng::Node* promo = GameScreens::Rect(scene, root, "CrossAdsFrame", kBottom, kBottom, {0, kPromoY},
+                                         {kPromoWidth, kPromoHeight})->node();
+    auto* promoEvent = promo->AddComponent<CrossAdsEvent>();
+    promoEvent->container = promo;
+    menu->crossAdsEvent = promoEvent;
+
     // The lower row: shop, room, daily reward, lucky spin.
     const Vec2 sq{170, 170};
-    struct Entry { const char* name; const char* face; const char* icon; const char* caption; void (MainMenu::*fn)(); };
-    const Entry row[] = {{"ShopButton", "UI/button_orange", "UI/icon_shop", "SHOP", &MainMenu::OnClickShopBtn},
-                         {"RoomButton", "UI/button_blue", "UI/icon_room", "ROOM", &MainMenu::OnClickBtnRoom},
-                         {"DailyButton", "UI/button_red", "UI/icon_daily", "DAILY", &MainMenu::OnClickDailyBonus}};
+    struct Entry { const char* name; const char* face; const char* icon; eng::Words caption; void (MainMenu::*fn)(); };
+    const Entry row[] = {{"ShopButton", "UI/button_orange", "UI/icon_shop", eng::Tr("shop"), &MainMenu::OnClickShopBtn},
+                         {"RoomButton", "UI/button_blue", "UI/icon_room", eng::Tr("room"), &MainMenu::OnClickBtnRoom},
+                         {"DailyButton", "UI/button_red", "UI/icon_daily", eng::Tr("daily"), &MainMenu::OnClickDailyBonus}};
     for (int i = 0; i < 3; ++i) {
         BaseButton* b = MenuButton(scene, root, row[i].name, row[i].face, row[i].icon, row[i].caption, kBottom,
                                    {-280.0f + 280.0f * i, 250}, sq);
@@ -220,12 +233,13 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     const Vec2 side{kSideSize, kSideSize};
     BaseButton* noAds = MenuButton(scene, root, "RemoveAdsButton", "UI/button_grey", "UI/icon_noads", "", right,
                                    {-kSideX, kColumnTop}, side);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     menu->removeAdsButton = noAds;
-    BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", "BONUS", right,
+    BaseButton* bonus = MenuButton(scene, root, "BonusButton", "UI/button_orange", "UI/icon_gift", eng::Tr("bonus"), right,
                                    {-kSideX, kColumnTop - 200}, side);
     OnClick(bonus, menu, &MainMenu::OnClickShowBonus);
     menu->btnBonus = bonus;
-    BaseButton* spin = MenuButton(scene, root, "LuckySpinButton", "UI/button_blue", "UI/icon_spin", "SPIN", right,
+    BaseButton* spin = MenuButton(scene, root, "LuckySpinButton", "UI/button_blue", "UI/icon_spin", eng::Tr("spin_short"), right,
                                   {-kSideX, kColumnTop - 400}, side);
     OnClick(spin, menu, &MainMenu::OnClickLuckySpin);
     menu->btnLuckySpin = spin;
@@ -252,7 +266,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
         menu->listSettingButton.push_back(b);
     }
     // The beat mode sits where the group folds out; it hides while the group shows.
-    BaseButton* beat = MenuButton(scene, root, "BeatButton", "UI/button_red", "UI/icon_beat", "BEAT", left,
+    BaseButton* beat = MenuButton(scene, root, "BeatButton", "UI/button_red", "UI/icon_beat", eng::Tr("beat"), left,
                                   {kSideX, kColumnTop - 200}, side);
     OnClick(beat, menu, &MainMenu::OnPlayVambo);
     menu->btnVambo = beat;
@@ -297,21 +311,22 @@ void BuildLoading(eng::Scene& scene, UIController& ui) {
     fill->type = eng::ImageType::Filled;
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillAmount = 0;
-    Title(scene, root, "LOADING...", 60, kBottom, {0, 400}, {700, 100}, Color::White(), 4);
+    Title(scene, root, eng::Tr("loading"), 60, kBottom, {0, 400}, {700, 100}, Color::White(), 4);
     // The medium-rectangle advert of the services shows over this card, which holds a
     // tip for the first level when no advert fills it.
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "UI/panel", kCentre, {0, 90}, {900, 750});
+    eng::Image* ad = GameScreens::ImageAt(scene, root, "MRecCard", "UI/panel", kCentre, {0, 90}, {900, 750});
     ad->type = eng::ImageType::Sliced;
     ad->node()->AddComponent<MRecSlot>();
-    Title(scene, ad->node(), "HOW TO PLAY", 64, kTop, {0, -110}, {760, 100}, kGold, 5);
+    Title(scene, ad->node(), eng::Tr("how_to_play"), 64, kTop, {0, -110}, {760, 100}, kGold, 5);
     eng::Text* tip = GameScreens::Label(scene, ad->node(), "Tip",
-                                        "Drag one hand at a time.\nLet go near a peg to hold on.\n"
-                                        "Hold both golden pegs to win!",
+                                        eng::Tr("how_to_play_tip"),
                                         50, kCentre, {0, -40}, {800, 380});
     tip->color = kInk;
     loading->container = root;
     loading->slider = fill;
-    loading->nativeAd = ad->node();
+    // The native advert sits under the bar's caption, above where a banner would be.
+    loading->nativeAd = NativeAdHolder::Attach(GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, 255},
+                                                                 {900, 160})->node());
     root->SetActive(false);
     ui.loading = loading;
 }
@@ -326,11 +341,14 @@ void BuildNotices(eng::Scene& scene, UIController& ui) {
     panel->type = eng::ImageType::Sliced;
     eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 10}, {700, 150});
     cap->type = eng::ImageType::Sliced;
-    popup->header = Title(scene, cap->node(), "COMING SOON", 60, kCentre, {0, 4}, {560, 130}, Color::White(), 4);
+    popup->header = Title(scene, cap->node(), eng::Tr("coming_soon"), 60, kCentre, {0, 4}, {560, 130}, Color::White(), 4);
     eng::Text* msg = GameScreens::Label(scene, panel->node(), "Message", "", 48, kCentre, {0, 20}, {720, 220});
     msg->color = kInk;
+    // The longest of the screens it names stands in for each.
+    msg->mayShow = {"feature_not_built"};
+    msg->keyArgs = {eng::StringTable::Get("the_optimal_choice_pack")};
     popup->message = msg;
-    BaseButton* ok = MenuButton(scene, panel->node(), "OkButton", "UI/button_green", "UI/icon_next", "OK", kBottom, {0, 120}, {380, 150});
+    BaseButton* ok = MenuButton(scene, panel->node(), "OkButton", "UI/button_green", "UI/icon_next", eng::Tr("ok"), kBottom, {0, 120}, {380, 150});
     OnClick(ok, popup, &ComingSoonPopup::OnClickClose);
     popup->container = panel->node();
     soon->SetActive(false);
@@ -344,8 +362,8 @@ void BuildNotices(eng::Scene& scene, UIController& ui) {
     Dim(scene, off, Color::FromBytes(38, 35, 56, 190))->raycastTarget = true;
     eng::Image* p2 = GameScreens::ImageAt(scene, off, "Panel", "UI/panel", kCentre, {0, 40}, {820, 480});
     p2->type = eng::ImageType::Sliced;
-    Title(scene, p2->node(), "NO INTERNET", 72, kTop, {0, -110}, {700, 110}, kGold, 5);
-    eng::Text* m2 = GameScreens::Label(scene, p2->node(), "Message", "Check your connection.\nThe game goes on when it is back.",
+    Title(scene, p2->node(), eng::Tr("no_internet"), 72, kTop, {0, -110}, {700, 110}, kGold, 5);
+    eng::Text* m2 = GameScreens::Label(scene, p2->node(), "Message", eng::Tr("check_your_connection"),
                                        44, kCentre, {0, -40}, {720, 200});
     m2->color = kInk;
     notice->_container = group;

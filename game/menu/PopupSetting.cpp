@@ -17,6 +17,7 @@ void PopupSetting::Reflect(eng::TypeBuilder<PopupSetting>& t) {
         .Field("buttonVibrate", &PopupSetting::buttonVibrate)
         .Field("buttonRestore", &PopupSetting::buttonRestore)
         .Field("buttonZeph", &PopupSetting::buttonZeph)
+        .Field("buttonLanguage", &PopupSetting::buttonLanguage)
         .Field("musicImage", &PopupSetting::musicImage)
         .Field("musicEnableSprite", &PopupSetting::musicEnableSprite)
         .Field("musicDisableSprite", &PopupSetting::musicDisableSprite)
@@ -47,6 +48,7 @@ void PopupSetting::EnsureWired() {
     Wire(buttonVibrate, this, &PopupSetting::OnVibrateButtonClick);
     Wire(buttonRestore, this, &PopupSetting::OnRestoreButtonClick);
     Wire(buttonZeph, this, &PopupSetting::OnPolicyButtonClick);
+    Wire(buttonLanguage, this, &PopupSetting::OnLanguageButtonClick);
 }
 
 void PopupSetting::Start() {
@@ -134,3 +136,5 @@ void PopupSetting::OnVibrateButtonClick() {
 void PopupSetting::OnRestoreButtonClick() { SettingSwitches::RestorePurchases(); }
 
 void PopupSetting::OnPolicyButtonClick() { SettingSwitches::OpenPrivacyPolicy(); }
+
+void PopupSetting::OnLanguageButtonClick() { SettingSwitches::NextLanguage(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The settings panel of level select: a gear that folds out music, sound, vibration,
-// restore purchases and the privacy policy, each button flying out on its "Out"
+// restore purchases, the privacy policy and the language (its name in itself), each button flying out on its "Out"
 // animation and back on its "In" one. A fold or unfold takes half a second, during
 // which the gear does nothing.
 #include <vector>
@@ -16,7 +16,7 @@ public:
     static constexpr float kAnimSeconds = 0.5f;
 
     std::vector<eng::Ref<BaseButton>> listSettingButton;
-    eng::Ref<BaseButton> buttonMusic, buttonSound, buttonVibrate, buttonRestore, buttonZeph;
+    eng::Ref<BaseButton> buttonMusic, buttonSound, buttonVibrate, buttonRestore, buttonZeph, buttonLanguage;
     eng::Ref<eng::Image> musicImage;
     eng::SpritePath musicEnableSprite, musicDisableSprite;
     eng::Ref<eng::Image> soundImage;
@@ -42,6 +42,7 @@ public:
     void OnVibrateButtonClick();
     void OnRestoreButtonClick();
     void OnPolicyButtonClick();
+    void OnLanguageButtonClick();
 
 private:
     void EnsureWired();

@@ -1,5 +1,8 @@
 #include "game/menu/SettingSwitches.h"
 
+#include "engine/core/Log.h"
+
+#include "game/meta/GameLanguage.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
 #include "game/meta/Vibration.h"
@@ -20,6 +23,13 @@ bool SettingSwitches::ToggleSound() {
     SectionSettings::SetSoundEnable(on);
     if (auto* sm = SoundManager::Existing()) sm->OpenSoundEffect(on);
     return on;
+}
+
+std::string SettingSwitches::NextLanguage() {
+    const std::string code = GameLanguage::Next();
+    GameLanguage::Set(code);
+    eng::Log::Info("ui") << "language: " << code;
+    return code;
 }
 
 bool SettingSwitches::ToggleVibrate() {

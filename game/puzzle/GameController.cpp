@@ -14,6 +14,8 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Words.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/Wallet.h"
 #include "game/puzzle/HandController.h"
@@ -48,6 +50,16 @@ using eng::Vec3;
 namespace {
 template <class T> bool Contains(const std::vector<T>& list, T v) {
     return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// A level's title in the player's language: the tables keep the shipped titles under
+// "title_" and their words; a title they lack (a level made elsewhere) shows as written.
+eng::Words LevelTitle(const std::string& title) {
+    if (title.empty()) return title;
+    const std::string key = "title_" + eng::KeyNamed(title);
+    bool found = false;
+    eng::StringTable::TextIn(eng::StringTable::kReference, key, &found);
+    return found ? eng::Tr(key) : eng::Words(title);
 }
 }  // namespace
 
@@ -194,13 +206,14 @@ void GameController::LoadDataLevel(bool sendevent) {
     PlayEvents* screens = PlayEvents::Current();
     if (screens) screens->LevelLoading();
 
-    std::string path, text;
+    std::string path;
+    eng::Words text;
     if (IsPlaySpecialLevel) {
-        text = "Special level " + std::to_string(currentSpecialLevelId);
+        text = eng::Tr("special_level_n", {std::to_string(currentSpecialLevelId)});
         path = SpecialLevels::Path(currentSpecialLevelId);
     } else {
         int n = IsPlayAdsLevel ? currentAdsLevelId : currentLevelID;
-        text = "LEVEL " + std::to_string(n);
+        text = eng::Tr("level_n", {std::to_string(n)});
         path = "Levels/level_" + std::to_string(n);
     }
     if (screens) screens->ShowLevelNumber(text);
@@ -226,14 +239,14 @@ void GameController::LoadDataLevel(bool sendevent) {
         // Past the last level that ships, the player is told rather than shown an empty
         // sky, and the HUD stays up so its restart leads back to the last level there is.
         if (screens) {
-            screens->ShowLevelTitle(kNoLevelTitle, false);
+            screens->ShowLevelTitle(eng::Tr("more_levels_on_the_way"), false);
             screens->ShowHud();
         }
         return;
     }
     _currentLevel = level;
     level->Init();
-    if (screens) screens->ShowLevelTitle(level->strTitle, true);
+    if (screens) screens->ShowLevelTitle(LevelTitle(level->strTitle), true);
     isMove = false;
     handControl.Reset();
     IsLockHande = false;

@@ -3,6 +3,7 @@
 // puzzle never includes a screen: the screens register one PlayEvents (RegisterGame
 // does), and with none registered, or with no screen up to answer, each call says so
 // and the puzzle plays on without it (a bare level in a test, a tool run).
+#include "engine/ui/Words.h"
 #include <functional>
 #include <string>
 
@@ -22,10 +23,10 @@ public:
     virtual void LevelLoading() = 0;
     // The finger went down on the level: the HUD's offer steps aside.
     virtual void PlayerTouched() = 0;
-    virtual void ShowLevelNumber(const std::string& text) = 0;
+    virtual void ShowLevelNumber(const eng::Words& text) = 0;
     // The level's title; `fresh` starts the level's HUD state over (a new level, not a
     // missing one).
-    virtual void ShowLevelTitle(const std::string& text, bool fresh) = 0;
+    virtual void ShowLevelTitle(const eng::Words& text, bool fresh) = 0;
     // The HUD shows, its buttons up to date.
     virtual void ShowHud() = 0;
     virtual void HideHud() = 0;

@@ -11,6 +11,8 @@
 #include "game/hud/GameScreens.h"
 #include "game/widgets/OnClick.h"
 #include "game/results/RevivePopup.h"
+#include "game/widgets/MRecSlot.h"
+#include "game/widgets/NativeAdHolder.h"
 #include "game/results/WinPopup.h"
 
 using eng::Color;
@@ -49,7 +51,7 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* lower = card("Buttons", kBottom, 150, 360);
     eng::Image* cap = GameScreens::ImageAt(scene, panel, "Header", "UI/panel_header", kTop, {0, 60}, {800, 140});
     cap->type = eng::ImageType::Sliced;
-    Outlined(GameScreens::Label(scene, cap->node(), "HeaderText", "LEVEL COMPLETE!", 64, kCentre, {0, 4}, {640, 120}),
+    Outlined(GameScreens::Label(scene, cap->node(), "HeaderText", eng::Tr("level_complete"), 64, kCentre, {0, 4}, {640, 120}),
              Color::White(), 4);
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 170.0f, y = i == 1 ? -150.0f : -175.0f, size = i == 1 ? 150.0f : 120.0f;
@@ -65,9 +67,9 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
     // Below the advert slot: the rewarded payout and next side by side (next moves to
     // the middle when there is no payout to offer), then the row of small ways on.
     eng::Button* getIt = GameScreens::IconButton(scene, lower, "GetItButton", "UI/button_orange", "UI/icon_ads",
-                                                 "GET 200", kBottom, {-215, 245}, {420, 140});
+                                                 eng::Tr("get_200"), kBottom, {-215, 245}, {420, 140});
     OnClick(getIt, win, &WinPopup::OnClickGetIt);
-    eng::Button* next = GameScreens::IconButton(scene, lower, "NextButton", "UI/button_green", "UI/icon_next", "NEXT",
+    eng::Button* next = GameScreens::IconButton(scene, lower, "NextButton", "UI/button_green", "UI/icon_next", eng::Tr("next"),
                                                 kBottom, {215, 245}, {420, 140});
     OnClick(next, win, &WinPopup::OnClickNextLevel);
     struct Small { const char* name; const char* face; const char* icon; void (WinPopup::*fn)(); };
@@ -82,6 +84,11 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
         OnClick(b, win, row[i].fn);
         if (i == 3) beat = b;
     }
+    // The native advert just under the cheer, and the medium rectangle in the room left
+    // between it and the buttons.
+    win->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, popup, "WinNativeAd", kTop, kTop, {0, -770}, {880, 160})->node());
+    GameScreens::Rect(scene, popup, "WinMRecSlot", {0, 0}, {1, 1}, {0, -165}, {0, -1390})->node()->AddComponent<MRecSlot>();
     eng::Node* slot = GameScreens::Rect(scene, panel, "WinCrossAds", kBottom, kBottom, {0, -80}, {700, 120})->node();
     slot->SetActive(false);
 
@@ -98,7 +105,7 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
 RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* popup = GameScreens::FullScreen(scene, canvas, "Revive");
     auto* revive = popup->AddComponent<RevivePopup>();
-    eng::Node* panel = GameScreens::PopupFrame(scene, popup, "REVIVE?", {820, 900});
+    eng::Node* panel = GameScreens::PopupFrame(scene, popup, eng::Tr("revive_question"), {820, 900});
     // The count-down ring fills as the five seconds run.
     eng::Image* track = GameScreens::ImageAt(scene, panel, "RingTrack", "UI/ring", kTop, {0, -330}, {280, 280});
     track->color = Color(0, 0, 0, 0.15f);
@@ -109,17 +116,19 @@ RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
     ring->fillAmount = 0;
     ring->color = Color::FromBytes(255, 120, 80);
     ring->raycastTarget = false;
-    eng::Text* ask = GameScreens::Label(scene, panel, "Ask", "Try again from where you let go?", 50, kCentre, {0, -40},
+    eng::Text* ask = GameScreens::Label(scene, panel, "Ask", eng::Tr("try_again_from_where_you_let_go"), 50, kCentre, {0, -40},
                                         {700, 140});
     ask->color = kInk;
-    eng::Button* yes = GameScreens::IconButton(scene, panel, "ReviveButton", "UI/button_green", "UI/icon_ads", "REVIVE",
+    eng::Button* yes = GameScreens::IconButton(scene, panel, "ReviveButton", "UI/button_green", "UI/icon_ads", eng::Tr("revive"),
                                                kBottom, {0, 200}, {460, 160});
     OnClick(yes, revive, &RevivePopup::OnReviverButtonClick);
-    eng::Text* no = GameScreens::Label(scene, panel, "NoThanks", "No thanks", 44, kBottom, {0, 70}, {400, 80});
+    eng::Text* no = GameScreens::Label(scene, panel, "NoThanks", eng::Tr("no_thanks"), 44, kBottom, {0, 70}, {400, 80});
     no->color = Color::FromBytes(110, 118, 144);
     no->raycastTarget = true;
     auto* noButton = no->node()->AddComponent<eng::Button>();
     OnClick(noButton, revive, &RevivePopup::OnExit);
+    revive->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, popup, "ReviveNativeAd", kCentre, kCentre, {0, -560}, {880, 160})->node());
     revive->btnNoThanks = no->node();
     revive->imagefill = ring;
     revive->container = panel;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/puzzle/PuzzleFx.h"
 #include "game/services/Bridge.h"
+#include "game/widgets/NativeAdHolder.h"
 
 GLOAM_DEFINE_COMPONENT(RevivePopup)
 
@@ -40,6 +41,7 @@ void RevivePopup::OnOpen(std::function<void(bool)> cb) {
     Show([self, gen] {
         if (auto* r = self.Get()) r->OnShown(gen);
     });
+    NativeAdHolder::Fetch(nativeAd);
     if (Bridge* b = Bridge::Instance()) b->ShowCollabsibleBannerAd();
 }
 

@@ -16,6 +16,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
 #include "game/services/Bridge.h"
+#include "game/widgets/NativeAdHolder.h"
 #include "game/coins/CoinContainer.h"
 #include "game/results/RateController.h"
 #include "game/screens/UIController.h"
@@ -121,6 +122,7 @@ void WinPopup::OnOpen() {
         if (lv > 5 && !SectionSettings::IsBonus() && (lv - 1) % 6 == 0)
             if (auto* u = Ui()) u->OpenOptimalChoicePopup();
     }, true);
+    NativeAdHolder::Fetch(nativeAd);
     if (Bridge* b = Services()) b->ShowMRecAd();
 }
 

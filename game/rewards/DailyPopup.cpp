@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/ui/StringTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -166,16 +167,16 @@ void DailyPopup::RefreshFooter() {
     int seconds = 0;
     if (!waiting && c) seconds = std::max(0, int(std::ceil(c->GetTimeDifference())));
     if (waiting) {
-        footerText_ = "Day " + std::to_string(c ? c->availableReward : 1) + " is waiting for you!";
+        footerText_ = eng::StringTable::Format("day_is_waiting", {std::to_string(c ? c->availableReward : 1)});
     } else {
         if (seconds == shownSeconds_ && !footerText_.empty()) return;
         char buf[64];
-        std::snprintf(buf, sizeof buf, "Next gift in %02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-        footerText_ = buf;
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        footerText_ = eng::StringTable::Format("next_gift_in", {buf});
     }
     shownSeconds_ = waiting ? -1 : seconds;
     if (eng::Text* t = footer.Get()) t->text = footerText_;
     if (BaseButton* b = claimButton.Get()) b->interactable = waiting;
-    if (eng::Text* t = claimText.Get()) t->text = waiting ? "CLAIM" : "TOMORROW";
+    if (eng::Text* t = claimText.Get()) t->SetKey(waiting ? "claim" : "tomorrow");
     if (eng::Image* face = claimFace.Get()) face->SetSprite(waiting ? "UI/button_green" : "UI/button_grey");
 }

@@ -167,7 +167,7 @@ void LuckySpin::StartSpin() {
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     if (!bridge->IsRewardedAdReady()) {
-        Message("No video available. Try again in a moment!");
+        Message(eng::Tr("no_video_try_again"));
         return;
     }
     eng::Ref<LuckySpin> self(this);
@@ -220,8 +220,8 @@ void LuckySpin::ShowPrize() {
     if (prize && Items.size() > size_t(selectedSection))
         if (eng::Image* from = Items[size_t(selectedSection)].Get()) prize->SetSprite(from->sprite.path);
     if (eng::Text* t = rewardText.Get()) {
-        static const char* kCaptions[] = {"+1 HINT", "+50 COINS", "+1 POWER-UP", "NEW SKIN!"};
-        t->text = kCaptions[std::clamp(selectedSection, 0, 3)];
+        static const char* kCaptions[] = {"plus_one_hint", "plus_fifty_coins", "plus_one_power_up", "new_skin"};
+        t->SetKey(kCaptions[std::clamp(selectedSection, 0, 3)]);
     }
     eng::CanvasGroup* panelGroup = rewardPanel.Get();
     if (panelGroup) {
@@ -284,10 +284,10 @@ void LuckySpin::SpinReward() {
     eng::Log::Info("spin") << "the wheel stopped on section " << selectedSection << " (" << *lastPrize_ << ")";
 }
 
-void LuckySpin::Message(const std::string& text) {
+void LuckySpin::Message(const eng::Words& text) {
     eng::Text* t = message.Get();
     if (!t) return;
-    t->text = text;
+    text.ApplyTo(*t);
     eng::Node* n = t->node();
     n->SetActive(!text.empty());
     if (text.empty()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Words.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/CanvasGroup.h"
@@ -75,7 +76,7 @@ private:
     void PrepareSections();
     void OnStopped();
     void ShowPrize();
-    void Message(const std::string& text);
+    void Message(const eng::Words& text);
     void UpdateLights(float dt);
     void UpdatePointer(float dt);
     eng::RuntimeOnly<std::vector<float>> weights_;

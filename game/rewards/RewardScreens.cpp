@@ -34,7 +34,7 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 210, 63);
 
-eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text, int size,
+eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text, int size,
                    Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
     eng::Text* t = GameScreens::Label(scene, parent, name, text, size, anchor, pos, box);
     t->color = fill;
@@ -54,7 +54,7 @@ eng::Image* Picture(eng::Scene& scene, eng::Node* parent, const std::string& nam
 
 // A bouncing button on a pill face, with an icon and an optional caption beside it.
 BaseButton* PillButton(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& face,
-                       const std::string& icon, const std::string& caption, Vec2 anchor, Vec2 pos, Vec2 size,
+                       const std::string& icon, const eng::Words& caption, Vec2 anchor, Vec2 pos, Vec2 size,
                        eng::Text** captionOut = nullptr) {
     eng::Image* img = GameScreens::ImageAt(scene, parent, name, face, anchor, pos, size);
     img->type = eng::ImageType::Sliced;
@@ -87,7 +87,7 @@ eng::Image* Dim(eng::Scene& scene, eng::Node* parent, const std::string& name, C
     return dim;
 }
 
-eng::Node* Panel(eng::Scene& scene, eng::Node* parent, const std::string& header, Vec2 pos, Vec2 size) {
+eng::Node* Panel(eng::Scene& scene, eng::Node* parent, const eng::Words& header, Vec2 pos, Vec2 size) {
     eng::Image* panel = GameScreens::ImageAt(scene, parent, "Panel", "UI/panel", kCentre, pos, size);
     panel->type = eng::ImageType::Sliced;
     eng::Image* cap = GameScreens::ImageAt(scene, panel->node(), "Header", "UI/panel_header", kTop, {0, 20},
@@ -145,7 +145,7 @@ DailyRewardItem* DayCell(eng::Scene& scene, eng::Node* parent, int day, const Da
     OnClick(button, item, &DailyRewardItem::ClaimPrize);
     item->_button = button;
 
-    const std::string title = "DAY " + std::to_string(day);
+    const eng::Words title = eng::Tr("day_n", {std::to_string(day)});
     if (!big) {
         Caption(scene, body, "DayText", title, 46, kTop, {0, -44}, {size.x - 40, 60}, Color::White(), 4);
         // The day's main gift in the middle, its count under it, a second gift in the corner.
@@ -171,7 +171,7 @@ DailyRewardItem* DayCell(eng::Scene& scene, eng::Node* parent, int day, const Da
         }
     } else {
         Caption(scene, body, "DayText", title, 54, {0, 1}, {130, -46}, {220, 70}, Color::White(), 4);
-        Caption(scene, body, "BigText", "BIG PRIZE!", 50, kTop, {-60, -46}, {300, 70}, kGold, 5);
+        Caption(scene, body, "BigText", eng::Tr("big_prize"), 50, kTop, {-60, -46}, {300, 70}, kGold, 5);
         Picture(scene, body, "Chest", "UI/chest", kCentre, {-300, -10}, {230, 230});
         eng::Image* holder = Picture(scene, body, "SkinHolder", "UI/ring", kCentre, {-70, -10}, {190, 190});
         holder->color = kGold;
@@ -196,9 +196,9 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     group->alpha = 0;
     popup->_container = group;
     Dim(scene, root, "Dim", Color::FromBytes(38, 35, 56, 170));
-    eng::Node* panel = Panel(scene, root, "DAILY REWARD", {0, 10}, {1000, 1540});
+    eng::Node* panel = Panel(scene, root, eng::Tr("daily_reward"), {0, 10}, {1000, 1540});
     popup->panel = panel;
-    Caption(scene, panel, "Subtitle", "Come back every day for a bigger gift!", 44, kTop, {0, -170}, {880, 70}, kInk, 0);
+    Caption(scene, panel, "Subtitle", eng::Tr("come_back_every_day"), 44, kTop, {0, -170}, {880, 70}, kInk, 0);
 
     auto* controller = panel->AddComponent<DailyRewardController>();
     popup->dailyRewardController = controller;
@@ -210,12 +210,15 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     controller->rewards.push_back(DayCell(scene, panel, 7, kWeek[6], {0, -300}, {900, 300}, popup));
 
     eng::Text* footer = Caption(scene, panel, "Footer", "", 46, kBottom, {0, 250}, {880, 70}, kInk, 0);
+    footer->mayShow = {"day_is_waiting", "next_gift_in"};
+    footer->keyArgs = {"00:00:00"};
     popup->footer = footer;
     eng::Text* claimText = nullptr;
-    BaseButton* claim = PillButton(scene, panel, "ClaimButton", "UI/button_green", "UI/icon_gift", "CLAIM", kBottom,
+    BaseButton* claim = PillButton(scene, panel, "ClaimButton", "UI/button_green", "UI/icon_gift", eng::Tr("claim"), kBottom,
                                    {0, 130}, {620, 170}, &claimText);
     OnClick(claim, popup, &DailyPopup::OnClickClaim);
     popup->claimButton = claim;
+    claimText->mayShow = {"tomorrow"};
     popup->claimText = claimText;
     popup->claimFace = claim->GetComponent<eng::Image>();
     BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-30, -30}, 130);
@@ -257,14 +260,14 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     eng::Image* ribbon = GameScreens::ImageAt(scene, panel, "Header", "UI/panel_header", kCentre, {0, 740}, {820, 170});
     ribbon->type = eng::ImageType::Sliced;
     ribbon->raycastTarget = false;
-    Caption(scene, ribbon->node(), "HeaderText", "LUCKY SPIN", 80, kCentre, {0, 6}, {640, 140}, Color::White(), 6);
-    Caption(scene, panel, "Subtitle", "Watch a video, spin the wheel, win a prize!", 44, kCentre, {0, 610}, {800, 70});
+    Caption(scene, ribbon->node(), "HeaderText", eng::Tr("lucky_spin"), 80, kCentre, {0, 6}, {640, 140}, Color::White(), 6);
+    Caption(scene, panel, "Subtitle", eng::Tr("watch_spin_win"), 44, kCentre, {0, 610}, {800, 70});
 
     Picture(scene, panel, "WheelStand", "UI/wheel_stand", kCentre, {0, -330}, {300, 290});
     eng::Image* wheelImg = Picture(scene, panel, "Wheel", "UI/wheel", kCentre, {0, 110}, {840, 840});
     spin->wheel = wheelImg->node();
     const char* sprites[] = {"UI/icon_hint", "UI/coin_pile", "UI/icon_lightning", "UI/icon_lock"};
-    const char* labels[] = {"HINT", "50", "POWER", "SKIN"};
+    const eng::Words labels[] = {eng::Tr("hint"), "50", eng::Tr("power"), eng::Tr("skin")};
     for (int i = 0; i < 4; ++i) {
         const Vec2 at = OnWheel(175, i, 90);
         eng::Image* item = Picture(scene, wheelImg->node(), "Item" + std::to_string(i), sprites[i], kCentre, at, {150, 150});
@@ -284,12 +287,13 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     pointer->node()->GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.71f};
     spin->pointer = pointer->node();
 
-    BaseButton* go = PillButton(scene, panel, "SpinButton", "UI/button_green", "UI/icon_ads", "SPIN!", kCentre,
+    BaseButton* go = PillButton(scene, panel, "SpinButton", "UI/button_green", "UI/icon_ads", eng::Tr("spin"), kCentre,
                                 {0, -560}, {600, 200});
     OnClick(go, spin, &LuckySpin::StartSpin);
     spin->buttonSpin = go;
     eng::Text* message = Caption(scene, panel, "Message", "", 46, kCentre, {0, -700}, {900, 70}, kGold, 4);
     message->node()->SetActive(false);
+    message->mayShow = {"no_video_try_again"};
     spin->message = message;
     BaseButton* close = RoundButton(scene, panel, "CloseButton", "UI/icon_close", {1, 1}, {-78, -330}, 120);
     OnClick(close, spin, &LuckySpin::OnClose);
@@ -306,6 +310,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     icon->node()->SetLocalScale({0, 0, 1});
     spin->icon = icon;
     spin->rewardText = Caption(scene, reward, "Caption", "", 96, kCentre, {0, -330}, {960, 130}, kGold, 7);
+    spin->rewardText->mayShow = {"plus_one_hint", "plus_fifty_coins", "plus_one_power_up", "new_skin"};
     reward->SetActive(false);
     spin->rewardPanel = rewardGroup;
 
@@ -331,9 +336,9 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     rate->_container = group;
-    eng::Node* panel = Panel(scene, root, "DO YOU LIKE IT?", {0, 40}, {940, 900});
+    eng::Node* panel = Panel(scene, root, eng::Tr("do_you_like_it"), {0, 40}, {940, 900});
     rate->panel = panel;
-    Caption(scene, panel, "Ask", "Tell us how much fun you are having!", 50, kCentre, {0, 210}, {820, 140}, kInk, 0);
+    Caption(scene, panel, "Ask", eng::Tr("tell_us_how_much_fun"), 50, kCentre, {0, 210}, {820, 140}, kInk, 0);
     rate->starOn = "UI/icon_star";
     rate->starOff = "UI/icon_star_empty";
     for (int i = 0; i < 5; ++i) {
@@ -349,7 +354,7 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
         });
         rate->starButtons.push_back(star);
     }
-    BaseButton* go = PillButton(scene, panel, "RateButton", "UI/button_green", "UI/icon_star", "RATE US", kCentre,
+    BaseButton* go = PillButton(scene, panel, "RateButton", "UI/button_green", "UI/icon_star", eng::Tr("rate_us"), kCentre,
                                 {0, -200}, {480, 160});
     OnClick(go, rate, &RatePopup::OnRateButtonClick);
     rate->btnRate = go->node();
@@ -365,7 +370,7 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
 // ---- the settings panel of level select ---------------------------------------------------
 
 // On level select, where no level is in play under it: the gear at the right edge
-// under the coin counter, the five switches folding out down from it.
+// under the coin counter, the six switches folding out down from it.
 void BuildSettings(eng::Scene& scene, UIController& ui) {
     ListLevel* list = ui.listLevel.Get();
     if (!list) return;
@@ -377,19 +382,25 @@ void BuildSettings(eng::Scene& scene, UIController& ui) {
     BaseButton* gear = face->node()->AddComponent<BaseButton>();
     Picture(scene, gear->node(), "Icon", "UI/icon_settings", kCentre, {0, 4}, {92, 92});
     OnClick(gear, panel, &PopupSetting::OnClickGear);
+    // The language button shows the language's name in itself instead of a picture.
     struct Entry { const char* name; const char* icon; eng::Ref<BaseButton> PopupSetting::*field; };
     const Entry entries[] = {{"MusicButton", "UI/icon_music", &PopupSetting::buttonMusic},
                              {"SoundButton", "UI/icon_sound", &PopupSetting::buttonSound},
                              {"VibrateButton", "UI/icon_vibrate", &PopupSetting::buttonVibrate},
                              {"RestoreButton", "UI/icon_restore", &PopupSetting::buttonRestore},
-                             {"PolicyButton", "UI/icon_policy", &PopupSetting::buttonZeph}};
-    const int n = 5;
+                             {"PolicyButton", "UI/icon_policy", &PopupSetting::buttonZeph},
+                             {"LanguageButton", "", &PopupSetting::buttonLanguage}};
+    const int n = 6;
     for (int i = 0; i < n; ++i) {
         eng::Image* face = GameScreens::ImageAt(scene, root, entries[i].name, "UI/button_blue", kCentre,
                                                 {0, -170.0f - 155.0f * float(i)}, {135, 135});
         face->type = eng::ImageType::Sliced;
         auto* b = face->node()->AddComponent<BaseButton>();
-        eng::Image* icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {84, 84});
+        eng::Image* icon = nullptr;
+        if (entries[i].icon[0])
+            icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {84, 84});
+        else
+            Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 34, kCentre, {0, 4}, {120, 100});
         if (i == 0) panel->musicImage = icon;
         if (i == 1) panel->soundImage = icon;
         if (i == 2) panel->vibrateImage = icon;

@@ -1,5 +1,7 @@
 #include "game/rooms/RoomPopup.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -73,9 +75,9 @@ std::vector<int> RoomPopup::ActiveSet() {
 }
 
 const char* RoomPopup::Title(int roomId) {
-    if (roomId == 1) return "客厅";
-    if (roomId == 2) return "卫生间";
-    return "房间";
+    if (roomId == 1) return "living_room";
+    if (roomId == 2) return "bathroom";
+    return "bedroom";
 }
 
 bool RoomPopup::IsOpen() const { return node()->ActiveSelf(); }
@@ -147,6 +149,7 @@ void RoomPopup::OnOpen() {
         }
     }
     ShowNativeAd(true);
+    NativeAdHolder::Fetch(nativeAd);
     if (winShown && win) SetActive(win->nativeAd, false);
     if (Bridge* b = Bridge::Instance()) {
         if (menuShown || winShown) b->HideMRecAd();
@@ -239,7 +242,7 @@ void RoomPopup::ChangeRoom(int ID) {
         SetActive(leftButton, true);
         SetActive(rightButton, false);
     }
-    if (eng::Text* t = roomTittleText.Get()) t->text = title;
+    if (eng::Text* t = roomTittleText.Get()) t->SetKey(title);
     if (!room) return;
     if (RoomInputManager* input = room->inputManager.Get()) {
         // A quick swipe across the room goes to the next or the previous one.

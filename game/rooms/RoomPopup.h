@@ -78,7 +78,7 @@ public:
     RoomCellView* Cell(int id) const;
     // The placed set: this popup's, or the store's when there is no popup (the sample).
     static std::vector<int> ActiveSet();
-    // The title shown for a room.
+    // The string-table key of the title shown for a room.
     static const char* Title(int roomId);
 
 private:

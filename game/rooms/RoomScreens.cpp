@@ -1,5 +1,7 @@
 #include "game/rooms/RoomScreens.h"
 
+#include "game/widgets/NativeAdHolder.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -28,6 +30,8 @@
 #include "game/widgets/OnClick.h"
 #include "game/screens/UIController.h"
 #include "game/results/WinPopup.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -41,7 +45,7 @@ const Color kCream = Color::FromBytes(255, 243, 214);
 constexpr int kRoomCanvas = 21, kRoomShopCanvas = 23;
 constexpr float kPanelHeight = 440;
 
-eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text, int size,
+eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text, int size,
                    Vec2 anchor, Vec2 pos, Vec2 box, float outline = 4) {
     eng::Text* t = GameScreens::Label(scene, parent, name, text, size, anchor, pos, box);
     t->color = Color::White();
@@ -145,7 +149,7 @@ eng::Node* BuildRoomTab(eng::Scene& scene, eng::Node* panel, int room, const Roo
     return tab;
 }
 
-eng::Node* LockedNote(eng::Scene& scene, eng::Node* root, const std::string& name, const std::string& text) {
+eng::Node* LockedNote(eng::Scene& scene, eng::Node* root, const std::string& name, const eng::Words& text) {
     eng::Image* plate = GameScreens::ImageAt(scene, root, name, "UI/panel", kCentre, {0, 320}, {820, 400});
     plate->type = eng::ImageType::Sliced;
     Mark(scene, plate->node(), "Lock", "UI/icon_lock", kTop, {0, -110}, 140);
@@ -181,7 +185,7 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     eng::Image* plate = GameScreens::ImageAt(scene, root, "RoomTitle", "UI/panel_header", kTop, {40, -250}, {460, 124});
     plate->type = eng::ImageType::Sliced;
     plate->raycastTarget = false;
-    popup->roomTittleText = Caption(scene, plate->node(), "TitleText", RoomPopup::Title(1), 62, kCentre, {0, 4},
+    popup->roomTittleText = Caption(scene, plate->node(), "TitleText", eng::Tr(RoomPopup::Title(1)), 62, kCentre, {0, 4},
                                     {400, 120});
     eng::Button* left = GameScreens::IconButton(scene, root, "RoomLeftButton", "UI/button_green", "UI/icon_back", "",
                                                 {0, 0.5f}, {86, 250}, {130, 150});
@@ -191,8 +195,8 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     OnClick(right, popup, &RoomPopup::OnRightButtonClick);
     popup->leftButton = left->node();
     popup->rightButton = right->node();
-    popup->unlockLv30 = LockedNote(scene, root, "RoomUnlockLv30", "Reach level 30\nto open the bathroom");
-    popup->unlockLv60 = LockedNote(scene, root, "RoomUnlockLv60", "Reach level 60\nto open the bedroom");
+    popup->unlockLv30 = LockedNote(scene, root, "RoomUnlockLv30", eng::Tr("reach_level_30_bathroom"));
+    popup->unlockLv60 = LockedNote(scene, root, "RoomUnlockLv60", eng::Tr("reach_level_60_bedroom"));
 
     eng::Image* panel = GameScreens::ImageAt(scene, root, "RoomPanel", "UI/panel", kBottom, {0, kPanelHeight / 2 + 10},
                                              {1060, kPanelHeight});
@@ -200,9 +204,8 @@ RoomPopup* BuildPopup(eng::Scene& scene, UIController& ui, const RoomCatalogue& 
     popup->room1Tab = BuildRoomTab(scene, panel->node(), 1, cat, *popup);
     popup->room2Tab = BuildRoomTab(scene, panel->node(), 2, cat, *popup);
     popup->room3Tab = BuildRoomTab(scene, panel->node(), 3, cat, *popup);
-    eng::Image* ad = GameScreens::ImageAt(scene, root, "NativeAd", "", kBottom, {0, kPanelHeight + 30}, {0, 0});
-    ad->raycastTarget = false;
-    popup->nativeAd = ad->node();
+    popup->nativeAd = NativeAdHolder::Attach(
+        GameScreens::Rect(scene, root, "NativeAd", kBottom, kBottom, {0, kPanelHeight + 110}, {900, 160})->node());
 
     if (MainMenu* m = ui.mainMenu.Get()) popup->btnNotification = Badge(scene, m->node()->FindDeep("RoomButton"));
     if (WinPopup* w = ui.winPopup.Get()) popup->btnNotificationWinPopup = Badge(scene, w->node()->FindDeep("WinRoomButton"));
@@ -218,19 +221,20 @@ RoomShopPopup* BuildShop(eng::Scene& scene, const RoomCatalogue& cat) {
     eng::Node* root = GameScreens::FullScreen(scene, canvas->node(), "RoomShop");
     auto* shop = root->AddComponent<RoomShopPopup>();
     shop->_container = root->AddComponent<eng::CanvasGroup>();
-    eng::Node* panel = GameScreens::PopupFrame(scene, root, "RIDES", {1000, 1500});
+    eng::Node* panel = GameScreens::PopupFrame(scene, root, eng::Tr("rides"), {1000, 1500});
     eng::Button* close = GameScreens::IconButton(scene, panel, "RoomShopCloseButton", "UI/button_red", "UI/icon_close",
                                                  "", {1, 1}, {-30, -30}, {130, 130});
     OnClick(close, shop, &RoomShopPopup::OnClose);
     eng::Button* noAds = GameScreens::IconButton(scene, root, "RoomShopRemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, shop, &RoomShopPopup::OnClickRemoveADS);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
     shop->_removeAdsButton = noAds;
 
     // The one tab: vehicles (pets and balls have no cells yet).
     eng::Image* tabFace = GameScreens::ImageAt(scene, panel, "VehicleToggle", "UI/button_orange", kTop, {0, -190}, {320, 110});
     tabFace->type = eng::ImageType::Sliced;
-    Caption(scene, tabFace->node(), "Caption", "VEHICLES", 48, kCentre, {0, 4}, {290, 96});
+    Caption(scene, tabFace->node(), "Caption", eng::Tr("vehicles"), 48, kCentre, {0, 4}, {290, 96});
     auto* toggle = tabFace->node()->AddComponent<eng::Toggle>();
     toggle->isOn = true;
     shop->_vehicleToggle = toggle;
@@ -263,7 +267,7 @@ RoomShopPopup* BuildShop(eng::Scene& scene, const RoomCatalogue& cat) {
         bg->type = eng::ImageType::Sliced;
         auto* button = bg->node()->AddComponent<eng::Button>();
         Mark(scene, bg->node(), "Picture", d.Icon, kCentre, {0, 22}, 200);
-        Caption(scene, bg->node(), "Name", d.Name, 40, kBottom, {0, 34}, {340, 56}, 3);
+        Caption(scene, bg->node(), "Name", eng::Tr(eng::KeyNamed(d.Name)), 40, kBottom, {0, 34}, {340, 56}, 3);
         auto* item = bg->node()->AddComponent<ShopItem>();
         item->Data = d;
         item->_image = bg;

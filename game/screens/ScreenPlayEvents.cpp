@@ -22,11 +22,11 @@ void ScreenPlayEvents::PlayerTouched() {
         if (auto* offer = hud->_unlockRandomItem.Get()) offer->Hide();
 }
 
-void ScreenPlayEvents::ShowLevelNumber(const std::string& text) {
+void ScreenPlayEvents::ShowLevelNumber(const eng::Words& text) {
     if (auto* hud = GamePlay::Instance) hud->SetLevelText(text);
 }
 
-void ScreenPlayEvents::ShowLevelTitle(const std::string& text, bool fresh) {
+void ScreenPlayEvents::ShowLevelTitle(const eng::Words& text, bool fresh) {
     if (auto* hud = GamePlay::Instance) {
         hud->SetTitleText(text);
         if (fresh) hud->isbroken = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The screens' side of PlayEvents: each call goes to the screen that shows it (the HUD,
 // the UIController and its popups) when that screen is up, and does nothing otherwise.
+#include "engine/ui/Words.h"
 #include "game/puzzle/PlayEvents.h"
 
 class ScreenPlayEvents : public PlayEvents {
@@ -10,8 +11,8 @@ public:
 
     void LevelLoading() override;
     void PlayerTouched() override;
-    void ShowLevelNumber(const std::string& text) override;
-    void ShowLevelTitle(const std::string& text, bool fresh) override;
+    void ShowLevelNumber(const eng::Words& text) override;
+    void ShowLevelTitle(const eng::Words& text, bool fresh) override;
     void ShowHud() override;
     void HideHud() override;
     bool HudBars(eng::Rect& top, eng::Rect& bottom) const override;

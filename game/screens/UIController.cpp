@@ -78,7 +78,7 @@ void UIController::Awake() {
     };
     // A payment left with the store (nothing can be saved this run): the player hears why.
     StoreGrants::onLeftPending = [](const std::string&) {
-        if (auto* hud = GamePlay::Instance) hud->ShowToast(StoreGrants::kLeftPendingText);
+        if (auto* hud = GamePlay::Instance) hud->ShowToast(eng::Tr("purchase_finishes_when_saved"));
     };
 }
 
@@ -209,6 +209,14 @@ void UIController::EndFadeScreen() {
         .OnComplete([cref] {
             if (auto* g = cref.Get()) g->node()->SetActive(false);
         });
+}
+
+void UIController::DropFadeScreen() {
+    fading_ = 0;
+    if (eng::CanvasGroup* c = _fadeScreen.Get()) {
+        c->alpha = 0;
+        c->node()->SetActive(false);
+    }
 }
 
 void UIController::FadeOutPanel() {

@@ -84,6 +84,9 @@ public:
     void StartFadeScreen(std::function<void()> callback);
     void EndFadeScreen();
     bool IsFading() const { return fading_ > 0; }
+    // Puts the screen fade away at once, its pending callbacks dropped: for a tool that
+    // clears every tween and loads a level again in the same game.
+    void DropFadeScreen();
     void FadeOutPanel();
     void UpdateUIRelatedIAP();
     void RemoveAdsButtonState();

@@ -2,164 +2,159 @@
 
 #include "engine/core/TypeBuilder.h"
 
-#include <algorithm>
-#include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "game/services/AdmobMediation.h"
 #include "game/services/IAPManager.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
 #include "game/services/Product_ID.h"
 #include "game/services/ServicesManager.h"
+#include "game/services/VendorAdsBackup.h"
+#include "sdk/AdCard.h"
 #include "sdk/BannerStrip.h"
-#include "sdk/TestAdNetwork.h"
+#include "sdk/DeviceClock.h"
+#include "sdk/SdkConfig.h"
 
 namespace TALMIRO {
 
 GLOAM_DEFINE_COMPONENT(AdsManager)
 
-using sdk::AdFormat;
-
-namespace {
-int Slot(AdFormat f) { return f == AdFormat::Rewarded ? 1 : 0; }
-constexpr int kMaxRetryExponent = 6;
-}  // namespace
-
 void AdsManager::Reflect(eng::TypeBuilder<AdsManager>& t) {
-    t.Field("adImpressionKeyAdjust", &AdsManager::adImpressionKeyAdjust)
+    t.Field("max", &AdsManager::max)
+        .Field("ironSource", &AdsManager::ironSource)
+        .Field("admob", &AdsManager::admob)
+        .Field("vendorAds", &AdsManager::vendorAds)
+        .Field("adImpressionKeyAdjust", &AdsManager::adImpressionKeyAdjust)
         .Field("testMode", &AdsManager::testMode)
         .Field("defaultAdDuration", &AdsManager::defaultAdDuration);
 }
 
-float AdsManager::Now() { return eng::Time::unscaledTime(); }
+float AdsManager::Now() { return static_cast<float>(sdk::DeviceClock::Now()); }
+
+std::vector<AdNetworkAdapter*> AdsManager::Adapters() const {
+    std::vector<AdNetworkAdapter*> out;
+    for (AdNetworkAdapter* a : {static_cast<AdNetworkAdapter*>(max.Get()), static_cast<AdNetworkAdapter*>(ironSource.Get()),
+                                static_cast<AdNetworkAdapter*>(vendorAds.Get()), static_cast<AdNetworkAdapter*>(admob.Get())})
+        if (a) out.push_back(a);
+    return out;
+}
 
 void AdsManager::Awake() {
     if (!RegisterSingleton()) return;
     isNoAds = eng::Prefs::GetInt(NoAdsKey, 0) == 1;
     AdDuration = defaultAdDuration;
     LastTimeShowFullScreenAd = Now();
-    // The settings of each network are read here once their adapters exist.
-    CreateNetwork();
+    // The adapters sit beside the manager unless they were given.
+    if (!max.Get()) max = node()->GetComponent<MAXMediation>();
+    if (!ironSource.Get()) ironSource = node()->GetComponent<IronSourceMediation>();
+    if (!admob.Get()) admob = node()->GetComponent<AdmobMediation>();
+    if (!vendorAds.Get()) vendorAds = node()->GetComponent<VendorAdsBackup>();
+    if (sdk::SdkConfig::Current().testMode) testMode = true;
+    for (AdNetworkAdapter* a : {static_cast<AdNetworkAdapter*>(max.Get()), static_cast<AdNetworkAdapter*>(ironSource.Get()),
+                                static_cast<AdNetworkAdapter*>(admob.Get()), static_cast<AdNetworkAdapter*>(vendorAds.Get())})
+        if (a) a->LoadAdsSettings();
 }
 
 void AdsManager::Start() {
     if (!IsRegisteredSingleton()) return;
-    // The test panel (testMode) and the competing networks start here with their adapters.
-    if (network_) network_->Initialize();
+    if (testMode) EnableTestMode();
+    // MAX, IronSource, the vendor network, then AdMob; each loads once its SDK is ready.
+    for (AdNetworkAdapter* a : Adapters()) a->Initialize();
 }
 
 void AdsManager::Update() {
     if (!IsRegisteredSingleton()) return;
+    // Each adapter's own queue and retries first, in start-up order, so what the
+    // networks answered lands before the requests of this frame are decided.
+    if (MAXMediation* a = max.Get()) a->Tick();
+    if (IronSourceMediation* a = ironSource.Get()) a->Tick();
+    if (VendorAdsBackup* a = vendorAds.Get()) a->Tick();
+    if (AdmobMediation* a = admob.Get()) a->Tick();
     ExecuteOnMainThread->Drain();
-    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
-        float& at = retryAt_[Slot(f)];
-        if (at >= 0 && Now() >= at) {
-            at = -1;
-            LoadWithRetry(f);
-        }
-    }
+    if (expiryWaitsForStore_) ApplyExpiry();
+    HoldGameTime();
+}
+
+// A card closed during this frame lets game time run from the next one.
+void AdsManager::LateUpdate() {
+    if (IsRegisteredSingleton()) HoldGameTime();
 }
 
 void AdsManager::OnDestroy() {
     Singleton::OnDestroy();
-    onRewardEarned_ = nullptr;
     ExecuteOnMainThread->Clear();
+    eng::Time::SetHeld(false);
 }
 
-void AdsManager::CreateNetwork() {
-    // Answers come on the SDK thread: each only queues work for the next frame. The
-    // queue is held weakly, so an answer after this manager is gone goes nowhere.
-    std::weak_ptr<sdk::ActionQueue> weak = ExecuteOnMainThread;
-    auto post = [weak](std::function<void()> work) {
-        if (auto q = weak.lock()) q->Enqueue(std::move(work));
-    };
-    sdk::TestAdNetwork::Listener l;
-    l.onInitialized = [this, post] {
-        post([this] {
-            networkReady_ = true;
-            eng::Log::Info("ads") << "Test advert network initialised";
-            InitializeAllAds();
-            LoadWithRetry(AdFormat::Rewarded);
-            ApplyBanner();
-        });
-    };
-    l.onLoaded = [this, post](AdFormat f, double revenue) {
-        post([this, f, revenue] {
-            retryAttempt_[Slot(f)] = 0;
-            eng::Log::Debug("ads") << "test " << sdk::ToText(f) << " advert loaded (revenue " << revenue << ")";
-        });
-    };
-    l.onLoadFailed = [this, post](AdFormat f, const std::string& error) {
-        post([this, f, error] {
-            int c = ++retryAttempt_[Slot(f)];
-            float delay = static_cast<float>(std::pow(2.0, std::min(kMaxRetryExponent, c)));
-            eng::Log::Debug("ads") << "test " << sdk::ToText(f) << " advert failed to load (" << error
-                                  << "); trying again in " << delay << " s";
-            retryAt_[Slot(f)] = Now() + delay;
-        });
-    };
-    l.onShown = [this, post](AdFormat) { post([this] { LastTimeShowFullScreenAd = Now(); }); };
-    l.onShowFailed = [this, post](AdFormat f, const std::string& error) {
-        post([this, f, error] {
-            eng::Log::Info("ads") << "test " << sdk::ToText(f) << " advert failed to show: " << error;
-            showing_ = false;
-            onRewardEarned_ = nullptr;
-            LoadWithRetry(f);
-        });
-    };
-    l.onPaid = [this, post](AdFormat f, double revenue) {
-        post([this, f, revenue] {
-            eng::Log::Info("ads") << "Track " << (f == AdFormat::Rewarded ? "Rewarded" : "Interstitial")
-                                  << " Ad Revenue: " << revenue << " - test";
-            if (ServicesManager* s = ServicesManager::Existing()) s->SendEventToAdjust(adImpressionKeyAdjust);
-        });
-    };
-    l.onRewardEarned = [this, post](AdFormat) {
-        post([this] {
-            // Once: the callback is taken before it runs.
-            if (auto reward = std::move(onRewardEarned_)) {
-                onRewardEarned_ = nullptr;
-                ++rewardsPaid;
-                reward();
-            }
-        });
-    };
-    l.onClosed = [this, post](AdFormat f) {
-        post([this, f] {
-            showing_ = false;
-            onRewardEarned_ = nullptr;
-            LastTimeShowFullScreenAd = Now();
-            if (f == AdFormat::Rewarded || !isNoAds) LoadWithRetry(f);
-        });
-    };
-    network_ = sdk::TestAdNetwork::Create("test network", std::move(l));
+// The level's clock does not run under a full-screen advert.
+void AdsManager::HoldGameTime() { eng::Time::SetHeld(sdk::AdCard::Showing() > 0); }
+
+bool AdsManager::IsShowingFullScreenAd() const { return sdk::AdCard::Showing() > 0; }
+
+void AdsManager::FullScreenEnded() {
+    LastTimeShowFullScreenAd = Now();
+    HoldGameTime();
 }
 
-void AdsManager::InitializeAllAds() {
-    if (isNoAds) return;
-    LoadWithRetry(AdFormat::Interstitial);
-    ApplyBanner();
+void AdsManager::SetLoaded(Collection& collection, const std::string& key, long long micros) {
+    for (auto& [k, ad] : collection)
+        if (k == key) {
+            ad = {micros, Now()};
+            return;
+        }
+    collection.emplace_back(key, LoadedAd{micros, Now()});
 }
 
-float AdsManager::BannerTopPixels() const { return sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); }
-
-void AdsManager::LoadWithRetry(AdFormat format) {
-    if (network_ && networkReady_) network_->Load(format);
+AdNetworkAdapter* AdsManager::Competitor(const std::string& key) const {
+    if (key == "max") return max.Get();
+    if (key == "ironSource") return ironSource.Get();
+    return nullptr;
 }
 
-bool AdsManager::VendorReady(AdFormat format) const { return network_ && network_->IsReady(format); }
-bool AdsManager::AdmobReady(AdFormat) const { return false; }  // no AdMob adapter yet
-
-bool AdsManager::ShowOn(AdFormat format, std::function<void()> OnCompleted) {
-    if (showing_) {
-        eng::Log::Info("ads") << "an advert is already showing";
-        return true;
-    }
-    if (!VendorReady(format)) return false;
-    showing_ = true;
-    onRewardEarned_ = format == AdFormat::Rewarded ? std::move(OnCompleted) : nullptr;
-    ++(format == AdFormat::Rewarded ? rewardedShown : interstitialsShown);
-    network_->Show(format);
+bool AdsManager::TryShow(AdNetworkAdapter* a, bool rewarded, std::function<void()>& OnCompleted) {
+    if (!a || !(rewarded ? a->IsRewardedAdReady() : a->IsInterstitialAdReady())) return false;
+    ++(rewarded ? rewardedShown : interstitialsShown);
+    if (rewarded) a->ShowRewardedAd(std::move(OnCompleted));
+    else a->ShowInterstitialAd();
+    HoldGameTime();
     return true;
+}
+
+void AdsManager::Compete(const Collection& collection, bool rewarded, std::function<void()> OnCompleted) {
+    if (IsShowingFullScreenAd()) {
+        eng::Log::Info("ads") << "an advert is already showing";
+        return;
+    }
+    if (collection.empty()) {
+        if (rewarded) ShowBackupRewardedAd(std::move(OnCompleted));
+        else ShowBackupInterstitialAd();
+        return;
+    }
+    // Pairwise in the order the keys came: the earlier one stays only when strictly
+    // greater, so a tie goes to the key added later.
+    size_t best = 0;
+    for (size_t i = 1; i < collection.size(); ++i)
+        if (!(collection[best].second.revenueMicros > collection[i].second.revenueMicros)) best = i;
+    const std::string& bestKey = collection[best].first;
+    const std::string otherKey = bestKey == "max" ? "ironSource" : "max";
+    AdNetworkAdapter* first = Competitor(bestKey);
+    AdNetworkAdapter* other = Competitor(otherKey);
+    if (TryShow(first, rewarded, OnCompleted)) {
+        // The loser's advert may have gone stale meanwhile: load it afresh.
+        for (const auto& [k, ad] : collection)
+            if (k == otherKey && other && Now() - ad.loadTime > adTimeOut) {
+                if (rewarded) other->LoadRewardedAd();
+                else other->LoadInterstitialAd();
+            }
+        return;
+    }
+    if (TryShow(other, rewarded, OnCompleted)) return;
+    if (rewarded) ShowBackupRewardedAd(std::move(OnCompleted));
+    else ShowBackupInterstitialAd();
 }
 
 void AdsManager::ShowInterstitialAd(bool ignoreAdDuration) {
@@ -168,8 +163,7 @@ void AdsManager::ShowInterstitialAd(bool ignoreAdDuration) {
         if (!ignoreAdDuration && AdDuration > Now() - LastTimeShowFullScreenAd) return;  // too soon
         // The interval restarts even when no network can show one.
         LastTimeShowFullScreenAd = Now();
-        // The competing networks are chosen by revenue here once they exist.
-        ShowBackupInterstitialAd();
+        Compete(InterstitialAdCollection, false, nullptr);
     });
 }
 
@@ -177,104 +171,246 @@ void AdsManager::ShowRewardedAd(std::function<void()> OnCompleted) {
     ExecuteOnMainThread->Enqueue([this, OnCompleted = std::move(OnCompleted)]() mutable {
         // Offered even to no-ads players; always restarts the interstitial interval.
         LastTimeShowFullScreenAd = Now();
-        ShowBackupRewardedAd(std::move(OnCompleted));
+        Compete(RewardedAdCollection, true, std::move(OnCompleted));
     });
 }
 
 void AdsManager::ShowFirstInterstitialAd() {
     ExecuteOnMainThread->Enqueue([this] {
         if (isNoAds) return;
-        // The dedicated first-interstitial unit comes with its network; until then the backup order.
+        if (IsShowingFullScreenAd()) return;
+        if (MAXMediation* m = max.Get(); m && m->IsFirstInterstitialAdReady()) {
+            ++interstitialsShown;
+            m->ShowFirstInterstitialAd();
+            HoldGameTime();
+            return;
+        }
         ShowBackupInterstitialAd();
     });
 }
 
 void AdsManager::ShowBackupInterstitialAd() {
-    // BackupAdNetwork orders the vendor network and AdMob; AdMob's place stays empty
-    // until its adapter exists, so either order comes down to the test network.
-    if (!ShowOn(AdFormat::Interstitial, nullptr)) eng::Log::Info("ads") << "Interstitial Ad is not ready";
+    AdNetworkAdapter* order[2] = {vendorAds.Get(), admob.Get()};
+    if (BackupAdNetwork == BackupAdNetworkType::Admob) std::swap(order[0], order[1]);
+    std::function<void()> none;
+    for (AdNetworkAdapter* a : order)
+        if (TryShow(a, false, none)) return;
+    eng::Log::Info("ads") << "Interstitial Ad is not ready";
 }
 
 void AdsManager::ShowBackupRewardedAd(std::function<void()> OnCompleted) {
-    if (!ShowOn(AdFormat::Rewarded, std::move(OnCompleted))) eng::Log::Info("ads") << "Rewarded Ad is not ready";
+    AdNetworkAdapter* order[2] = {vendorAds.Get(), admob.Get()};
+    if (BackupAdNetwork == BackupAdNetworkType::Admob) std::swap(order[0], order[1]);
+    for (AdNetworkAdapter* a : order)
+        if (TryShow(a, true, OnCompleted)) return;
+    // Nothing more: the caller's completion never runs.
+    eng::Log::Info("ads") << "Rewarded Ad is not ready";
 }
 
 bool AdsManager::IsInterstitialAdReady() const {
-    bool any = VendorReady(AdFormat::Interstitial) || AdmobReady(AdFormat::Interstitial);
+    bool any = false;
+    for (AdNetworkAdapter* a : Adapters()) any = any || a->IsInterstitialAdReady();
     return any && AdDuration <= Now() - LastTimeShowFullScreenAd;
 }
 
-bool AdsManager::IsRewardedAdReady() const { return VendorReady(AdFormat::Rewarded) || AdmobReady(AdFormat::Rewarded); }
+bool AdsManager::IsRewardedAdReady() const {
+    for (AdNetworkAdapter* a : Adapters())
+        if (a->IsRewardedAdReady()) return true;
+    return false;
+}
 
 void AdsManager::ShowAppOpenAd(bool ignoreAdDuration) {
-    if (isNoAds) return;
-    if (!ignoreAdDuration && AdDuration > Now() - LastTimeShowFullScreenAd) return;
-    // Served by the AdMob adapter, which has no app-open unit yet.
-    eng::Log::Debug("ads") << "no app-open advert unit is set";
+    if (AdmobMediation* a = admob.Get()) a->ShowAppOpenAd(ignoreAdDuration);
+    HoldGameTime();
 }
 
 void AdsManager::ShowCollabsibleBannerAd() {
     if (isNoAds) return;
-    wantedBanner_ = 2;
-    ApplyBanner();
+    AdmobMediation* a = admob.Get();
+    if (IsUseFullCollapsibleBanner) {
+        if (a) a->CreateBannerView();
+        return;
+    }
+    if (MAXMediation* m = max.Get()) m->HideBannerAd();
+    if (a) a->ShowBannerAd();
 }
 
 void AdsManager::ShowNormalBannerAd() {
     if (isNoAds || IsUseFullCollapsibleBanner) return;  // the collapsible banner stays
-    wantedBanner_ = 1;
-    ApplyBanner();
+    if (AdmobMediation* a = admob.Get()) {
+        a->HideBannerAd();
+        a->StopRefreshBannerAd();
+    }
+    if (MAXMediation* m = max.Get()) m->ShowBannerAd();
 }
+
+float AdsManager::BannerTopPixels() const { return sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); }
 
 void AdsManager::ShowMRecAd() {
     if (isNoAds) return;
     ExecuteOnMainThread->Enqueue([this] {
         if (isNoAds) return;
-        wantedMRec_ = true;
-        ApplyBanner();
+        if (MAXMediation* m = max.Get()) m->ShowMRecAd();
     });
-}
-
-void AdsManager::PlaceMRecAd(const eng::Rect* screenPixels) {
-    if (screenPixels) sdk::BannerStrip::SetMRecPlace(*screenPixels);
-    else sdk::BannerStrip::ClearMRecPlace();
 }
 
 void AdsManager::HideMRecAd() {
     ExecuteOnMainThread->Enqueue([this] {
-        wantedMRec_ = false;
-        ApplyBanner();
+        if (MAXMediation* m = max.Get()) m->HideMRecAd();
     });
 }
 
-// Shows what the screens asked for once the network can; a request made before
-// that is remembered and shown when it is ready.
-void AdsManager::ApplyBanner() {
-    if (!network_ || !networkReady_) return;
-    if (isNoAds) wantedBanner_ = 0, wantedMRec_ = false;
-    if (wantedBanner_ == 0) network_->HideBanner();
-    else network_->ShowBanner(wantedBanner_ == 2);
-    if (wantedMRec_) network_->ShowMRec();
-    else network_->HideMRec();
+void AdsManager::PlaceMRecAd(const eng::Rect* screenPixels) {
+    if (MAXMediation* m = max.Get()) m->PlaceMRec(screenPixels);
 }
 
 void AdsManager::SetNoAds() {
     isNoAds = true;
     eng::Prefs::SetInt(NoAdsKey, 1);
-    ApplyBanner();
+    if (AdmobMediation* a = admob.Get()) {
+        a->HideBannerAd();
+        a->StopRefreshBannerAd();
+    }
+    if (MAXMediation* m = max.Get()) {
+        m->HideBannerAd();
+        // The medium rectangle is an advert like the banners: no-ads takes it off too.
+        m->HideMRecAd();
+    }
 }
 
 void AdsManager::SetExpireNoAds1Day() {
-    if (IAPManager* iap = IAPManager::Existing())
-        if (iap->IsPurchased(Product_ID::NO_ADS) || iap->IsPurchased(Product_ID::BONUS_PACK) ||
-            iap->IsPurchased(Product_ID::OPTIMAL_CHOICE_PACK))
-            return;
+    // Before the store has started nobody knows what the player owns: a purchaser would
+    // get adverts back. The expiry waits for the store's answer.
+    expiryWaitsForStore_ = true;
+    ApplyExpiry();
+}
+
+void AdsManager::ApplyExpiry() {
+    IAPManager* iap = IAPManager::Existing();
+    if (!iap || !iap->IsInitialized()) return;
+    expiryWaitsForStore_ = false;
+    if (iap->IsPurchased(Product_ID::NO_ADS) || iap->IsPurchased(Product_ID::BONUS_PACK) ||
+        iap->IsPurchased(Product_ID::OPTIMAL_CHOICE_PACK))
+        return;
     isNoAds = false;
     eng::Prefs::SetInt(NoAdsKey, 0);
-    InitializeAllAds();
+    for (AdNetworkAdapter* a : {static_cast<AdNetworkAdapter*>(max.Get()), static_cast<AdNetworkAdapter*>(ironSource.Get()),
+                                static_cast<AdNetworkAdapter*>(vendorAds.Get()), static_cast<AdNetworkAdapter*>(admob.Get())})
+        if (a) a->InitializeAllAds();
 }
 
 void AdsManager::SetBackupNetwork(int id) {
     if (id == 0 || id == 1) BackupAdNetwork = static_cast<BackupAdNetworkType>(id);
+}
+
+void AdsManager::ResetCountUserCloseBanner() {
+    if (AdmobMediation* a = admob.Get()) a->ResetCountUserCloseBanner();
+}
+
+namespace {
+constexpr const char* kMaxTool = "MAX debugger";
+constexpr const char* kIronSourceTool = "IronSource test suite";
+constexpr const char* kAdmobTool = "AdMob inspector";
+
+template <class A> sdk::TestModePanel::Tool Tool(const char* label, const eng::Ref<A>& adapter) {
+    eng::Ref<A> ref = adapter;
+    return {label, [ref] {
+                A* a = ref.Get();
+                return a ? a->StatusLines() : std::vector<std::string>{"The network is gone"};
+            }};
+}
+}  // namespace
+
+void AdsManager::EnableTestMode() {
+    testMode = true;
+    if (IronSourceMediation* is = ironSource.Get()) is->EnableTestSuite();
+    eng::Log::Info("ads") << "test mode: the Ads test button opens the MAX debugger, the IronSource test suite and "
+                             "the AdMob inspector";
+    eng::Ref<AdsManager> self(this);
+    sdk::TestModePanel::ShowOpener([self] {
+        AdsManager* m = self.Get();
+        return m ? m->TestTools() : std::vector<sdk::TestModePanel::Tool>{};
+    });
+}
+
+std::vector<sdk::TestModePanel::Tool> AdsManager::TestTools() const {
+    std::vector<sdk::TestModePanel::Tool> tools;
+    if (max.Get()) tools.push_back(Tool(kMaxTool, max));
+    // The test suite opens only once test mode has enabled it.
+    if (IronSourceMediation* is = ironSource.Get(); is && is->testSuiteEnabled) tools.push_back(Tool(kIronSourceTool, ironSource));
+    if (admob.Get()) tools.push_back(Tool(kAdmobTool, admob));
+    return tools;
+}
+
+void AdsManager::OpenTestTool(const std::string& label) {
+    std::vector<sdk::TestModePanel::Tool> tools = TestTools();
+    for (size_t i = 0; i < tools.size(); ++i)
+        if (tools[i].label == label) {
+            sdk::TestModePanel::Open(std::move(tools), i);
+            return;
+        }
+}
+
+void AdsManager::OnOpenMAXTestMode() {
+    if (MAXMediation* m = max.Get()) m->ShowMediationDebugger();
+    OpenTestTool(kMaxTool);
+}
+void AdsManager::OnOpenISTestMode() {
+    if (IronSourceMediation* is = ironSource.Get()) is->ShowTestSuite();
+    OpenTestTool(kIronSourceTool);
+}
+void AdsManager::OnOpenAdmobTestMode() {
+    if (AdmobMediation* a = admob.Get()) a->ShowAdInspector();
+    OpenTestTool(kAdmobTool);
+}
+
+void AdsManager::ImmersiveAdsHandleAdPaidEvent(long long micros, const std::string& currency) {
+    TrackRevenue({"immersive", "native", "", "", "", micros, currency});
+}
+
+namespace {
+// Micros as the decimal amount the records carry; the sums stay in micros.
+double Amount(long long micros) { return static_cast<double>(micros) / 1e6; }
+}  // namespace
+
+void AdsManager::TrackRevenue(const AdRevenue& r) {
+    revenueMicros[r.source] += r.micros;
+    const double value = Amount(r.micros);
+    std::string adjustSource = "admob_sdk";
+    if (r.source == "max") {
+        adjustSource = "applovin_max_sdk";
+        eng::Log::Info("ads") << "Interstitial Ad Revenue: " << value;
+    } else if (r.source == "ironSource") {
+        adjustSource = "ironsource_sdk";
+        eng::Log::Info("ads") << "ironSource Ad Revenue: " << value;
+    } else if (r.source == "immersive") {
+        eng::Log::Info("ads") << "Track Immersive Ad Revenue: " << value << " - " << r.currency;
+    } else {
+        const char* what = r.adFormat == "app open"   ? "App Open"
+                           : r.adFormat == "rewarded" ? "Rewarded"
+                           : r.adFormat == "interstitial" ? "Interstitial"
+                                                          : "Banner";
+        eng::Log::Info("ads") << "Track " << what << " Ad Revenue: " << value << " - " << r.adNetwork;
+    }
+    ServicesManager* s = ServicesManager::Existing();
+    if (!s) return;
+    if (r.source == "max" || r.source == "ironSource") {
+        nlohmann::json p{{"ad_platform", r.source == "max" ? "AppLovin" : "ironSource"},
+                         {"ad_source", r.adNetwork},
+                         {"ad_unit_name", r.adUnit},
+                         {"ad_format", r.adFormat},
+                         {"currency", "USD"},
+                         {"value", value}};
+        s->SendEventToFirebase("ad_impression", p.dump());
+    }
+    nlohmann::json revenue{{"source", adjustSource}, {"revenue", value}, {"currency", r.currency}};
+    if (r.source != "immersive") {
+        revenue["network"] = r.adNetwork;
+        if (!r.adUnit.empty() && r.source != "admob") revenue["unit"] = r.adUnit;
+        if (!r.placement.empty()) revenue["placement"] = r.placement;
+    }
+    s->SendEventToAdjust("ad_revenue", revenue.dump());
+    s->SendEventToAdjust(adImpressionKeyAdjust, nlohmann::json{{"revenue", value}, {"currency", r.currency}}.dump());
 }
 
 }  // namespace TALMIRO

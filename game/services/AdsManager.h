@@ -1,39 +1,59 @@
 #pragma once
 // Decides which network shows a full-screen advert, paces interstitials, switches
-// between the two banner kinds, shows the medium rectangle and holds the no-ads
-// state. Game code reaches it only through Bridge.
+// between the two banner kinds, shows the medium rectangle and the app-open advert,
+// and holds the no-ads state. Game code reaches it only through Bridge.
 //
-// Networks: the competing networks fill InterstitialAdCollection and
-// RewardedAdCollection with what they have loaded, and the backup networks are tried
-// in the BackupAdNetwork order when the competing ones have nothing. Only the local
-// test network exists so far; it stands in the vendor network's place of the backup
-// order (and serves the banners and the medium rectangle), so the collections stay
-// empty and every full-screen advert goes through the backup order.
+// Four adapters sit beside it on its node: MAX and IronSource compete for every
+// interstitial and rewarded advert by the revenue of what each has loaded (their
+// entries in InterstitialAdCollection and RewardedAdCollection); AdMob and the vendor
+// network are the backups, tried in the BackupAdNetwork order. AdMob alone serves the
+// collapsible banner and the app-open advert; MAX the normal banner, the medium
+// rectangle and the dedicated first interstitial.
 //
-// Network answers arrive on the SDK thread and are put on ExecuteOnMainThread, which
-// is drained at the start of every frame; a rewarded advert's completion therefore
-// runs on the main thread, once, and only when the reward was earned.
+// Pacing runs on sdk::DeviceClock (unscaled, monotonic). While a full-screen advert is
+// up, game time is held (eng::Time::SetHeld), so the level's clock does not run under
+// it; the time scale a modal popup set is left alone and in force when the hold ends.
+//
+// Remote configuration tunes it through AdDuration, SetAdTimeOut, SetBackupNetwork,
+// IsUseFullCollapsibleBanner and the AdMob adapter's SetBannerRefreshTime and
+// SetLimitUserCloseBanner (`admob`).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
 #include "game/services/BackupAdNetworkType.h"
 #include "game/services/Singleton.h"
 #include "sdk/ActionQueue.h"
-
-namespace sdk {
-class TestAdNetwork;
-enum class AdFormat;
-}  // namespace sdk
+#include "sdk/TestModePanel.h"
 
 namespace TALMIRO {
 
+class AdNetworkAdapter;
+class MAXMediation;
+class IronSourceMediation;
+class AdmobMediation;
+class VendorAdsBackup;
+
 struct LoadedAd {
-    double revenue = 0;
+    long long revenueMicros = 0;  // whole millionths of a US dollar: compared and summed exactly
     float loadTime = 0;
+};
+
+// One paid advert, as a network reported it.
+struct AdRevenue {
+    std::string source;     // "max", "ironSource", "admob", "immersive"
+    std::string adFormat;   // "interstitial", "rewarded", "banner", "mrec", "app open", "native"
+    std::string adNetwork;  // the network that served it
+    std::string adUnit;
+    std::string placement;
+    long long micros = 0;
+    std::string currency = "USD";
 };
 
 class AdsManager : public Singleton<AdsManager> {
@@ -41,6 +61,10 @@ class AdsManager : public Singleton<AdsManager> {
 public:
     static void Reflect(eng::TypeBuilder<AdsManager>& t);
 
+    eng::Ref<MAXMediation> max;
+    eng::Ref<IronSourceMediation> ironSource;
+    eng::Ref<AdmobMediation> admob;
+    eng::Ref<VendorAdsBackup> vendorAds;
     std::string adImpressionKeyAdjust = "test_ad_impression";
     bool testMode = false;
     static constexpr const char* NoAdsKey = "IsNoAds";
@@ -61,6 +85,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void ShowInterstitialAd(bool ignoreAdDuration);
@@ -78,44 +103,56 @@ public:
     void ShowMRecAd();
     void HideMRecAd();
     // Where on screen (pixels, origin bottom-left) the screen keeps room for the medium
-    // rectangle; nullptr: the network's default place.
+    // rectangle; nullptr: MAX's own place for it.
     void PlaceMRecAd(const eng::Rect* screenPixels);
     void SetNoAds();
     void SetExpireNoAds1Day();
     bool IsNoAds() const { return isNoAds; }
     void SetAdTimeOut(float time) { adTimeOut = time; }
     void SetBackupNetwork(int id);
-    // The AdMob adapter's count of banners closed by the player; reset when the menu
-    // or the win popup closes. Kept here until that adapter exists.
-    void ResetCountUserCloseBanner() { countUserCloseBanner = 0; }
-    int countUserCloseBanner = 0;
+    // The AdMob adapter's count of banners the player closed.
+    void ResetCountUserCloseBanner();
+    // Revenue of native adverts (their holders' paid events).
+    void ImmersiveAdsHandleAdPaidEvent(long long micros, const std::string& currency);
+    void OnOpenMAXTestMode();
+    void OnOpenISTestMode();
+    void OnOpenAdmobTestMode();
+    // Test mode on (also from "testMode" under "adverts" in sdk.json): the test suite
+    // enabled and the corner button that opens the networks' test tools.
+    void EnableTestMode();
+    // The networks' test tools as the test-mode panel lists them (those there are).
+    std::vector<sdk::TestModePanel::Tool> TestTools() const;
 
-    // What the player saw, for probes: full-screen adverts shown, rewards paid out.
+    // For the adapters (main thread).
+    void SetLoaded(std::vector<std::pair<std::string, LoadedAd>>& collection, const std::string& key,
+                   long long revenueMicros);
+    void TrackRevenue(const AdRevenue& revenue);
+    // A full-screen advert of any network closed, or failed to show.
+    void FullScreenEnded();
+    // The pacing clock (sdk::DeviceClock), in seconds.
+    static float Now();
+
+    // What the player saw, for probes: full-screen adverts shown, rewards paid out,
+    // revenue by source in millionths of a dollar.
     int interstitialsShown = 0;
     int rewardedShown = 0;
+    int appOpenShown = 0;
     int rewardsPaid = 0;
-    bool IsShowingFullScreenAd() const { return showing_; }
-    sdk::TestAdNetwork* TestNetwork() const { return network_.get(); }
+    std::map<std::string, long long> revenueMicros;
+    bool IsShowingFullScreenAd() const;
+    // Every adapter, for loops (those that exist).
+    std::vector<AdNetworkAdapter*> Adapters() const;
 
 private:
-    static float Now();
-    void CreateNetwork();
-    void InitializeAllAds();
-    void LoadWithRetry(sdk::AdFormat format);
-    bool VendorReady(sdk::AdFormat format) const;
-    bool AdmobReady(sdk::AdFormat format) const;
-    bool ShowOn(sdk::AdFormat format, std::function<void()> OnCompleted);
-    void ApplyBanner();
+    using Collection = std::vector<std::pair<std::string, LoadedAd>>;
+    void Compete(const Collection& collection, bool rewarded, std::function<void()> OnCompleted);
+    bool TryShow(AdNetworkAdapter* adapter, bool rewarded, std::function<void()>& OnCompleted);
+    AdNetworkAdapter* Competitor(const std::string& key) const;
+    void HoldGameTime();
+    void ApplyExpiry();
+    void OpenTestTool(const std::string& label);
 
-    std::shared_ptr<sdk::TestAdNetwork> network_;
-    std::function<void()> onRewardEarned_;
-    bool showing_ = false;
-    bool networkReady_ = false;
-    int retryAttempt_[2] = {0, 0};
-    float retryAt_[2] = {-1, -1};
-    // The banner the screens asked for last: 0 none, 1 normal, 2 collapsible.
-    int wantedBanner_ = 0;
-    bool wantedMRec_ = false;
+    bool expiryWaitsForStore_ = false;
 };
 
 }  // namespace TALMIRO

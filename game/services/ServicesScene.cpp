@@ -3,11 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "game/services/AdmobMediation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IronSourceMediation.h"
+#include "game/services/MAXMediation.h"
+#include "game/services/VendorAdsBackup.h"
 #include "game/services/Bridge.h"
 #include "game/services/CrossAdsManager.h"
 #include "game/services/IAPManager.h"
 #include "game/services/PurchaseFlags.h"
+#include "game/services/RemoteValues.h"
 #include "game/services/ServicesManager.h"
 #include "sdk/SdkOverlay.h"
 #include "sdk/SdkRun.h"
@@ -43,6 +48,7 @@ void ServicesScene::BeginRun() {
     TALMIRO::IAPManager::BeginRun();
     TALMIRO::ServicesManager::BeginRun();
     TALMIRO::CrossAdsManager::BeginRun();
+    TALMIRO::RemoteValues::Reset();
     sdk::SdkRun::Begin(sdk::SdkRun::DataDir());
     sdk::SdkOverlay::SetLook(GameLook());
 }
@@ -50,7 +56,14 @@ void ServicesScene::BeginRun() {
 void ServicesScene::Build(eng::Scene& scene) {
     BeginRun();
     scene.CreateNode("Bridge")->AddComponent<Bridge>();
-    scene.CreateNode("AdsManager")->AddComponent<TALMIRO::AdsManager>();
+    // The four network adapters sit on the advert manager's node, made before it so it
+    // finds them when it wakes.
+    eng::Node* ads = scene.CreateNode("AdsManager");
+    ads->AddComponent<TALMIRO::MAXMediation>();
+    ads->AddComponent<TALMIRO::IronSourceMediation>();
+    ads->AddComponent<TALMIRO::AdmobMediation>();
+    ads->AddComponent<TALMIRO::VendorAdsBackup>();
+    ads->AddComponent<TALMIRO::AdsManager>();
     auto* iap = scene.CreateNode("IAPManager")->AddComponent<TALMIRO::IAPManager>();
     scene.CreateNode("ServicesManager")->AddComponent<TALMIRO::ServicesManager>();
     scene.CreateNode("CrossAdsManager")->AddComponent<TALMIRO::CrossAdsManager>();

@@ -43,7 +43,5 @@ public:
     static inline std::function<void(const std::string& productId)> onTaken;
     // Told when a payment was left with the store because nothing can be kept this run.
     static inline std::function<void(const std::string& productId)> onLeftPending;
-    static constexpr const char* kLeftPendingText =
-        "Your purchase will be finished as soon as your progress can be saved.";
     static std::string MarkKey(const std::string& transactionId) { return "IAPPaidTx_" + transactionId; }
 };

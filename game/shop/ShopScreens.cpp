@@ -31,6 +31,8 @@
 #include "game/screens/UIController.h"
 #include "game/shop/UnlockRandomItem.h"
 #include "game/results/WinPopup.h"
+#include "game/widgets/PriceTag.h"
+#include "game/services/Product_ID.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -40,7 +42,7 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 204, 64);
 
-eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& text, int size,
+eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text, int size,
                    Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
     eng::Text* t = GameScreens::Label(scene, parent, name, text, size, anchor, pos, box);
     t->color = fill;
@@ -50,7 +52,7 @@ eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name
 }
 
 // A dimmed screen that eats taps, with a centred panel and its header; returns the panel.
-eng::Node* Frame(eng::Scene& scene, eng::Node* popup, const std::string& header, Vec2 size, float y = 40) {
+eng::Node* Frame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, Vec2 size, float y = 40) {
     eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
     auto* r = dim->node()->GetComponent<eng::RectTransform>();
     r->anchorMin = {0, 0};
@@ -100,7 +102,7 @@ Vec2 GridPos(int i, int columns, Vec2 cell, float gap, float top) {
     return {(col - (columns - 1) / 2.0f) * w, top - row * h};
 }
 
-eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& caption, float x,
+eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& caption, float x,
                  eng::ToggleGroup* group) {
     eng::Image* face = GameScreens::ImageAt(scene, parent, name, "UI/button_grey", kTop, {x, -200}, {290, 120});
     face->type = eng::ImageType::Sliced;
@@ -118,7 +120,7 @@ eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, 
 ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* root = GameScreens::FullScreen(scene, canvas, "Shop");
     auto* shop = root->AddComponent<ShopPopup>();
-    eng::Node* panel = Frame(scene, root, "SHOP", {1020, 1600}, -30);
+    eng::Node* panel = Frame(scene, root, eng::Tr("shop"), {1020, 1600}, -30);
     shop->container = panel;
 
     eng::Button* back = GameScreens::IconButton(scene, root, "ShopBackButton", "UI/button_orange", "UI/icon_back", "",
@@ -127,11 +129,12 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
     eng::Button* noAds = GameScreens::IconButton(scene, root, "ShopRemoveAdsButton", "UI/button_grey", "UI/icon_noads",
                                                  "", {1, 1}, {-100, -100}, {150, 150});
     shop->removeAdsButton = noAds;
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
 
     auto* group = panel->AddComponent<eng::ToggleGroup>();
-    shop->toggleHand = Tab(scene, panel, "TabHands", "HANDS", -310, group);
-    shop->ToggleSkins = Tab(scene, panel, "TabArms", "ARMS", 0, group);
-    shop->ToggleTheme = Tab(scene, panel, "TabThemes", "THEMES", 310, group);
+    shop->toggleHand = Tab(scene, panel, "TabHands", eng::Tr("hands"), -310, group);
+    shop->ToggleSkins = Tab(scene, panel, "TabArms", eng::Tr("arms"), 0, group);
+    shop->ToggleTheme = Tab(scene, panel, "TabThemes", eng::Tr("themes"), 310, group);
     shop->toggleHand->isOn = true;
 
     auto tabPanel = [&](const std::string& name) {
@@ -167,7 +170,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
                 GameScreens::ImageAt(scene, c->node(), "Bonus", "UI/button_red", {0.5f, 0}, {0, 30}, {150, 56});
             badge->type = eng::ImageType::Sliced;
             badge->raycastTarget = false;
-            Caption(scene, badge->node(), "Caption", "PACK", 34, kCentre, {0, 2}, {140, 50}, Color::White(), 3);
+            Caption(scene, badge->node(), "Caption", eng::Tr("pack"), 34, kCentre, {0, 2}, {140, 50}, Color::White(), 3);
             c->bonus = badge->node();
         }
         shop->listItemSkins.push_back(c);
@@ -178,11 +181,11 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
         auto* c = ItemCell<ItemThemeShop>(scene, themes, "ThemeCell" + std::to_string(i), GameController::ThemePath(t),
                                           GridPos(i, 3, themeCell, 30, -110), themeCell);
         const char* n = eng::EnumNames<ThemeType>::ToName(i);
-        Caption(scene, c->node(), "Name", n ? n : "", 30, kBottom, {0, 22}, {260, 40}, Color::White(), 3);
+        Caption(scene, c->node(), "Name", eng::Tr("theme_" + eng::KeyNamed(n ? n : "none")), 30, kBottom, {0, 22}, {260, 40}, Color::White(), 3);
         c->themeType = t;
         shop->listItemThemes.push_back(c);
     }
-    Caption(scene, themes, "SpecialTitle", "SPECIAL LEVELS", 52, kTop, {0, -790}, {800, 80}, kGold, 4);
+    Caption(scene, themes, "SpecialTitle", eng::Tr("special_levels"), 52, kTop, {0, -790}, {800, 80}, kGold, 4);
     const auto& ids = SpecialLevels::Listed();
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
@@ -201,7 +204,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
                                                  {150, 52});
         fresh->type = eng::ImageType::Sliced;
         fresh->raycastTarget = false;
-        Caption(scene, fresh->node(), "Caption", "PLAY", 34, kCentre, {0, 2}, {140, 48}, Color::White(), 3);
+        Caption(scene, fresh->node(), "Caption", eng::Tr("play"), 34, kCentre, {0, 2}, {140, 48}, Color::White(), 3);
         cell->noPass = fresh->node();
         cell->level_Id = id;
         shop->listItemSpecialLevels.push_back(cell);
@@ -213,17 +216,17 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
 GifPopup* BuildGift(eng::Scene& scene, eng::Node* canvas) {
     eng::Node* root = GameScreens::FullScreen(scene, canvas, "Gift");
     auto* gift = root->AddComponent<GifPopup>();
-    eng::Node* panel = Frame(scene, root, "A GIFT!", {860, 940});
+    eng::Node* panel = Frame(scene, root, eng::Tr("a_gift"), {860, 940});
     gift->container = panel;
     eng::Image* glow = GameScreens::ImageAt(scene, panel, "Glow", "UI/ring", kCentre, {0, 90}, {440, 440});
     glow->raycastTarget = false;
     eng::Image* icon = GameScreens::ImageAt(scene, panel, "Item", "Shops/ButtonHands/Normal", kCentre, {0, 90}, {320, 320});
     icon->raycastTarget = false;
     gift->_icon = icon;
-    eng::Button* get = GameScreens::IconButton(scene, panel, "GiftGetButton", "UI/button_green", "UI/icon_ads", "GET IT",
+    eng::Button* get = GameScreens::IconButton(scene, panel, "GiftGetButton", "UI/button_green", "UI/icon_ads", eng::Tr("get_it"),
                                                kBottom, {0, 200}, {480, 170});
     OnClick(get, gift, &GifPopup::OnBuyItem);
-    eng::Text* no = GameScreens::Label(scene, panel, "GiftLoseButton", "No thanks", 46, kBottom, {0, 70}, {400, 80});
+    eng::Text* no = GameScreens::Label(scene, panel, "GiftLoseButton", eng::Tr("no_thanks"), 46, kBottom, {0, 70}, {400, 80});
     no->color = Color::FromBytes(110, 118, 144);
     no->raycastTarget = true;
     auto* lose = no->node()->AddComponent<eng::Button>();
@@ -233,7 +236,7 @@ GifPopup* BuildGift(eng::Scene& scene, eng::Node* canvas) {
     return gift;
 }
 
-eng::Button* PackButton(eng::Scene& scene, eng::Node* panel, const std::string& name, const std::string& caption,
+eng::Button* PackButton(eng::Scene& scene, eng::Node* panel, const std::string& name, const eng::Words& caption,
                         const std::string& icon, float y) {
     return GameScreens::IconButton(scene, panel, name, icon == "UI/icon_ads" ? "UI/button_green" : "UI/button_orange",
                                    icon, caption, kTop, {0, y}, {700, 150});
@@ -245,10 +248,10 @@ ShopCoinPopup* BuildCoinShop(eng::Scene& scene, eng::Node* canvas) {
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     coins->_container = group;
-    eng::Node* panel = Frame(scene, root, "COINS", {860, 1240});
-    struct Row { const char* name; const char* caption; const char* icon; void (ShopCoinPopup::*fn)(); eng::Ref<eng::Node> ShopCoinPopup::*obj; };
+    eng::Node* panel = Frame(scene, root, eng::Tr("coins"), {860, 1240});
+    struct Row { const char* name; eng::Words caption; const char* icon; void (ShopCoinPopup::*fn)(); eng::Ref<eng::Node> ShopCoinPopup::*obj; };
     const Row rows[] = {
-        {"CoinFreeButton", "50 FREE", "UI/icon_ads", &ShopCoinPopup::OnClickFreeAds, &ShopCoinPopup::_coinAdsObj},
+        {"CoinFreeButton", eng::Tr("fifty_free"), "UI/icon_ads", &ShopCoinPopup::OnClickFreeAds, &ShopCoinPopup::_coinAdsObj},
         {"Coin500Button", "500", "UI/icon_coin", &ShopCoinPopup::Buy500Coins, &ShopCoinPopup::_coin500Obj},
         {"Coin1500Button", "1500", "UI/icon_coin", &ShopCoinPopup::Buy1500Coins, &ShopCoinPopup::_coin1500Obj},
         {"Coin4050Button", "4050", "UI/icon_coin", &ShopCoinPopup::Buy4000Coins, &ShopCoinPopup::_coin4000Obj},
@@ -273,21 +276,23 @@ BonusPopup* BuildBonus(eng::Scene& scene, eng::Node* canvas) {
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     bonus->_container = group;
-    eng::Node* panel = Frame(scene, root, "BONUS PACK", {880, 1100});
+    eng::Node* panel = Frame(scene, root, eng::Tr("bonus_pack"), {880, 1100});
     for (int i = 0; i < 2; ++i)
         GameScreens::ImageAt(scene, panel, "Skin" + std::to_string(i), i == 0 ? "Shops/ItemSkins/7" : "Shops/ItemSkins/10",
                              kTop, {-150.0f + 300.0f * i, -330}, {240, 240})
             ->raycastTarget = false;
-    eng::Text* what = GameScreens::Label(scene, panel, "What", "8000 coins, two arm skins\nand no more adverts", 48,
+    eng::Text* what = GameScreens::Label(scene, panel, "What", eng::Tr("bonus_pack_contents"), 48,
                                          kCentre, {0, -40}, {760, 160});
     what->color = kInk;
-    eng::Button* buy = GameScreens::IconButton(scene, panel, "BonusBuyButton", "UI/button_green", "UI/icon_gift", "BUY",
+    eng::Button* buy = GameScreens::IconButton(scene, panel, "BonusBuyButton", "UI/button_green", "UI/icon_gift", eng::Tr("buy"),
                                                kBottom, {0, 300}, {520, 160});
     OnClick(buy, bonus, &BonusPopup::OnClickBonusPack);
+    PriceTag::Attach(buy->node(), Product_ID::BONUS_PACK, {1, 1}, {-90, 0});
     bonus->_btnBuyAllInOne = buy->node();
     eng::Button* noAds = GameScreens::IconButton(scene, panel, "BonusNoAdsButton", "UI/button_grey", "UI/icon_noads",
-                                                 "NO ADS", kBottom, {0, 120}, {520, 150});
+                                                 eng::Tr("no_ads"), kBottom, {0, 120}, {520, 150});
     OnClick(noAds, bonus, &BonusPopup::OnClickNoAds);
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS, {1, 1}, {-90, 0});
     bonus->_btnNoAds = noAds->node();
     eng::Button* close = GameScreens::IconButton(scene, panel, "BonusCloseButton", "UI/button_red", "UI/icon_close", "",
                                                  {1, 1}, {-40, -40}, {120, 120});
@@ -302,17 +307,18 @@ OptimalChoicePopup* BuildOptimal(eng::Scene& scene, eng::Node* canvas) {
     auto* group = root->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     offer->_container = group;
-    eng::Node* panel = Frame(scene, root, "BEST VALUE", {880, 1000});
+    eng::Node* panel = Frame(scene, root, eng::Tr("best_value"), {880, 1000});
     for (int i = 0; i < 2; ++i)
         GameScreens::ImageAt(scene, panel, "Skin" + std::to_string(i), i == 0 ? "Shops/ItemSkins/7" : "Shops/ItemSkins/10",
                              kTop, {-150.0f + 300.0f * i, -330}, {240, 240})
             ->raycastTarget = false;
-    eng::Text* what = GameScreens::Label(scene, panel, "What", "9000 coins, two arm skins\nand no more adverts", 48,
+    eng::Text* what = GameScreens::Label(scene, panel, "What", eng::Tr("optimal_pack_contents"), 48,
                                          kCentre, {0, -60}, {760, 160});
     what->color = kInk;
     eng::Button* buy = GameScreens::IconButton(scene, panel, "OptimalBuyButton", "UI/button_green", "UI/icon_gift",
-                                               "BUY", kBottom, {0, 140}, {520, 160});
+                                               eng::Tr("buy"), kBottom, {0, 140}, {520, 160});
     OnClick(buy, offer, &OptimalChoicePopup::OnClickBuyOptimalChoice);
+    PriceTag::Attach(buy->node(), Product_ID::OPTIMAL_CHOICE_PACK, {1, 1}, {-90, 0});
     eng::Button* close = GameScreens::IconButton(scene, panel, "OptimalCloseButton", "UI/button_red", "UI/icon_close",
                                                  "", {1, 1}, {-40, -40}, {120, 120});
     OnClick(close, offer, &OptimalChoicePopup::OnClose);

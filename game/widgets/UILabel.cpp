@@ -6,10 +6,10 @@
 
 // Labels are world text on some screens and canvas text on others; the callers only
 // care about the words.
-void UILabel::Set(eng::Node* label, const std::string& text) {
+void UILabel::Set(eng::Node* label, const eng::Words& text) {
     if (!label) return;
-    if (auto* t = label->GetComponent<eng::TextRenderer>()) t->text = text;
-    if (auto* t = label->GetComponent<eng::Text>()) t->text = text;
+    if (auto* t = label->GetComponent<eng::TextRenderer>()) t->text = text.Read();
+    if (auto* t = label->GetComponent<eng::Text>()) text.ApplyTo(*t);
 }
 
 std::string UILabel::Get(const eng::Node* label) {

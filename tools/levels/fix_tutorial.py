@@ -10,6 +10,22 @@ def ledge(id_, x, top, width):
     return {"id": id_, "prefab": "Prefabs/Platform", "position": [x, round(top - 0.25, 2)], "scale": [width / 3.0, 1.0]}
 
 
+def level1():
+    # The pad on a step under the golden pegs: letting go at once lands on the grass.
+    patch(1, move={"finish": (2.15, -2.4)}, add=[ledge("step", 2.15, -2.4, 1.6)],
+          comment="drag a hand to a golden peg, then the other; the character drops onto the pad on the step.")
+
+
+def level2():
+    # Down a slope of pegs: the golden pegs hang two reaches below the start, low over a step.
+    patch(2, move={"n0": (-3.8, 5.8), "n1": (-2.0, 6.0), "n2": (0.4, 3.2), "f0": (3.4, -0.4), "f1": (5.0, -0.2),
+                   "finish": (4.2, -2.4)},
+          add=[ledge("step", 4.2, -2.4, 1.6)],
+          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", 0.2)],
+          comment="three moves down a slope of pegs; the golden pegs are out of reach from the start, and the hint "
+                  "shows each move in turn.")
+
+
 def level4():
     # The pad stands on a step under the golden pegs; the upper pegs lead over bare grass.
     patch(4, move={"n0": (-4.4, 5.2), "n1": (-2.6, 5.4), "n2": (-3.0, 3.2), "f0": (0.6, 1.2), "f1": (2.8, 1.2),
@@ -30,8 +46,9 @@ def step(x, width=1.6):
 
 def level5():
     patch(5, move={"finish": (3.9, -2.4), "n2": (0.0, 4.6), "n4": (3.8, 3.4)}, add=[step(3.9)],
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", (2.7, 1.6), -0.2)],
-          comment="no golden pegs here; swing across and let go from the far peg, over the step with the pad. "
+          hints=[("n0", "n3", -0.2), ("n1", "n4", 0.2), ("n3", (1.2, 2.1), -0.1)],
+          comment="no golden pegs here; the left hand dips to the low peg, the right swings across to the far peg, "
+                  "and the low hand lets go over the step with the pad. "
                   "Letting go any earlier drops the character on the grass.",
           wrong=[("let go from the high peg", [("n1", "n2"), ("n0", "n3"), ("n2", (0.0, 2.0))], "drop-loss"),
                  ("let go at once", [("n1", (-2.6, 1.0))], "drop-loss")])
@@ -85,7 +102,7 @@ def level9():
 
 def level10():
     patch(10, move={"ledge": (3.6, -2.6), "finish": (3.6, -2.35), "n2": (0.0, 5.0), "n4": (3.4, 4.6)}, scale={"ledge": (0.53, 1.0)},
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", (2.2, 3.0), -0.2)],
+          hints=[("n0", "n3", -0.2), ("n1", "n4", 0.2), ("n3", (0.8, 2.7), -0.1)],
           comment="the pad waits on a small high ledge; let go right above it, not over the pit.",
           wrong=[("let go over the pit", [("n1", "n2"), ("n0", "n3"), ("n2", (0.0, 2.4))], "drop-loss"),
                  ("let go at once", [("n1", (-2.8, 1.8))], "drop-loss")])

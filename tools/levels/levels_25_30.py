@@ -138,32 +138,33 @@ def L29():
 @level
 def L28():
     L = Level(28, "Rock, paper, native",
-              "the lever, the loose stone and the native guard: he stands on the pad's step under the golden pegs; a "
-              "hand down on the lever slides the shelf from under the stone high above him, and the stone takes "
-              "care of him.",
+              "the lever, the loose stone and the native guard: the start hangs high on the right, the golden pegs "
+              "low on the left over the pad's step, where the native stands; a hand swung down through the lever "
+              "under the middle peg slides the shelf from under the stone above him, and the stone takes care of "
+              "him. Without it, the drop from the golden pegs lands in his arms.",
               theme="heath")
-    L.node("n0", -4.2, 4.4, hand=True)
-    L.node("n1", -2.4, 4.4, hand=True)
-    L.node("low", -1.0, 0.8)
-    L.finish("f0", 2.0, 3.2)
-    L.finish("f1", 4.0, 3.4)
-    step_pad(L, 3.0, 2.0)
-    i = L.trap("native", "Native", 3.0, -2.4, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.0, 6.3]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 3.0, 5.9, rotation=90, name="shelf")
-    L.point("shelf0", 3.0, 5.9)
-    L.point("shelf1", 5.4, 5.9)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -1.0, -0.6, name="lever",
+    L.node("n0", 2.6, 7.0, hand=True)
+    L.node("n1", 4.2, 7.0, hand=True)
+    L.node("mid", 0.4, 3.0)
+    L.finish("f0", -4.8, 0.6)
+    L.finish("f1", -2.8, 0.4)
+    step_pad(L, -3.8, 2.0)
+    i = L.trap("native", "Native", -3.8, -2.4, "TrapNative")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-3.8, 4.6]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", -3.8, 4.2, rotation=90, name="shelf")
+    L.point("shelf0", -3.8, 4.2)
+    L.point("shelf1", -6.2, 4.2)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 1.4, 0.4, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
     L.start("n0", "n1")
-    L.hint("n1", "low", -0.3, via=[(-1.0, -0.6)])
-    L.hint("n0", "f0", 0.3)
-    L.hint("low", "f1", -0.3)
-    L.wrong("straight onto the golden pegs", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
-    L.wrong("the low peg, but not the lever", [("n1", "low"), ("n0", "f0"), ("low", "f1")], "trap", trap="Native",
-            index=i)
-    L.dress(figures=((-3.4, 1), (-4.6, 1)), deco_x=(-4.8, None, 0.4, None, None))
+    L.hint("n1", "mid", 0.3, via=[(1.4, 0.4)])
+    L.hint("n0", "f1", 0.3)
+    L.hint("mid", "f0", -0.3)
+    L.wrong("the middle peg, but not the lever", [("n1", "mid"), ("n0", "f1"), ("mid", "f0")], "trap",
+            trap="Native", index=i)
+    L.wrong("let go at once", [("n1", (4.2, 4.0))], "drop-loss")
+    L.dress(figures=((1.4, -1), (4.6, -1)), deco_x=(None, None, -0.4, None, 4.9))
     return L
 
 

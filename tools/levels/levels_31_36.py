@@ -145,23 +145,26 @@ def L34():
 @level
 def L35():
     L = new(35, "This seat is taken",
-            "a rest, and the girl: she stands on the wide step by the pad and wants to be left alone. Letting go"
-            " before both golden pegs are held drops the body right on her; the golden pegs land it beside her.")
-    L.node("n0", -4.2, 3.8, hand=True)
-    L.node("n1", -2.6, 3.8, hand=True)
-    L.node("over", 0.6, 4.6)
-    L.finish("f0", 2.8, 2.6)
-    L.finish("f1", 4.6, 2.6)
-    L.ledge("step", 2.2, -2.65, round(4.0 / 3.0, 3))
-    L.pad(3.7, -2.4)
-    i = L.trap("girl", "Girl", 1.5, -2.4, "TrapGirl", scale=[0.9, 0.9])
+            "a rest, and the girl: she sits on the wide step by the pad and wants to be left alone. The start hangs"
+            " high on the left, the golden pegs low on the right; the low peg by her is nearest and lets the body"
+            " sink onto her, and so does any drop before both golden pegs. The high peg keeps the body over her head.")
+    L.node("n0", -3.6, 7.0, hand=True)
+    L.node("n1", -2.0, 7.0, hand=True)
+    L.node("over", 0.0, 4.4)
+    L.node("low", 0.6, 0.4)
+    L.finish("f0", 3.2, 0.4)
+    L.finish("f1", 4.6, 0.4)
+    L.ledge("step", 3.0, -2.65, round(3.6 / 3.0, 3))
+    L.pad(3.9, -2.4)
+    i = L.trap("girl", "Girl", 1.6, -2.4, "TrapGirl", scale=[0.9, 0.9])
     L.start("n0", "n1")
-    L.hint("n1", "over", 0.3)
-    L.hint("n0", "f0", -0.2)
+    L.hint("n0", "over", 0.3)
+    L.hint("n1", "f0", -0.2)
     L.hint("over", "f1", 0.2)
-    L.wrong("let go before the golden pegs", [("n1", "over"), ("n0", "f0"), ("over", (0.4, 2.0))],
+    L.wrong("the low peg by her", [("n0", "low"), ("n1", "f0")], "trap", trap="Girl", index=i)
+    L.wrong("let go before the golden pegs", [("n0", "over"), ("n1", "f0"), ("over", (0.4, 2.0))],
             "trap", trap="Girl", index=i)
-    L.wrong("let go at once", [("n0", (-4.4, 1.2))], "drop-loss")
+    L.wrong("let go at once", [("n0", (-3.6, 4.2))], "drop-loss")
     L.dress(figures=((-3.0, 1),), deco_x=(-4.6, None, -1.4, None, None))
     return L
 

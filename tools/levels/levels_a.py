@@ -12,23 +12,27 @@ def meadow(lv, night=False):
 
 
 def level13():
-    # The first collectible: a gem high above the low peg everyone takes.
-    lv = Level(13, "Shiny things first", "the first gem: it floats by the high peg; the low peg of the old route "
-               "reaches the golden pegs without it.")
-    meadow(lv)
-    lv.figure("Npc", -3.6, -7.5).figure("Girl", 3.4, -7.5, -0.9)
-    lv.peg("n0", -4.4, 5.2).peg("n1", -2.6, 5.4).peg("low", -3.0, 3.0).peg("high", -0.2, 6.0)
-    lv.gold("f0", 0.6, 1.2).gold("f1", 2.8, 1.2).hands("n0", "n1")
-    lv.add(child("step", "Prefabs/Platform", (1.7, -2.65), (1.6 / 3.0, 1.0)))
-    lv.pad(1.7, -2.4)
-    path = arc(lv.at("n1"), lv.at("high"), 0.2)
+    # The first collectible, read right to left: a gem floats on the way up to the high peg;
+    # the golden pegs hang low on the far left, out of reach from the start, and the low peg
+    # of the old route reaches them without the gem.
+    lv = Level(13, "Shiny things first", "the first gem, right to left: it floats on the way to the high peg; "
+               "the golden pegs are two reaches away, and the low peg gets there without it.")
+    lv.ground(0.0)
+    lv.deco("Cloud", -3.4, 6.2, 0.7).deco("Tree", 4.6, -7.5).deco("Bush", 2.9, -7.5, 0.8)
+    lv.deco("Grass", -0.6, -7.5).deco("Flower", 1.4, -7.5)
+    lv.figure("Npc", 3.6, -7.5, -0.9).figure("Girl", -0.4, -7.5)
+    lv.peg("n0", 3.0, 6.8).peg("n1", 4.8, 6.6).peg("low", 0.6, 2.0).peg("high", -0.4, 5.2)
+    lv.gold("f0", -4.6, 0.8).gold("f1", -2.8, 0.8).hands("n0", "n1")
+    lv.add(child("step", "Prefabs/Platform", (-3.7, -2.65), (1.6 / 3.0, 1.0)))
+    lv.pad(-3.7, -2.4)
+    path = arc(lv.at("n0"), lv.at("high"), -0.3)
     gx, gy = path[len(path) // 2][:2]
     lv.add(child("gem", "Prefabs/Objects/Item", (gx, gy), name="gem"))
     lv.add(child("icon", "Prefabs/Objects/ItemIcon", (0, 6), name="icon"))
     lv.set(items=["#gem/ItemNormal"], spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", -0.2).hint("high", "f1", -0.2)
-    lv.wrong_path("the low peg, as before", [("n1", "low"), ("n0", "f0"), ("low", "f1")], "item-loss")
-    lv.wrong_path("let go under the gem", [("n1", "high"), ("n0", (-4.4, 2.4))], "drop-loss")
+    lv.hint("n0", "high", -0.3).hint("n1", "f1", -0.2).hint("high", "f0", 0.2)
+    lv.wrong_path("the low peg, as before", [("n0", "low"), ("n1", "f1"), ("low", "f0")], "item-loss")
+    lv.wrong_path("let go under the gem", [("n0", "high"), ("n1", (4.8, 3.8))], "drop-loss")
     return lv.write()
 
 

@@ -289,22 +289,27 @@ def level23():
     return lv.write()
 
 
+HIVE24 = (-0.3, 1.3)
+
+
 def level24():
-    # A breather: two level reaches win; the high peg that has been the answer so often hangs behind a hive.
-    lv = Level(24, "Bee polite", "the hive: it hangs on the way up to the high peg, the move that won three "
-               "levels before; this time the two level reaches to the golden pegs are all it takes.")
+    # A breather: two reaches to the golden pegs, but the order matters. The hive hangs where
+    # the body comes to rest when the far hand goes first and the arms are short; the near
+    # hand first to the far golden peg spreads the arms and carries the body over it.
+    lv = Level(24, "Bee polite", "the hive: it hangs under the middle of the way, where the body sags when the far "
+               "hand goes first; the near hand first, to the far golden peg, holds the body up over it.")
     lv.rest = True
     lv.ground(0.0)
     lv.deco("Tree", -4.5, -7.5).deco("Flower", -2.8, -7.5).deco("Flower", 1.0, -7.5).deco("Bush", 4.4, -7.5, 0.8)
     lv.deco("Cloud", 3.2, 6.6, 0.6)
     lv.figure("Girl", -1.4, -7.5, -0.9)
-    lv.peg("n0", -3.8, 4.4).peg("n1", -2.0, 4.6).peg("top", 0.4, 6.5)
-    lv.gold("f0", 1.6, 4.6).gold("f1", 3.4, 4.4).hands("n0", "n1")
-    step(lv, 2.5)
-    trap(lv, "hive", "Hive", -0.8, 5.7)
-    lv.hint("n1", "f0", -0.2).hint("n0", "f1", -0.2)
-    lv.wrong_path("up to the high peg", [("n1", "top")], "trap", "Hive")
-    lv.wrong_path("let go at once", [("n0", (-3.8, 1.6))], "drop-loss")
+    lv.peg("n0", -4.2, 5.0).peg("n1", -2.4, 3.4)
+    lv.gold("f0", 1.3, 3.6).gold("f1", 3.1, 4.6).hands("n0", "n1")
+    step(lv, 2.2)
+    trap(lv, "hive", "Hive", *HIVE24)
+    lv.hint("n1", "f1", 0.15).hint("n0", "f0", 0.15)
+    lv.wrong_path("the far hand first", [("n0", "f0"), 1.5], "trap", "Hive")
+    lv.wrong_path("let go at once", [("n0", (-4.2, 1.6))], "drop-loss")
     return lv.write()
 
 

@@ -220,3 +220,18 @@ TEST_F(ScenarioRunnerTest, EveryCaseOfATableDrawsFromTheScenarioSeedAfresh) {
     EXPECT_EQ(draws[9], first);
     EXPECT_EQ(draws[10], second);
 }
+
+// A key that begins another key ("n" and "net") does not eat into it.
+TEST_F(ScenarioRunnerTest, ATableKeyThatBeginsAnotherLeavesTheLongerOneWhole) {
+    static std::vector<std::string> texts;
+    texts.clear();
+    eng::StepRegistry::Add("test_text", [](eng::StepContext&, const json& step) {
+        texts.push_back(step["test_text"].get<std::string>());
+        return true;
+    });
+    eng::ScenarioResult r = Run(R"({"steps": [
+        {"each": [{"n": 1, "net": "max"}, {"n": 2, "net": "ironSource"}],
+         "steps": [{"test_text": "Sdk.shownBy.$net == $n"}]}]})");
+    ASSERT_TRUE(r.passed) << r.message;
+    EXPECT_EQ(texts, (std::vector<std::string>{"Sdk.shownBy.max == 1", "Sdk.shownBy.ironSource == 2"}));
+}

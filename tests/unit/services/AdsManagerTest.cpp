@@ -2,6 +2,9 @@
 
 #include "game/services/AdsManager.h"
 #include "game/services/Bridge.h"
+#include "game/services/AdNetworkAdapter.h"
+#include "game/services/VendorAdsBackup.h"
+#include "sdk/BannerStrip.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/TestAdNetwork.h"
 #include "tests/unit/services/ServicesFixture.h"
@@ -95,15 +98,15 @@ TEST_F(AdsTest, NoAdsStopsInterstitialsAndBannersButNotRewardedAdverts) {
     sdk::SdkConfig::Current().banners = true;
     Bridge::Instance()->ShowNormalBannerAd();
     Seconds(1.5);
-    EXPECT_TRUE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_TRUE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     Bridge::Instance()->SetNoAds();
-    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_FALSE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     EXPECT_EQ(eng::Prefs::GetInt("IsNoAds"), 1);
     Bridge::Instance()->ShowInterstitialAd(true);
     Bridge::Instance()->ShowCollabsibleBannerAd();
     Frame(2);
     EXPECT_EQ(ads()->interstitialsShown, 0);
-    EXPECT_FALSE(ads()->TestNetwork()->IsBannerShowing());
+    EXPECT_FALSE(sdk::BannerStrip::IsShowing(sdk::StripKind::Banner));
     int completions = 0;
     Bridge::Instance()->ShowRewardedAd([&] { ++completions; });
     Seconds(1.5);
@@ -132,6 +135,115 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAfterGrowingDelays) {
     EXPECT_FALSE(ads()->IsRewardedAdReady());
     Seconds(2);
     EXPECT_TRUE(ads()->IsRewardedAdReady());
+}
+
+}  // namespace
+}  // namespace servicestest
+
+namespace servicestest {
+namespace {
+
+class AdsIntervalTest : public AdsTest {
+protected:
+    // Every network fills; the interval is long, and it last restarted 100 s ago.
+    // `only`: that network alone fills.
+    void Ready(const std::string& only = "") {
+        Build();
+        for (const std::string& k : sdk::SdkConfig::NetworkKeys())
+            if (!only.empty()) sdk::SdkConfig::Current().networks[k].fill = k == only;
+        Script(sdk::AdOutcome::Completed, sdk::AdOutcome::Completed);
+        sdk::SdkConfig::Current().appOpen = sdk::AdOutcome::Completed;
+        Seconds(1.5);
+        ads()->AdDuration = 60;
+        ads()->LastTimeShowFullScreenAd = AdsManager::Now() - 100;
+    }
+    bool Restarted() const { return AdsManager::Now() - AdsManager::Existing()->LastTimeShowFullScreenAd < 2; }
+};
+
+TEST_F(AdsIntervalTest, WhatRestartsTheIntervalAndWhatDoesNot) {
+    struct Case {
+        const char* what;
+        std::function<void(AdsManager&)> act;
+        bool restarts;
+    };
+    const std::vector<Case> cases = {
+        {"an interstitial that passes the interval", [](AdsManager& a) { a.ShowInterstitialAd(false); }, true},
+        {"an interstitial ignoring it", [](AdsManager& a) { a.ShowInterstitialAd(true); }, true},
+        {"a rewarded request", [](AdsManager& a) { a.ShowRewardedAd(nullptr); }, true},
+        {"a rewarded request with nothing to show",
+         [](AdsManager& a) {
+             sdk::SdkConfig::Current().rewarded = sdk::AdOutcome::NoFill;
+             a.ShowRewardedAd(nullptr);
+         },
+         true},
+        {"the vendor network starting to show", [](AdsManager& a) { a.vendorAds->ShowInterstitialAd(); }, true},
+        {"an app-open advert", [](AdsManager& a) { a.ShowAppOpenAd(true); }, false},
+        {"a banner", [](AdsManager& a) { a.ShowCollabsibleBannerAd(); }, false},
+        {"an interstitial paced out", [](AdsManager& a) {
+             a.LastTimeShowFullScreenAd = AdsManager::Now() - 10;
+             a.ShowInterstitialAd(false);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.Clear();
+        Ready();
+        c.act(*ads());
+        Frame(2);
+        EXPECT_EQ(Restarted(), c.restarts);
+    }
+}
+
+TEST_F(AdsIntervalTest, TheCloseOfAFullScreenAdvertOnAnyNetworkRestartsIt) {
+    for (const char* only : {"max", "ironSource", "admob", "vendor"}) {
+        SCOPED_TRACE(only);
+        scene.Clear();
+        Ready(only);
+        ads()->ShowInterstitialAd(true);
+        Frame(2);
+        ASSERT_TRUE(ads()->IsShowingFullScreenAd());
+        ads()->LastTimeShowFullScreenAd = AdsManager::Now() - 100;  // as if the show were long ago
+        Seconds(1);
+        EXPECT_FALSE(ads()->IsShowingFullScreenAd());
+        EXPECT_TRUE(Restarted());
+        EXPECT_EQ(sdk::TestAdNetwork::ShownBy(only), 1);
+    }
+}
+
+TEST(AdRetry, TheDelayGrowsFromTwoSecondsToAMinuteAndStaysThere) {
+    const float expected[] = {1, 2, 4, 8, 16, 32, 64, 64, 64};
+    for (int c = 0; c < 9; ++c) EXPECT_FLOAT_EQ(TALMIRO::AdNetworkAdapter::RetryDelay(c), expected[c]) << c;
+}
+
+TEST_F(AdsTest, OnEqualRevenuesTheNetworkAddedLaterWins) {
+    Build();
+    Script(sdk::AdOutcome::Completed, sdk::AdOutcome::Completed);
+    Seconds(1.5);
+    ads()->InterstitialAdCollection = {{"max", {3000, 0}}, {"ironSource", {3000, 0}}};
+    ads()->ShowInterstitialAd(true);
+    Frame(2);
+    EXPECT_EQ(sdk::TestAdNetwork::LastNetwork(), "IronSource");
+    Seconds(1.5);
+    ads()->InterstitialAdCollection = {{"ironSource", {3000, 0}}, {"max", {3000, 0}}};
+    ads()->ShowInterstitialAd(true);
+    Frame(2);
+    EXPECT_EQ(sdk::TestAdNetwork::LastNetwork(), "MAX");
+}
+
+TEST_F(AdsTest, TheGameClockIsHeldUnderAFullScreenAdvertAndAPopupsTimeScaleSurvives) {
+    Build();
+    Script(sdk::AdOutcome::Completed, sdk::AdOutcome::Completed);
+    Seconds(1.5);
+    eng::Time::SetTimeScale(0);  // a modal popup is open
+    ads()->ShowRewardedAd([] { eng::Time::SetTimeScale(1); });  // the reward closes it
+    Frame(2);
+    EXPECT_TRUE(eng::Time::held());
+    const double before = eng::Time::timeAsDouble();
+    Seconds(0.2);
+    EXPECT_DOUBLE_EQ(eng::Time::timeAsDouble(), before);
+    Seconds(1.5);
+    EXPECT_FALSE(eng::Time::held());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "what the popup set under the advert stays";
 }
 
 }  // namespace

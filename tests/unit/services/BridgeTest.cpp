@@ -49,10 +49,14 @@ TEST_F(ServicesTest, LevelEventsAreNamedWithTwoDigitLevelsAndLandInTheAnalyticsL
         EXPECT_EQ(sdk::AnalyticsSink::Get().Count(c.event), 1) << c.what;
         EXPECT_TRUE(Logged(eng::LogLevel::Info, c.log)) << c.what;
     }
-    // One JSON line per event, in the order sent, with a wall-clock time.
+    // One JSON line per event, in the order sent, with a wall-clock time (the messaging
+    // service's own lines, of its subscription and push token, aside).
     std::ifstream in(dir / "analytics.jsonl");
     std::vector<nlohmann::json> events;
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        if (e["name"] != "topic_subscribed" && e["name"] != "push_token") events.push_back(e);
+    }
     ASSERT_EQ(events.size(), std::size(cases));
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i]["service"], "firebase");

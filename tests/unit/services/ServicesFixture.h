@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -23,7 +24,7 @@ namespace servicestest {
 class ServicesTest : public ::testing::Test {
 protected:
     eng::Scene scene;
-    std::filesystem::path dir;
+    std::filesystem::path dir, savedRoot;
     std::vector<std::pair<eng::LogLevel, std::string>> lines;
     double now = 0;
 
@@ -34,6 +35,9 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::Prefs::Open(dir);
+        // The advert networks read their settings assets from the shipped resources.
+        savedRoot = eng::AssetRoot::Get();
+        eng::AssetRoot::Set(std::filesystem::path(GLOAM_SOURCE_DIR) / "assets");
         eng::Log::ResetOnce();
         eng::Log::SetSink([this](eng::LogLevel level, std::string_view, const std::string& message) {
             lines.emplace_back(level, message);
@@ -50,6 +54,7 @@ protected:
         eng::Log::SetSink(nullptr);
         eng::Platform::SetHeadless(false);
         eng::Prefs::Close();
+        eng::AssetRoot::Set(savedRoot);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

@@ -109,6 +109,36 @@ TEST_F(StringTableTest, KeyedLabelsFollowTheLanguageAndTheLintMeasuresEveryOne) 
     label->minSize = 12;
     label->maxSize = 40;
     EXPECT_TRUE(eng::TextFitLint::Check(scene).empty()) << "best fit may shrink it to 12, where it fits";
+
+    // Words shown as they are, not from the tables, are reported; numbers, counts and
+    // prices are not.
+    auto* plain = Rect(canvas->node(), "Plain", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 60})->node()->AddComponent<eng::Text>();
+    std::vector<std::string> shown;
+    for (const char* text : {"12", "x3", "$1.99", "+50", "Play now", "プレイ"}) {
+        plain->SetText(text);
+        if (!eng::TextFitLint::Check(scene).empty()) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Play now", "プレイ"}));
+    plain->SetText("");
+
+    // Keys a label may show later are laid out too; one no table has is reported.
+    plain->wrap = false;
+    plain->fontSize = 40;
+    plain->mayShow = {"play", "nowhere"};
+    plain->rectTransform()->sizeDelta = {200, 60};
+    problems.clear();
+    for (const auto& p : eng::TextFitLint::Check(scene)) problems.push_back(p.file + " " + p.nodePath + " " + p.field);
+    EXPECT_EQ(problems, (std::vector<std::string>{"Strings/es.json Canvas/Plain play", "Strings/en.json Canvas/Plain nowhere"}));
+    plain->mayShow.clear();
+
+    // A wrapping label whose word would be cut over two lines at the smallest size.
+    label->wrap = true;
+    label->minSize = label->maxSize = 40;
+    rt->sizeDelta = {60, 200};
+    problems.clear();
+    for (const auto& p : eng::TextFitLint::Check(scene)) problems.push_back(p.file + " " + p.field);
+    EXPECT_EQ(problems, (std::vector<std::string>{"Strings/en.json play", "Strings/es.json play"}))
+        << "PLAY and JUGAR are cut at 60 wide; the Japanese breaks between any two characters";
 }
 
 }  // namespace

@@ -149,4 +149,30 @@ TEST_F(TextLayoutTest, OutlinePadsThePictureAndBestFitShrinksToTheRect) {
     scene.Clear();
 }
 
+// A wrapping label whose one word is wider than the box at the largest size: best fit
+// takes a size at which the word stays whole rather than cutting it over two lines
+// (a language switch's "English" on a small round button).
+TEST_F(TextLayoutTest, BestFitKeepsAWrappedWordWhole) {
+    EXPECT_TRUE(Lay("English", 60).brokeWord);
+    EXPECT_FALSE(Lay("Eng lish", 300).brokeWord);
+    EXPECT_FALSE(Lay("客厅卧室厨房", 40).brokeWord) << "scripts without spaces break anywhere";
+
+    eng::Screen::Set(540, 960);
+    eng::Scene scene;
+    scene.MakeCurrent();
+    eng::Node* n = scene.CreateNode("Label");
+    auto* rt = n->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {120, 100};
+    auto* t = n->AddComponent<eng::Text>();
+    t->text = "English";
+    t->bestFit = true;
+    t->minSize = 10;
+    t->maxSize = 48;
+    const eng::TextLayout l = t->Layout(1);
+    EXPECT_EQ(l.lines.size(), 1u);
+    EXPECT_FALSE(l.brokeWord);
+    EXPECT_LE(l.width, 120.5f);
+    scene.Clear();
+}
+
 }  // namespace
