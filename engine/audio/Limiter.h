@@ -16,6 +16,10 @@ public:
     void Reset() { envelope_ = 0; }
 
 private:
+    // True when every sample is a number no louder than the threshold (and 1);
+    // `peak` gets the loudest.
+    bool PassesUntouched(const float* interleaved, int64_t frames, float& peak) const;
+
     float threshold_;
     float release_;
     float envelope_ = 0;

@@ -325,6 +325,7 @@ void Mixer::Apply(const MixerCommand& c, uint64_t now) {
         int64_t firstFrame = static_cast<int64_t>(v.audibleFrom) - v.anchor;
         v.gain = (firstFrame == 0 || (v.loop && WrapFrame(firstFrame, v.frames) == 0)) ? v.Target() : 0.0f;
         anchors_[s].store(v.anchor, std::memory_order_relaxed);
+        voiceEnd_ = std::max(voiceEnd_, static_cast<int>(s) + 1);
         return;
     }
     if (!v.active || v.id != c.id) return;  // the voice already ended
@@ -412,8 +413,11 @@ void Mixer::MixBlock(float* out, int64_t n) {
         return;
     }
     busUsed_.fill(false);
-    for (auto& v : voices_) {
+    int end = 0;
+    for (int i = 0; i < voiceEnd_; ++i) {
+        Voice& v = voices_[size_t(i)];
         if (!v.active) continue;
+        end = i + 1;
         float* bus = buses_.data() + size_t(v.channel) * kBlock * 2;
         if (!busUsed_[v.channel]) {
             std::memset(bus, 0, sizeof(float) * 2 * size_t(n));
@@ -421,21 +425,33 @@ void Mixer::MixBlock(float* out, int64_t n) {
         }
         MixVoice(v, bus, t0, n);
     }
-    std::memset(out, 0, sizeof(float) * 2 * size_t(n));
+    voiceEnd_ = end;
+    // The first bus heard is written over `out`, the others added to it; a channel
+    // whose gain has settled is a plain scaled sum the compiler vectorises.
+    bool first = true;
     for (int c = 0; c < kMaxChannels; ++c) {
         ChannelState& ch = channels_[c];
         const float target = ch.Target();
         if (!busUsed_[c]) { ch.gain = target; continue; }  // nothing sounding: no ramp needed
         const float* bus = buses_.data() + size_t(c) * kBlock * 2;
         float g = ch.gain;
-        for (int64_t i = 0; i < n; ++i) {
-            if (g < target) g = std::min(target, g + kRampStep);
-            else if (g > target) g = std::max(target, g - kRampStep);
-            out[2 * i] += bus[2 * i] * g;
-            out[2 * i + 1] += bus[2 * i + 1] * g;
+        if (g == target && first) {
+            for (int64_t i = 0; i < 2 * n; ++i) out[i] = bus[i] * g;
+        } else if (g == target) {
+            for (int64_t i = 0; i < 2 * n; ++i) out[i] += bus[i] * g;
+        } else {
+            if (first) std::memset(out, 0, sizeof(float) * 2 * size_t(n));
+            for (int64_t i = 0; i < n; ++i) {
+                if (g < target) g = std::min(target, g + kRampStep);
+                else if (g > target) g = std::max(target, g - kRampStep);
+                out[2 * i] += bus[2 * i] * g;
+                out[2 * i + 1] += bus[2 * i + 1] * g;
+            }
         }
+        first = false;
         ch.gain = g;
     }
+    if (first) std::memset(out, 0, sizeof(float) * 2 * size_t(n));
     float mg = masterGain_;
     if (mg != 1.0f || masterVolume_ != 1.0f) {
         for (int64_t i = 0; i < n; ++i) {
@@ -452,11 +468,15 @@ void Mixer::MixBlock(float* out, int64_t n) {
 
 void Mixer::AdvanceBlock(uint64_t t0, int64_t n) {
     busUsed_.fill(false);
-    for (auto& v : voices_) {
+    int end = 0;
+    for (int i = 0; i < voiceEnd_; ++i) {
+        Voice& v = voices_[size_t(i)];
         if (!v.active) continue;
+        end = i + 1;
         busUsed_[v.channel] = true;
         MixVoice(v, nullptr, t0, n);
     }
+    voiceEnd_ = end;
     auto ramp = [n](float g, float target) {
         for (int64_t i = 0; i < n && g != target; ++i) {
             if (g < target) g = std::min(target, g + kRampStep);

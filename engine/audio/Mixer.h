@@ -171,6 +171,7 @@ private:
 
     // audio thread
     std::array<Voice, kMaxVoices> voices_{};
+    int voiceEnd_ = 0;  // no voice at or past this index is active
     std::array<ChannelState, kMaxChannels> channels_{};
     std::array<MixerCommand, 2048> pending_{};
     int pendingCount_ = 0;

@@ -4,7 +4,9 @@
 // modulo the 4 s cycle, each coming in at a cycle boundary of the audio clock with the
 // mixer's ramp, after ten minutes as after ten seconds; mute and unmute must ramp.
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/audio/SoundBank.h"
 #include "tests/unit/beat/BeatSceneFixture.h"
@@ -42,25 +44,46 @@ protected:
         return c->Data();
     }
 
+    // What one loop adds at sample t of channel ch: its clip on the common grid
+    // (shifted by `shift` samples), ramped in from its boundary.
+    static double Part(const Heard& h, uint64_t start, uint64_t t, int ch, int64_t shift = 0) {
+        if (t < h.from) return 0;
+        const double g = std::min(1.0, double(t - h.from + 1) / eng::Mixer::kRampFrames);
+        int64_t pos = (static_cast<int64_t>(t - start) + shift) % kCycle;
+        if (pos < 0) pos += kCycle;
+        return kMaster * g * h.clip[2 * pos + ch];
+    }
+
     // Largest difference between the capture and the loops summed on the common grid,
     // with each loop shifted by `shift` samples (0: where it belongs).
     double Residual(const std::vector<Heard>& heard, uint64_t start, int64_t shift = 0) const {
         double worst = 0;
         for (size_t f = 0; f < captured.size() / 2; ++f) {
-            const uint64_t t = captureStart + f;
             for (int ch = 0; ch < 2; ++ch) {
                 double expect = 0;
-                for (const Heard& h : heard) {
-                    if (t < h.from) continue;
-                    const double g = std::min(1.0, double(t - h.from + 1) / eng::Mixer::kRampFrames);
-                    int64_t pos = (static_cast<int64_t>(t - start) + shift) % kCycle;
-                    if (pos < 0) pos += kCycle;
-                    expect += g * h.clip[2 * pos + ch];
-                }
-                worst = std::max(worst, std::fabs(captured[2 * f + ch] - kMaster * expect));
+                for (const Heard& h : heard) expect += Part(h, start, captureStart + f, ch, shift);
+                worst = std::max(worst, std::fabs(captured[2 * f + ch] - expect));
             }
         }
         return worst;
+    }
+
+    // Samples from where loop k's first sound belongs (its boundary, or later when its
+    // clip opens quietly) to where the capture first stands out from the other loops.
+    int64_t FirstSoundDelay(const std::vector<Heard>& heard, size_t k, uint64_t start) const {
+        constexpr double kAudible = 1e-4;  // well above the residual, well below a note
+        int64_t measured = -1, due = -1;
+        for (size_t f = 0; f < captured.size() / 2 && (measured < 0 || due < 0); ++f) {
+            const uint64_t t = captureStart + f;
+            for (int ch = 0; ch < 2; ++ch) {
+                double others = 0;
+                for (size_t j = 0; j < heard.size(); ++j)
+                    if (j != k) others += Part(heard[j], start, t, ch);
+                if (measured < 0 && std::fabs(captured[2 * f + ch] - others) > kAudible) measured = int64_t(t);
+                if (due < 0 && std::fabs(Part(heard[k], start, t, ch)) > kAudible) due = int64_t(t);
+            }
+        }
+        return measured < 0 || due < 0 ? INT64_MAX : measured - due;
     }
 };
 
@@ -92,6 +115,12 @@ TEST_F(BeatMix, EveryLoopSitsOnTheCommonGridToTheSampleAfterTenSecondsAndTenMinu
     ASSERT_LT(peak, 0.9f) << "the limiter stayed out of the way";
     EXPECT_LT(Residual(heard, start), 2e-5) << "the first 14 seconds are the loops on the grid, sample for sample";
     for (int64_t shift : {-1, 1}) EXPECT_GT(Residual(heard, start, shift), 1e-3) << "a one-sample slip would show";
+    for (size_t k = 1; k < heard.size(); ++k) {
+        const int64_t late = FirstSoundDelay(heard, k, start);
+        EXPECT_GE(late, 0) << "drop " << k << " is not heard before its boundary";
+        EXPECT_LT(late, int64_t(eng::Mixer::kBlock)) << "drop " << k << ": first sound " << late << " samples late";
+        RecordProperty("first_sound_delay_" + std::to_string(k), int(late));
+    }
     EXPECT_TRUE(Slot(1).skeletonGraphic->CurrentAnimationName(0) == "sing") << "heard singers sing";
 
     // Ten minutes on the audio clock: the frames have not followed, so a boundary taken
