@@ -396,14 +396,14 @@ void BuildSettings(eng::Scene& scene, UIController& ui) {
     const int n = 6;
     for (int i = 0; i < n; ++i) {
         eng::Image* face = GameScreens::ImageAt(scene, root, entries[i].name, "UI/button_blue", kCentre,
-                                                {-150.0f - 140.0f * float(i), 0}, {125, 125});
+                                                {-140.0f - 115.0f * float(i), 0}, {108, 108});
         face->type = eng::ImageType::Sliced;
         auto* b = face->node()->AddComponent<BaseButton>();
         eng::Image* icon = nullptr;
         if (entries[i].icon[0])
-            icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {78, 78});
+            icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {70, 70});
         else
-            Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 34, kCentre, {0, 4}, {120, 100});
+            Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 32, kCentre, {0, 4}, {100, 90});
         if (i == 0) panel->musicImage = icon;
         if (i == 1) panel->soundImage = icon;
         if (i == 2) panel->vibrateImage = icon;
