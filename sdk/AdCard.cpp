@@ -19,8 +19,8 @@ GLOAM_DEFINE_COMPONENT(AdCard)
 
 using eng::UiBuilder;
 
-AdCard* AdCard::Show(const Spec& spec, std::optional<AdOutcome> scripted, std::function<void(bool)> onEnd) {
-    const bool rewarded = spec.rewarded;
+AdCard* AdCard::Show(const Request& request, std::optional<AdOutcome> scripted, std::function<void(bool)> onEnd) {
+    const bool rewarded = request.rewarded;
     eng::Node* root = SdkOverlay::Root(SdkOverlay::Layer::FullScreen);
     if (!root) return nullptr;
     const SdkLook& look = SdkOverlay::Look();
@@ -29,17 +29,17 @@ AdCard* AdCard::Show(const Spec& spec, std::optional<AdOutcome> scripted, std::f
     UiBuilder::AddImage(cardNode, "", look.dim);
     auto* card = cardNode->AddComponent<AdCard>();
     card->rewarded = rewarded;
-    card->remaining = card->total = std::max(0.0, spec.seconds);
+    card->remaining = card->total = std::max(0.0, request.seconds);
     ++live_;
     card->scripted = scripted;
     card->onEnd_ = std::move(onEnd);
 
-    eng::Node* body = UiBuilder::Panel(cardNode, "Panel", spec.network + " test advert", look.panel, {0.5f, 0.5f}, {0.5f, 0.5f},
+    eng::Node* body = UiBuilder::Panel(cardNode, "Panel", request.network + " test advert", look.panel, {0.5f, 0.5f}, {0.5f, 0.5f},
                                        {0, 20}, {900, 1360}, {0.5f, 0.5f});
     // The advert itself: a picture on a bright backdrop, what it is, and the countdown.
     eng::Node* frame = UiBuilder::Create(body, "Picture", {0, 1}, {1, 1}, {0, -20}, {-40, 700}, {0.5f, 1});
     // The network's colour, so two networks' cards differ at a glance.
-    UiBuilder::AddImage(frame, look.stripFrame, eng::Color::Lerp(look.paper, spec.accent, 0.35f).WithAlpha(1),
+    UiBuilder::AddImage(frame, look.stripFrame, eng::Color::Lerp(look.paper, request.accent, 0.35f).WithAlpha(1),
                         eng::ImageType::Sliced)
         ->raycastTarget = false;
     if (!look.picture.empty()) {
@@ -48,9 +48,9 @@ AdCard* AdCard::Show(const Spec& spec, std::optional<AdOutcome> scripted, std::f
         pic->raycastTarget = false;
     }
     UiBuilder::AddText(UiBuilder::Create(frame, "Kind", {0, 0}, {1, 0}, {0, 70}, {-60, 90}),
-                       spec.network + " - " +
+                       request.network + " - " +
                            (rewarded ? std::string("rewarded video")
-                                     : spec.format == "app open" ? std::string("app open") : std::string("interstitial")),
+                                     : request.format == "app open" ? std::string("app open") : std::string("interstitial")),
                        56, look.ink);
 
     eng::Node* pill = UiBuilder::At(body, "Countdown", {0, -150}, {300, 150});

@@ -27,7 +27,7 @@ namespace sdk {
 class AdCard : public eng::Component {
     GLOAM_COMPONENT(AdCard)
 public:
-    struct Spec {
+    struct Request {
         std::string network;  // "MAX"
         std::string format;   // "interstitial", "rewarded", "app open"
         bool rewarded = false;
@@ -35,7 +35,7 @@ public:
         double seconds = 5;
     };
     // `onEnd(watchedToEnd)` runs once, on the main thread, when the card goes.
-    static AdCard* Show(const Spec& spec, std::optional<AdOutcome> scripted,
+    static AdCard* Show(const Request& request, std::optional<AdOutcome> scripted,
                         std::function<void(bool watchedToEnd)> onEnd);
     // Cards on screen now, in any scene.
     static int Showing() { return live_; }

@@ -180,9 +180,9 @@ void TestAdNetwork::Show(AdFormat format, const std::string& unit) {
         if (self->listener_.onShown) self->listener_.onShown(format, shown);
     });
     std::weak_ptr<TestAdNetwork> weak = self;
-    AdCard::Spec spec{name_, ToText(format), format == AdFormat::Rewarded, accent_,
+    AdCard::Request request{name_, ToText(format), format == AdFormat::Rewarded, accent_,
                       SdkConfig::Current().watchSeconds};
-    AdCard* card = AdCard::Show(spec, scripted, [weak, format, shown = *info](bool watched) {
+    AdCard* card = AdCard::Show(request, scripted, [weak, format, shown = *info](bool watched) {
         if (auto n = weak.lock()) n->Ended(format, shown, watched);
     });
     if (!card) Ended(format, *info, false);

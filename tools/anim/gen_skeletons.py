@@ -199,13 +199,13 @@ def build_figure(sp):
     room_anims.add_front_slot(s)
     looks = [(f"char-{i + 1}", i, character.SKINS[i]) for i in range(12)]
     extra = len(character.SKINS)
-    for name, (_, spec) in BYSTANDERS.items():
-        character.SKINS.append(spec)
+    for name, (_, look) in BYSTANDERS.items():
+        character.SKINS.append(look)
     for k, name in enumerate(BYSTANDERS):
         looks.append((name, extra + k, character.SKINS[extra + k]))
     made = set()
-    for skin, index, spec in looks:
-        base, _, _, pat, legs, shoes = spec
+    for skin, index, look in looks:
+        base, _, _, pat, legs, shoes = look
         sleeve = "blue" if pat == "plain" else base
         torso = P.put(f"Figure/torso_{skin}", P.torso(index))
         leg = f"Figure/leg_{legs}_{shoes}"
