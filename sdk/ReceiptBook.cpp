@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PrefsFile.h"
 
 namespace sdk {
 
@@ -29,6 +30,7 @@ bool ReceiptBook::Open(const std::filesystem::path& file) {
     std::lock_guard lock(mutex_);
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    if (persistent_) eng::PrefsFile::Released(file_);
     persistent_ = false;
     int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
@@ -39,6 +41,8 @@ bool ReceiptBook::Open(const std::filesystem::path& file) {
                  "product_id TEXT NOT NULL, consumable INTEGER NOT NULL, state TEXT NOT NULL, "
                  "purchased_at TEXT NOT NULL)")) {
             persistent_ = true;
+            file_ = file;
+            eng::PrefsFile::Kept(file_);
             return true;
         }
     }
@@ -77,6 +81,7 @@ void ReceiptBook::Close() {
     std::lock_guard lock(mutex_);
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    if (persistent_) eng::PrefsFile::Released(file_);
     persistent_ = false;
 }
 

@@ -51,6 +51,7 @@ private:
     bool Write(const char* sql, const std::vector<std::string>& args);
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
+    std::filesystem::path file_;  // the file kept, for folding its log in on close
     mutable std::mutex mutex_;
 };
 

@@ -46,9 +46,11 @@ void Finalize() {
         if (*s) sqlite3_finalize(*s);
         *s = nullptr;
     }
+    const bool wasKept = d.db && d.kept;
     if (d.db) sqlite3_close(d.db);
     d.db = nullptr;
     d.kept = false;
+    if (wasKept) PrefsFile::Released(d.file);
 }
 
 bool Prepare(sqlite3* db) {
@@ -118,6 +120,7 @@ bool Prefs::Open(const std::filesystem::path& dir) {
         if (r.outcome == PrefsFile::Outcome::Open) {
             if (!Prepare(r.db)) break;
             d.kept = true;
+            PrefsFile::Kept(d.file);
             return true;
         }
         if (r.outcome == PrefsFile::Outcome::CannotOpen || attempt == 1) {

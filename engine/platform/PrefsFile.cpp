@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <mutex>
+#include <map>
 
 #include "engine/platform/Platform.h"
 
@@ -213,6 +215,69 @@ sqlite3* PrefsFile::OpenInMemory(sqlite3* from, const std::filesystem::path& fil
     }
     if (rowsCopied) *rowsCopied = copied;
     return mem;
+}
+
+namespace {
+
+bool SideFilesLeft(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        if (std::filesystem::exists(side, ec)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+std::mutex& KeptMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, int>& KeptCount() {
+    static std::map<std::string, int> m;
+    return m;
+}
+
+std::string KeptKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(file, ec);
+    return (ec ? file : p).string();
+}
+
+}  // namespace
+
+void PrefsFile::Kept(const std::filesystem::path& file) {
+    std::lock_guard lock(KeptMutex());
+    ++KeptCount()[KeptKey(file)];
+}
+
+// The last connection to close folds the log into the file and removes it. Two copies
+// quitting at the same moment each see the other still there and both leave it; so
+// the last connection of this run to a file, finding the log still beside it, opens
+// and closes once more, briefly, until it is gone or another copy is plainly running.
+void PrefsFile::Released(const std::filesystem::path& file) {
+    {
+        std::lock_guard lock(KeptMutex());
+        auto it = KeptCount().find(KeptKey(file));
+        if (it == KeptCount().end()) return;
+        if (--it->second > 0) return;  // another connection of ours still has it
+        KeptCount().erase(it);
+    }
+    for (int attempt = 0; attempt < 4 && SideFilesLeft(file); ++attempt) {
+        usleep(static_cast<useconds_t>(5000 + 10000 * attempt + (getpid() % 7) * 1000));
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 0);
+            // Reading joins the log, so that the close below may fold it.
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+    }
 }
 
 bool PrefsFile::MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& error) {

@@ -28,6 +28,11 @@ public:
 
     // Renames the file (and its -wal / -shm) to <file>.corrupt-<UTC time>, adding
     // -2, -3 ... until the name is free. False (with `error`) when it stayed put.
+    // A connection of this run keeps the file open for writing / has closed it. After
+    // the last close its write-ahead log is seen folded in and gone, even when another
+    // copy of the game closed the same file at the same moment.
+    static void Kept(const std::filesystem::path& file);
+    static void Released(const std::filesystem::path& file);
     static bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& error);
 
     // sqlite3_step that waits out a busy store for up to `busyMs`.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -128,6 +129,32 @@ TEST(PrefsTest, GarbageFileIsMovedAsideAndPlayGoesOn) {
     EXPECT_EQ(eng::Prefs::GetInt("CoinKey", 5), 5);
     eng::Prefs::SetInt("CoinKey", 9);
     EXPECT_EQ(eng::Prefs::GetInt("CoinKey"), 9);
+    eng::Prefs::Close();
+    fs::remove_all(dir);
+}
+
+// Two copies quitting at one moment: each sees the other still there, so neither folds
+// the log in. Here the other copy is a connection that never removes its log itself and
+// closes a moment after the game does; the game's quit must still leave no side files.
+TEST(PrefsTest, QuittingBesideAnotherCopyLeavesNoLog) {
+    fs::path dir = FreshDir("twoquit");
+    ASSERT_TRUE(eng::Prefs::Open(dir));
+    eng::Prefs::SetInt("Coins", 3);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "settings.sqlite").c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    int persist = 1;
+    sqlite3_file_control(other, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread closer([&] {
+        usleep(2000);
+        sqlite3_close(other);
+    });
+    eng::Prefs::Close();
+    closer.join();
+    EXPECT_FALSE(fs::exists(dir / "settings.sqlite-wal"));
+    EXPECT_FALSE(fs::exists(dir / "settings.sqlite-shm"));
+    ASSERT_TRUE(eng::Prefs::Open(dir));
+    EXPECT_EQ(eng::Prefs::GetInt("Coins"), 3);
     eng::Prefs::Close();
     fs::remove_all(dir);
 }
