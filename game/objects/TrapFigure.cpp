@@ -18,7 +18,7 @@ void TrapFigure::Start() {
 
 void TrapFigure::ActiveTrap() {
     isActivated = false;
-    TrapLook::Freeze(skeleton.Get(), false);
+    TrapLook::Freeze(skeleton.Get(), freezesOnCatch_);
     eng::Ref<TrapFigure> self(this);
     Later(0.1f, [self] {
         TrapFigure* t = self.Get();
@@ -36,7 +36,7 @@ void TrapFigure::Deactivate() {
         if (!t) return;
         t->isActivated = false;
         TrapLook::Freeze(t->skeleton.Get(), false);
-        if (auto* s = t->skeleton.Get()) {
+        if (auto* s = t->skeleton.Get(); s && t->turnsWhenBeaten_) {
             eng::Vec3 sc = s->node()->LocalScale();
             s->node()->SetLocalScale({-sc.x, sc.y, sc.z});
         }

@@ -1,8 +1,8 @@
 #pragma once
-// A figure who must not be disturbed (the father at the door, the girl): at rest it
-// plays its idle animation; when the character disturbs it, it plays its catch
-// animation a moment later over the character's loss; when the level is won it turns
-// round to its beaten animation after `delayTime`. The kinds add what is theirs.
+// A figure who must not be disturbed (the teacher, the father at the door, the girl):
+// at rest it plays its idle animation; when the character disturbs it, it plays its
+// catch animation a moment later over the character's loss; when the level is won it
+// turns to its beaten animation after `delayTime`. The kinds add what is theirs.
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -26,4 +26,6 @@ protected:
     virtual void ShowCatch() = 0;
     // At the catch itself and when beaten: what else of the figure's look changes.
     virtual void OnDisturbed() {}
+    bool freezesOnCatch_ = false;  // stops mid-move at the catch instead of going on
+    bool turnsWhenBeaten_ = true;  // faces the other way for its beaten animation
 };
