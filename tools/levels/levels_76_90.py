@@ -1,0 +1,84 @@
+"""Levels 76 to 90: the snow boy and his snowballs, the police post, the bird on its
+round, bombs that stand or creep on their own, a bomb wheel kept upright and a bomb the
+bird carries; each has a level of its own, then they are combined, with rests between.
+
+    python3 tools/levels/levels_76_90.py                 write every level and its wrong paths
+    python3 tools/levels/levels_76_90.py 76 80 --check   write and check some of them
+"""
+import sys
+
+import levelkit_b
+from levelkit_b import Level, level, r2, main as kit_main
+
+# the two older looks, dressed the way the kit dresses the others
+levelkit_b.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
+                                       "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 2})
+levelkit_b.THEMES.setdefault("meadow", {"look": "meadow", "ground": [0.7, 0.8, 0.45, 1],
+                                        "deco": ["Tree", "Bush", "Flower", "Grass", "Bush"], "clouds": 2})
+
+
+def step(L, x, y=-2.4, width=1.6):
+    """The pad on a small step: only a body that lands on it wins."""
+    L.ledge("step", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
+
+def snow_boy(L, cid, x, y, facing=-1, every=1.2):
+    """The snow boy on a ledge of his own (y is where he stands), throwing along y + 1.3
+    towards `facing` (-1: to the left)."""
+    L.ledge(cid + "ledge", x, r2(y - 0.25), 0.35)
+    return L.trap(cid, "SnowBoy", x, y, "#" + cid + ":ball/TrapSnowBall", scale=[-facing, 1],
+                  overrides={"#root/TrapSnowBoy": {"time": every}})
+
+
+def police_post(L, cid, x, y, facing=1):
+    """The police post (officer and booth) standing on a ledge at y."""
+    L.ledge(cid + "ledge", x, r2(y - 0.25), 0.45)
+    return L.trap(cid, "Police2", x, y, "#" + cid + ":officer/TrapPolice2", scale=[facing, 1])
+
+
+def bird(L, cid, a, b, speed=1.2, delay=0.2):
+    """The bird flying its round from a to b and back."""
+    L.point(cid + "a", *a)
+    L.point(cid + "b", *b)
+    return L.trap(cid, "Bird", a[0], a[1], "TrapBird",
+                  overrides={"#root/TrapBird": {"moveObject": "#root/MoveObject"},
+                             "#root/MoveObject": {"pos0": "#" + cid + "a", "pos1": "#" + cid + "b",
+                                                  "speed": speed, "delayStart": delay, "isFacing": True}})
+
+
+def bomb(L, cid, x, y):
+    """A bomb standing where it is put."""
+    return L.trap(cid, "Bomb", x, y, "TrapBoom")
+
+
+@level
+def L76():
+    L = Level(76, "Snowball fight",
+              "a way along the top to the golden pegs on the right; the snow boy on his ledge under them throws a"
+              " snowball to the left every three seconds, at the height of the low peg that looks the quicker"
+              " way; the high peg keeps above his throws.",
+              theme="snow")
+    L.node("n0", -5.0, 5.0, hand=True)
+    L.node("n1", -3.6, 5.2, hand=True)
+    L.node("hi", 0.4, 5.8)
+    L.node("lo", 1.0, 0.2)
+    L.finish("f0", 4.4, 2.6)
+    L.finish("f1", 5.2, 3.8)
+    step(L, 4.2, 1.0)
+    i = snow_boy(L, "boy", 5.0, -1.3)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low peg", [("n1", "lo")], "trap", trap="SnowBall")
+    L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, None, None))
+    return L
+
+
+def main(argv):
+    return kit_main(argv, 76, 90)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
