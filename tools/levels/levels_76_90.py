@@ -42,9 +42,10 @@ def bird(L, cid, a, b, speed=1.2, delay=0.2):
     L.point(cid + "a", *a)
     L.point(cid + "b", *b)
     return L.trap(cid, "Bird", a[0], a[1], "TrapBird",
-                  overrides={"#root/TrapBird": {"moveObject": "#root/MoveObject"},
-                             "#root/MoveObject": {"pos0": "#" + cid + "a", "pos1": "#" + cid + "b",
-                                                  "speed": speed, "delayStart": delay, "isFacing": True}})
+                  overrides={"#root/TrapBird": {"moveObject": "#%s/MoveObject" % cid}},
+                  components=[{"type": "MoveObject",
+                               "fields": {"pos0": "#" + cid + "a", "pos1": "#" + cid + "b", "speed": speed,
+                                          "delayStart": delay, "isFacing": True}}])
 
 
 def bomb(L, cid, x, y):
@@ -73,6 +74,104 @@ def L76():
     L.hint("hi", "f1", 0.2)
     L.wrong("the low peg", [("n1", "lo")], "trap", trap="SnowBall")
     L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, None, None))
+    return L
+
+
+@level
+def L77():
+    L = Level(77, "Keep your head down",
+              "a rest: right to left this time; the snow boy stands on the left and throws to the right at the"
+              " height of the low peg nearest the golden pegs; the way over the top keeps clear and fetches a coin.",
+              theme="snow")
+    L.rest = True
+    L.node("n0", 5.0, 5.0, hand=True)
+    L.node("n1", 3.6, 5.2, hand=True)
+    L.node("hi", -0.4, 5.6)
+    L.node("lo", -1.0, -0.2)
+    L.finish("f0", -4.4, 2.8)
+    L.finish("f1", -5.0, 4.0)
+    step(L, -4.2, 1.2)
+    L.coins("coins", [(1.6, 6.6)])
+    snow_boy(L, "boy", -5.0, -1.5, facing=1)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2, via=[(1.6, 6.6)])
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the low peg", [("n1", "lo")], "trap", trap="SnowBall")
+    L.wrong("over the top, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((4.0, -1), (-1.0, 1)), deco_x=(None, None, None, 1.2, None))
+    return L
+
+
+@level
+def L78():
+    L = Level(78, "Papers, please",
+              "a climb to the right; an officer keeps his post on a ledge right where the body hangs from the"
+              " peg nearest the golden pegs, and takes anyone who comes by; the way up the left passes him high.",
+              theme="dusk")
+    L.node("n0", -4.6, -1.6, hand=True)
+    L.node("n1", -3.0, -1.4, hand=True)
+    L.node("hi", -1.4, 3.6)
+    L.node("lo", 2.2, 1.2)
+    L.finish("f0", 3.2, 5.0)
+    L.finish("f1", 4.6, 5.6)
+    step(L, 3.9, 2.4)
+    police_post(L, "post", 0.2, -3.4)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Police2")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(None, -1.6, None, 2.6, None))
+    return L
+
+
+@level
+def L79():
+    L = Level(79, "Early bird",
+              "a climb up the left to the golden pegs high in the middle; a bird flies its round to and fro"
+              " under them, across where the body hangs from the quick peg; the slow peg up the left keeps"
+              " above its round.",
+              theme="orchard")
+    L.node("n0", -4.4, -2.6, hand=True)
+    L.node("n1", -2.8, -2.6, hand=True)
+    L.node("hi", -3.6, 3.0)
+    L.node("lo", 1.8, 0.6)
+    L.finish("f0", 0.6, 5.6)
+    L.finish("f1", 2.2, 5.8)
+    step(L, 1.4, 2.8)
+    bird(L, "bird", (-1.6, -0.4), (3.6, -0.4), speed=2.0)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Bird")
+    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
     return L
 
 
