@@ -53,6 +53,65 @@ def bomb(L, cid, x, y):
     return L.trap(cid, "Bomb", x, y, "TrapBoom")
 
 
+def bomb_chute(L, cid, x, y, length=1.8, speed=0.9, facing=1, fall=1.0):
+    """Bombs creeping along a ledge on their own (at y, from x) to its lip, where each drops off
+    and a new one starts at the back: one off the lip every spacing / speed seconds."""
+    end = r2(length * facing)
+    # each bursts `fall` seconds after it drops, in the air below the lip, well above the buttons
+    ov = {"#root/TrapBoom": {"fallTime": fall}}
+    kids = [{"id": cid + "s", "name": "Start", "position": [0, 0.45]},
+            {"id": cid + "e", "name": "End", "position": [end, 0.45]},
+            {"id": cid + "b1", "prefab": "Prefabs/Traps/Bomb", "position": [r2(end * 0.25), 0.45], "overrides": ov},
+            {"id": cid + "b2", "prefab": "Prefabs/Traps/Bomb", "position": [r2(end * 0.75), 0.45], "overrides": ov},
+            {"id": cid + "t", "prefab": "Prefabs/Traps/Bomb", "active": False, "overrides": ov}]
+    L.ledge(cid + "ledge", r2(x + end / 2), r2(y - 0.25), r2((length + 0.6) / 3.0))
+    L.thing({"id": cid, "name": "BombChute", "position": [x, y],
+             "components": [{"type": "MoveBoom", "fields": {"pos0": "#%ss" % cid, "pos2": "#%se" % cid,
+                                                             "goTemp": "#%st" % cid, "go1": "#%sb1" % cid,
+                                                             "go2": "#%sb2" % cid, "speed": speed}}],
+             "children": kids})
+    for b in ("b1", "b2"):
+        L.traps.append("#%s%s/TrapBoom" % (cid, b))
+    L.traps.append("#%st/TrapBoom" % cid)
+    return len(L.traps) - 3
+
+
+def bomb_wheel(L, cid, x, y, radius=1.6, bombs=4):
+    """A wheel turning once every six seconds with bombs at the ends of its spokes; each bomb
+    keeps its fuse up however the wheel stands."""
+    import math
+    kids = []
+    for k in range(bombs):
+        a = 2 * math.pi * k / bombs
+        bx, by = r2(radius * math.cos(a)), r2(radius * math.sin(a))
+        kids.append({"id": "%sspoke%d" % (cid, k), "name": "Spoke", "position": [r2(bx / 2), r2(by / 2)],
+                     "rotation": r2(math.degrees(a) + 90), "scale": [0.08, r2(radius / 4)],
+                     "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall",
+                                                                         "sortingLayerName": "Level",
+                                                                         "sortingOrder": 1}}]})
+        kids.append({"id": "%sb%d" % (cid, k), "prefab": "Prefabs/Traps/Bomb", "position": [bx, by],
+                     "components": [{"type": "FixAngle", "fields": {"angle": 0}}]})
+    L.thing({"id": cid, "name": "BombWheel", "position": [x, y],
+             "components": [{"type": "MoveAround", "fields": {"trap": "#%sb0/TrapBoom" % cid}}],
+             "children": kids})
+    first = len(L.traps)
+    for k in range(bombs):
+        L.traps.append("#%sb%d/TrapBoom" % (cid, k))
+    return first
+
+
+def carried_bomb(L, cid, bird_id, a, drop=1.3):
+    """A bomb hung under the bird on a string, kept in its place beside the bird wherever it flies."""
+    L.trap(cid, "Bomb", a[0], r2(a[1] - drop), "TrapBoom",
+           components=[{"type": "ObjectFollow", "fields": {"_target": "#" + bird_id, "followPosition": True}}],
+           children=[{"id": cid + "str", "name": "String", "position": [0, r2(drop / 2)],
+                      "scale": [0.04, r2(drop / 4)],
+                      "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall",
+                                                                          "sortingLayerName": "Level",
+                                                                          "sortingOrder": 4}}]}])
+    return len(L.traps) - 1
+
+
 @level
 def L76():
     L = Level(76, "Snowball fight",
@@ -172,6 +231,132 @@ def L81():
     L.hint("hi", "f1", -0.2)
     L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
     L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L80():
+    L = Level(80, "Birdsong",
+              "a rest: the bird flies its round low on the right, where the quick peg hangs the body; the way"
+              " round by the left takes a coin on the way up.",
+              theme="orchard")
+    L.rest = True
+    L.node("n0", 4.4, -2.6, hand=True)
+    L.node("n1", 2.8, -2.6, hand=True)
+    L.node("hi", 3.6, 3.0)
+    L.node("lo", -1.8, 0.6)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.coins("coins", [(4.8, 4.6)])
+    bird(L, "bird", (-4.2, -0.4), (1.0, -0.4), speed=2.0)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2, via=[(4.8, 4.6)])
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Bird")
+    L.wrong("up the right, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((0.4, -1), (-4.6, 1)), deco_x=(None, -3.4, None, None, 1.4))
+    return L
+
+
+@level
+def L82():
+    L = Level(82, "Bombs away",
+              "bombs creep along a ledge high in the middle all by themselves and drop off its lip one after"
+              " another, down past the peg nearest the golden pegs; the way round by the left keeps out from"
+              " under them.",
+              theme="quarry")
+    L.node("n0", -4.4, -2.6, hand=True)
+    L.node("n1", -2.8, -2.6, hand=True)
+    L.node("hi", -4.2, 2.6)
+    L.node("lo", 1.6, 1.4)
+    L.finish("f0", -1.0, 5.6)
+    L.finish("f1", 0.6, 5.8)
+    step(L, -0.2, 2.8)
+    bomb_chute(L, "chute", 3.4, 4.2, facing=-1)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo"), "wait"], "trap", trap="Boom")
+    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    return L
+
+
+@level
+def L83():
+    L = Level(83, "Tiptoe",
+              "a rest: two bombs stand on a shelf low on the right under the quick peg; the climb up the left"
+              " passes a coin and keeps clear of them.",
+              theme="quarry")
+    L.rest = True
+    L.node("n0", -4.4, -2.0, hand=True)
+    L.node("n1", -2.8, -2.2, hand=True)
+    L.node("hi", -2.4, 3.4)
+    L.node("lo", 2.0, 1.0)
+    L.finish("f0", 1.4, 5.8)
+    L.finish("f1", 3.0, 5.6)
+    step(L, 2.2, 3.0)
+    L.ledge("shelf", 0.6, -1.35, 0.8)
+    bomb(L, "bomb0", 0.0, -0.7)
+    bomb(L, "bomb1", 1.2, -0.7)
+    L.coins("coins", [(-4.6, 2.6)])
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.3, via=[(-4.6, 2.6)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Boom")
+    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-1.0, 1), (4.6, -1)), deco_x=(None, None, None, 3.2, None))
+    return L
+
+
+@level
+def L84():
+    L = Level(84, "Round and round",
+              "a wheel of four bombs turns slowly round the peg nearest the golden pegs, each bomb keeping its"
+              " fuse up as it goes; a hand that goes in for the peg meets one. The way round by the right.",
+              theme="heath")
+    L.node("n0", 4.4, -2.6, hand=True)
+    L.node("n1", 2.8, -2.6, hand=True)
+    L.node("hi", 3.8, 3.0)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.4, 5.6)
+    L.finish("f1", -2.0, 5.8)
+    step(L, -1.2, 2.8)
+    bomb_wheel(L, "wheel", -1.6, 0.8)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg in the wheel", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((1.2, -1), (-4.6, 1)), deco_x=(None, -3.4, None, None, 4.0))
+    return L
+
+
+@level
+def L85():
+    L = Level(85, "Special delivery",
+              "the bird flies its round high over the quick peg and carries a bomb on a string under it, low"
+              " enough to meet the body that hangs from that peg; the way up the left passes under its round"
+              " when it is away.",
+              theme="heath")
+    L.node("n0", -4.4, -2.6, hand=True)
+    L.node("n1", -2.8, -2.6, hand=True)
+    L.node("hi", -3.6, 3.0)
+    L.node("lo", 1.8, 0.6)
+    L.finish("f0", 0.6, 5.6)
+    L.finish("f1", 2.2, 5.8)
+    step(L, 1.4, 2.8)
+    bird(L, "bird", (-0.2, 1.4), (4.2, 1.4), speed=2.0)
+    carried_bomb(L, "parcel", "bird", (-0.2, 1.4))
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
     return L
 
 
