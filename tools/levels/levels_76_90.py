@@ -360,6 +360,63 @@ def L85():
     return L
 
 
+@level
+def L86():
+    L = Level(86, "Rush hour",
+              "a climb in four: the low peg nearest the golden pegs hangs the body on an officer's post, and the"
+              " quick peg half way up hangs a hand in the bird's round; the way goes up the left first, then"
+              " over the middle.",
+              theme="dusk")
+    L.node("n0", -4.6, -3.0, hand=True)
+    L.node("n1", -3.2, -3.0, hand=True)
+    L.node("a", -3.5, 1.0)
+    L.node("a2", 0.5, -0.6)
+    L.node("b", 1.0, 4.6)
+    L.node("b2", 2.8, 1.0)
+    L.finish("f0", 3.2, 6.4)
+    L.finish("f1", 4.6, 6.6)
+    step(L, 3.9, 4.0)
+    police_post(L, "post", -1.2, -5.5)
+    bird(L, "bird", (1.8, 0.9), (4.8, 0.9), speed=2.0)
+    L.start("n0", "n1")
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "f0", -0.3)
+    L.hint("b", "f1", 0.2)
+    L.wrong("the low peg nearest the golden pegs", [("n0", "a2")], "trap", trap="Police2")
+    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Bird")
+    L.dress(figures=((-4.2, 1), (2.4, -1)), deco_x=(None, None, 1.0, None, 4.6))
+    return L
+
+
+@level
+def L87():
+    L = Level(87, "Snow day",
+              "a rest: the snow boy throws from the left at the height of the low peg, and a bomb stands on a"
+              " shelf under the middle; the way over the top fetches a coin.",
+              theme="snow")
+    L.rest = True
+    L.node("n0", -5.0, 4.6, hand=True)
+    L.node("n1", -3.6, 4.8, hand=True)
+    L.node("hi", 0.2, 5.6)
+    L.node("lo", 1.2, 0.0)
+    L.finish("f0", 4.4, 2.6)
+    L.finish("f1", 5.2, 3.8)
+    step(L, 4.2, 1.0)
+    L.coins("coins", [(-1.6, 6.6)])
+    snow_boy(L, "boy", -5.0, -1.6, facing=1)
+    L.ledge("shelf", -0.6, 0.55, 0.4)
+    bomb(L, "bomb0", -0.6, 1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2, via=[(-1.6, 6.6)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low peg, past the bomb", [("n1", "lo")], "trap", trap="Boom")
+    L.wrong("over the top, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((-3.6, 1), (1.0, -1)), deco_x=(None, None, None, 2.4, None))
+    return L
+
+
 def main(argv):
     return kit_main(argv, 76, 90)
 
