@@ -235,10 +235,185 @@ def L81():
 
 
 @level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
+def L81():
+    L = Level(81, "Handle with care",
+              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
+              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              theme="quarry")
+    L.node("n0", 4.4, -2.4, hand=True)
+    L.node("n1", 2.8, -2.4, hand=True)
+    L.node("hi", 3.6, 3.2)
+    L.node("lo", -1.6, 0.8)
+    L.finish("f0", -0.6, 5.6)
+    L.finish("f1", -2.2, 5.8)
+    step(L, -1.4, 2.8)
+    L.ledge("shelf", 0.2, -1.85, 0.8)
+    bomb(L, "bomb0", -0.6, -1.2)
+    bomb(L, "bomb1", 0.6, -1.2)
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    return L
+
+
+@level
 def L80():
     L = Level(80, "Birdsong",
               "a rest: the bird flies its round low on the right, where the quick peg hangs the body; the way"
-              " round by the left takes a coin on the way up.",
+              " up the right takes a coin out at the edge.",
               theme="orchard")
     L.rest = True
     L.node("n0", 4.4, -2.6, hand=True)
@@ -248,10 +423,10 @@ def L80():
     L.finish("f0", -0.6, 5.6)
     L.finish("f1", -2.2, 5.8)
     step(L, -1.4, 2.8)
-    L.coins("coins", [(4.8, 4.6)])
+    L.coins("coins", [(5.1, 0.4)])
     bird(L, "bird", (-4.2, -0.4), (1.0, -0.4), speed=2.0)
     L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2, via=[(4.8, 4.6)])
+    L.hint("n0", "hi", 0.2, via=[(5.1, 0.4)])
     L.hint("n1", "f0", -0.2)
     L.hint("hi", "f1", -0.2)
     L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Bird")
