@@ -592,6 +592,63 @@ def L87():
     return L
 
 
+@level
+def L88():
+    L = Level(88, "Air raid",
+              "a climb in four, right to left: the wheel of bombs turns round the low peg nearest the golden"
+              " pegs, and the bird flies its round over the quick peg half way up with a bomb hung under it at"
+              " that peg's height.",
+              theme="quarry")
+    L.node("n0", 4.6, -3.0, hand=True)
+    L.node("n1", 3.2, -3.0, hand=True)
+    L.node("a", 3.5, 1.0)
+    L.node("a2", -0.3, -1.6)
+    L.node("b", -1.0, 4.6)
+    L.node("b2", -2.8, -0.4)
+    L.finish("f0", -3.2, 6.4)
+    L.finish("f1", -4.6, 6.6)
+    step(L, -3.9, 4.0)
+    bomb_wheel(L, "wheel", -0.3, -1.6)
+    bird(L, "bird", (-1.8, 0.9), (-4.8, 0.9), speed=2.0)
+    carried_bomb(L, "parcel", "bird", (-1.8, 0.9))
+    L.start("n0", "n1")
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "f0", -0.2)
+    L.hint("b", "f1", -0.2)
+    L.wrong("the peg in the wheel", [("n0", "a2")], "trap", trap="Boom")
+    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Boom")
+    L.dress(figures=((4.2, -1), (-2.4, 1)), deco_x=(None, None, -1.0, None, -4.6))
+    return L
+
+
+@level
+def L89():
+    L = Level(89, "Checkpoint",
+              "a rest: the officer keeps his post under the quick peg on the left and a bomb sits in the"
+              " grass on the right; the climb up the middle takes a coin on its last reach.",
+              theme="meadow")
+    L.rest = True
+    L.node("n0", -0.8, -3.0, hand=True)
+    L.node("n1", 0.8, -3.0, hand=True)
+    L.node("lo", -3.6, -0.6)
+    L.node("hi", 3.0, 2.2)
+    L.finish("f0", -2.2, 5.4)
+    L.finish("f1", -3.8, 5.6)
+    step(L, -3.0, 1.3)
+    police_post(L, "post", -2.2, -4.9)
+    bomb(L, "bomb0", 2.0, -7.0)
+    L.coins("coins", [(0.6, 6.4)])
+    L.start("n0", "n1")
+    L.hint("n0", "hi", 0.3)
+    L.hint("n1", "f0", 0.3)
+    L.hint("hi", "f1", 0.2, via=[(0.6, 6.4)])
+    L.wrong("the quick peg", [("n1", "lo")], "trap", trap="Police2")
+    L.wrong("up the middle, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    L.dress(figures=((1.4, 1), (4.6, -1)), deco_x=(None, None, None, 2.2, None))
+    return L
+
+
 def main(argv):
     return kit_main(argv, 76, 90)
 
