@@ -100,6 +100,17 @@ def bomb_wheel(L, cid, x, y, radius=1.6, bombs=4):
     return first
 
 
+def hanging_bomb(L, cid, x, y, string=2.0):
+    """A bomb hung still on a string from above."""
+    L.trap(cid, "Bomb", x, y, "TrapBoom",
+           children=[{"id": cid + "str", "name": "String", "position": [0, r2(string / 2 + 0.3)],
+                      "scale": [0.04, r2(string / 4)],
+                      "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall",
+                                                                          "sortingLayerName": "Level",
+                                                                          "sortingOrder": 4}}]}])
+    return len(L.traps) - 1
+
+
 def carried_bomb(L, cid, bird_id, a, drop=1.3):
     """A bomb hung under the bird on a string, kept in its place beside the bird wherever it flies."""
     L.trap(cid, "Bomb", a[0], r2(a[1] - drop), "TrapBoom",
@@ -645,7 +656,42 @@ def L89():
     L.hint("hi", "f1", 0.2, via=[(0.6, 6.4)])
     L.wrong("the quick peg", [("n1", "lo")], "trap", trap="Police2")
     L.wrong("up the middle, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
-    L.dress(figures=((1.4, 1), (4.6, -1)), deco_x=(None, None, None, 2.2, None))
+    L.dress(figures=((3.4, -1), (4.9, -1)), deco_x=(-4.6, None, None, None, None))
+    return L
+
+
+@level
+def L90():
+    L = Level(90, "Long way up",
+              "a zig-zag climb in five from the lower right to the golden pegs up on the right: two bombs hang"
+              " on strings where the first quick peg hangs the body, the bird flies its round at the second;"
+              " a coin waits on the far left.",
+              theme="dusk")
+    L.node("n0", 4.4, -3.6, hand=True)
+    L.node("n1", 3.0, -3.6, hand=True)
+    L.node("a", 0.4, -1.2)
+    L.node("a2", 4.8, 1.6)
+    L.node("b", -4.2, 1.8)
+    L.node("b2", 1.8, 3.3)
+    L.node("c", -2.6, 6.8)
+    L.finish("f0", 4.4, 7.0)
+    L.finish("f1", 3.0, 7.3)
+    step(L, 3.8, 5.3, width=2.0)
+    hanging_bomb(L, "bomb0", 3.6, -1.9)
+    hanging_bomb(L, "bomb1", 4.6, -1.7)
+    bird(L, "bird", (0.8, 3.3), (2.8, 3.3), speed=1.6)
+    L.coins("coins", [(-5.0, 4.2)])
+    L.start("n0", "n1")
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "c", -0.2)
+    L.hint("b", "f0", 0.2, via=[(-5.0, 4.2)])
+    L.hint("c", "f1", -0.2)
+    L.wrong("the quick peg first", [("n0", "a2")], "trap", trap="Boom")
+    L.wrong("the quick peg second", [("n0", "a"), ("a", "b2")], "trap", trap="Bird")
+    L.wrong("the climb without the coin", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "item-loss")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, None, None, None, None))
     return L
 
 
