@@ -8,7 +8,23 @@ bird carries; each has a level of its own, then they are combined, with rests be
 import sys
 
 import levelkit_b
+import lightning
 from levelkit_b import Level, level, r2, main as kit_main
+
+
+def smashed_too(L, cid):
+    """The lightning smashes a machine the level builds itself (its bombs are its children)
+    along with the traps it finds on its own (see with_machines)."""
+    L.machines = getattr(L, "machines", []) + ["#" + cid]
+
+
+def with_machines(fn):
+    def build():
+        L = fn()
+        if getattr(L, "machines", None):
+            L.extra_fields["listBroken"] = lightning.targets(L.n, L.children)[0] + L.machines
+        return L
+    return build
 
 # the two older looks, dressed the way the kit dresses the others
 levelkit_b.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
@@ -70,6 +86,7 @@ def bomb_chute(L, cid, x, y, length=1.8, speed=0.9, facing=1, fall=1.0):
                                                              "goTemp": "#%st" % cid, "go1": "#%sb1" % cid,
                                                              "go2": "#%sb2" % cid, "speed": speed}}],
              "children": kids})
+    smashed_too(L, cid)
     for b in ("b1", "b2"):
         L.traps.append("#%s%s/TrapBoom" % (cid, b))
     L.traps.append("#%st/TrapBoom" % cid)
@@ -94,6 +111,7 @@ def bomb_wheel(L, cid, x, y, radius=1.6, bombs=4):
     L.thing({"id": cid, "name": "BombWheel", "position": [x, y],
              "components": [{"type": "MoveAround", "fields": {"trap": "#%sb0/TrapBoom" % cid}}],
              "children": kids})
+    smashed_too(L, cid)
     first = len(L.traps)
     for k in range(bombs):
         L.traps.append("#%sb%d/TrapBoom" % (cid, k))
@@ -696,6 +714,9 @@ def L90():
 
 
 def main(argv):
+    for n in range(76, 91):
+        if n in levelkit_b.LEVELS:
+            levelkit_b.LEVELS[n] = with_machines(levelkit_b.LEVELS[n])
     return kit_main(argv, 76, 90)
 
 
