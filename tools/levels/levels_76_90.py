@@ -48,8 +48,8 @@ def snow_boy(L, cid, x, y, facing=-1, every=1.2):
 
 
 def police_post(L, cid, x, y, facing=1):
-    """The police post (officer and booth) standing on a ledge at y."""
-    L.ledge(cid + "ledge", x, r2(y - 0.25), 0.45)
+    """The police post (the officer in front of his sentry box) standing on a ledge at y."""
+    L.ledge(cid + "ledge", r2(x - 0.3 * facing), r2(y - 0.25), 0.62)
     return L.trap(cid, "Police2", x, y, "#" + cid + ":officer/TrapPolice2", scale=[facing, 1])
 
 
