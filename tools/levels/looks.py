@@ -35,6 +35,13 @@ SCALE = {"Tree": 1.0, "Grass": 1.0, "Flower": 1.0, "Bush": 0.8, "Rock": 0.8,
          "Dust": 0.9, "LanternPost": 0.9, "QuarryFace": 1.0}
 
 
+# night rooftops (91-105): slates under a ridge, chimney stacks, a lit dormer, vents, aerials, a cat
+LOOKS["rooftops"] = {"ground": "ground_rooftops",
+                     "deco": {"Tree": "ChimneyStack", "Bush": "Skylight", "Rock": "RoofVent", "Grass": "Aerial",
+                              "Flower": "RoofCat"}}
+EDGES["rooftops"] = ("ChimneyStack", "Aerial")
+SCALE.update({"ChimneyStack": 1.0, "Skylight": 0.8, "RoofVent": 0.8, "Aerial": 0.9, "RoofCat": 0.8})
+
 def deco(look, kind):
     """(prefab name, scale, keep the look's tint) for a plain decor kind in a look."""
     lk = LOOKS.get(look)
