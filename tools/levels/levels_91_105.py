@@ -74,6 +74,105 @@ def L91():
     return L
 
 
+def bat(L, cid, roost, speed):
+    """The night visitor, asleep at `roost` until the character first moves; then it flies at the body."""
+    return L.trap(cid, "Bat", roost[0], roost[1], "TrapNormal", overrides={"#root/TrapDracula": {"speed": speed}})
+
+
+def walker(L, cid, a, b, speed=1.0, delay=0.2):
+    """A native who walks his beat between a and b (both on the same ledge), turning at each end."""
+    L.point(cid + "_a", a[0], a[1])
+    L.point(cid + "_b", b[0], b[1])
+    return L.trap(cid, "Native", a[0], a[1], "TrapNative", scale=[-1, 1],
+                  overrides={"#root/TrapNative": {"move": "#%s/MoveObject" % cid}},
+                  components=[{"type": "MoveObject", "fields": {"pos0": "#%s_a" % cid, "pos1": "#%s_b" % cid,
+                                                                 "speed": speed, "delayStart": delay,
+                                                                 "isFacing": True}}])
+
+
+def quiet_fire(L, cid, x, y):
+    """A fire in a chimney pot that takes the character without a flinch: the catch is all its own."""
+    return L.trap(cid, "Fire", x, y, "TrapFire", overrides={"#root/TrapFire": {"ignoreInpact": True}})
+
+
+@level
+def L92():
+    L = Level(92, "A visitor in the night",
+              "the bat sleeps by the moon and wakes at the first move to fly at the body. Right to left: the high"
+              " hand's long reach to the far golden peg first, then the low hand to the near one, and the drop is"
+              " done before it gets there; the cosy peg on the way costs the time there is not.",
+              theme="rooftops")
+    L.node("n0", 4.0, 1.8, hand=True)
+    L.node("n1", 2.2, 4.6, hand=True)
+    L.node("cosy", -2.7, 5.1)
+    L.finish("f0", -1.9, 4.2)
+    L.finish("f1", -3.6, 4.4)
+    step(L, -2.75, 0.7)
+    i = bat(L, "bat", (3.6, 7.6), 2.2)
+    L.start("n0", "n1")
+    L.hint("n1", "f1", -0.15)
+    L.hint("n0", "f0", 0.25)
+    L.wrong("the cosy peg first", [("n0", "cosy"), ("n1", "f1"), ("cosy", "f0")], "trap", trap="Normal", index=i)
+    L.wrong("let go at once", [("n0", (3.0, -0.6))], "drop-loss")
+    night(L, figures=((1.6, -1), (-4.8, 1)), deco_x=(None, None, -0.6, 3.0, 4.7), moon=(2.6, 7.3))
+    return L
+
+
+@level
+def L93():
+    L = Level(93, "Not a peep",
+              "a rest: a climb up the middle from the low pegs; the quick peg on the right hangs the body over a"
+              " chimney pot whose fire takes it without a sound, the slow one up the left keeps clear, and a coin"
+              " waits up there.",
+              theme="rooftops")
+    L.rest = True
+    L.node("n0", -0.8, -3.0, hand=True)
+    L.node("n1", 0.8, -3.0, hand=True)
+    L.node("lo", 3.6, -0.6)
+    L.node("hi", -3.0, 2.2)
+    L.finish("f0", 2.2, 5.4)
+    L.finish("f1", 3.8, 5.6)
+    step(L, 3.0, 1.3)
+    L.coins("coins", [(-1.4, 5.8)])
+    chimney(L, "stack", 3.5, -4.4, 0.7)
+    i = quiet_fire(L, "fire", 3.5, -4.4)
+    L.start("n0", "n1")
+    L.hint("n1", "hi", 0.3)
+    L.hint("n0", "f0", -0.3, via=[(-1.4, 5.8)])
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Fire", index=i)
+    L.wrong("up the left, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
+    return L
+
+
+@level
+def L95():
+    L = Level(95, "On his rounds",
+              "a climb to the right; a native walks his beat on the flat roof under the peg nearest the golden"
+              " pegs, so the body that hangs from it meets him whichever way he is walking; the high peg up the"
+              " left keeps clear, and a coin rides up there.",
+              theme="rooftops")
+    L.node("n0", -4.2, -2.2, hand=True)
+    L.node("n1", -2.6, -2.2, hand=True)
+    L.node("lo", 1.4, 1.2)
+    L.node("hi", -1.4, 4.0)
+    L.finish("f0", 2.2, 5.0)
+    L.finish("f1", 3.8, 5.2)
+    step(L, 3.0, 1.4)
+    L.ledge("flat", 1.0, -4.4, 1.1)
+    i = walker(L, "native", (-0.2, -4.15), (2.2, -4.15), speed=1.2)
+    L.coins("coins", [(-2.8, 4.4)])
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2, via=[(-2.8, 4.4)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
+    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    night(L, figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, None, None, None))
+    return L
+
+
 def main(argv):
     return kit_main(argv, 91, 105)
 
