@@ -7,6 +7,7 @@ walk, the catch that shows no flinch and the small behaviours, each in a level o
 import sys
 
 import levelkit_b
+import lightning
 from levelkit_b import Level, level, r2, main as kit_main
 
 levelkit_b.THEMES["rooftops"] = {"look": "rooftops", "ground": [0.3, 0.28, 0.4, 1],
@@ -23,6 +24,11 @@ def night(L, figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, 2.3, 4.9)
     L.prefab("sky", "Prefabs/Deco/NightSky", 0.0, -0.3)
     if moon:
         L.prefab("moon", "Prefabs/Deco/Moon", moon[0], moon[1], scale=[0.8, 0.8])
+    # a strike of lightning takes the rival too
+    broken, struck = lightning.targets(L.n, L.children)
+    struck += ["#" + c["id"] for c in L.children if c.get("prefab") == "Prefabs/Traps/RivalClimber"]
+    L.extra_fields.setdefault("listBroken", broken)
+    L.extra_fields.setdefault("listLightning", struck)
 
 
 def step(L, x, y=-2.4, width=1.6):
@@ -143,6 +149,53 @@ def L93():
     L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Fire", index=i)
     L.wrong("up the left, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
     night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
+    return L
+
+
+def rival(L, cid, start, route, wait=1.0):
+    """The rival climber: his hands start on the first two of his own pegs (red, and out of the player's
+    reckoning), and once the character first moves he climbs the rest, one hand every `wait` seconds."""
+    pegs = []
+    for k, (x, y) in enumerate(list(start) + list(route)):
+        pid = "%s_r%d" % (cid, k)
+        c = {"id": pid, "prefab": "Prefabs/Node", "position": [x, y],
+             "overrides": {"#root/SpriteRenderer": {"color": [1.0, 0.55, 0.55, 1]}}}
+        if k < 2:
+            c["overrides"]["#root/Node"] = {"hasHand": True}
+        L.children.append(c)
+        pegs.append(pid)
+    L.prefab(cid, "Prefabs/Traps/RivalClimber", 0, 0,
+             overrides={"#leftHand/HandController": {"currentNode": "#" + pegs[0]},
+                        "#rightHand/HandController": {"currentNode": "#" + pegs[1]},
+                        "#root/Enemy": {"Nodes": ["#%s/Node" % p for p in pegs[2:]], "waitTime": wait}})
+    L.traps.append("#%s:catch/TrapEnemy" % cid)
+    return len(L.traps) - 1
+
+
+@level
+def L94():
+    L = Level(94, "Race you to the top",
+              "a climb to the right; a rival hangs on his own red pegs down on the right and climbs them at the"
+              " first move, up the column where the peg nearest the golden pegs hangs, and stays up there: the"
+              " body that hangs from that peg is in his way. The high peg up the left keeps clear, a coin rides"
+              " up there.",
+              theme="rooftops")
+    L.node("n0", -4.2, -2.2, hand=True)
+    L.node("n1", -2.6, -2.2, hand=True)
+    L.node("lo", 1.4, 1.2)
+    L.node("hi", -1.4, 4.0)
+    L.finish("f0", 2.2, 5.0)
+    L.finish("f1", 3.8, 5.2)
+    step(L, 3.2, 1.4)
+    i = rival(L, "rival", [(0.2, -3.4), (1.6, -3.4)], [(0.2, -1.4), (1.6, -1.4), (0.2, 0.6), (1.6, 0.4)], wait=0.8)
+    L.coins("coins", [(-2.8, 4.4)])
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2, via=[(-2.8, 4.4)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("hi", "f1", 0.2)
+    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Enemy", index=i)
+    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    night(L, figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, None, None, None))
     return L
 
 
