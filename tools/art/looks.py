@@ -502,7 +502,7 @@ SPRITES.update({
 def night_sky():
     """The sky behind the rooftops: deep at the top, a glow of town lights low down, a few stars, and a bank of
     moonlit cloud where the level's title is written, so the title reads on it."""
-    W, H = 1300, 2200
+    W, H = 1600, 2200
     defs = lingrad("nightsky", [(0, "ink"), (0.55, "charcoal"), (0.85, "purple_dark"), (1, "blue_dark")])
     s = [rect(0, 0, W, H, "url(#nightsky)")]
     rnd = random.Random(17)
@@ -522,12 +522,12 @@ def night_sky():
     for _ in range(22):
         s.append(rect(rnd.uniform(30, W - 50), rnd.uniform(1790, 1900), 14, 18, C("yellow"), rx=2, a=0.5))
     # the bank of cloud under the title
-    puffs = [(380, 270, 70), (470, 240, 90), (590, 225, 100), (720, 235, 95), (840, 255, 80), (930, 280, 60),
-             (520, 300, 70), (780, 300, 70)]
+    puffs = [(x + 150, y, r) for x, y, r in ((380, 270, 70), (470, 240, 90), (590, 225, 100), (720, 235, 95),
+                                              (840, 255, 80), (930, 280, 60), (520, 300, 70), (780, 300, 70))]
     s += [circle(x, y, r, C("grey"), a=0.9) for x, y, r in puffs]
-    s.append(rect(330, 260, 660, 80, C("grey"), rx=40, a=0.9))
+    s.append(rect(480, 260, 660, 80, C("grey"), rx=40, a=0.9))
     s += [circle(x - r * 0.2, y - r * 0.3, r * 0.7, C("cream"), a=0.9) for x, y, r in puffs[:6]]
-    s.append(rect(360, 250, 600, 62, C("cream"), rx=31, a=0.9))
+    s.append(rect(510, 250, 600, 62, C("cream"), rx=31, a=0.9))
     return svg(W, H, "".join(s), defs=defs)
 
 

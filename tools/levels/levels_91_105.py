@@ -26,7 +26,8 @@ def night(L, figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, 2.3, 4.9)
         L.prefab("moon", "Prefabs/Deco/Moon", moon[0], moon[1], scale=[0.8, 0.8])
     # a strike of lightning takes the rival too
     broken, struck = lightning.targets(L.n, L.children)
-    struck += ["#" + c["id"] for c in L.children if c.get("prefab") == "Prefabs/Traps/RivalClimber"]
+    struck += ["#" + c["id"] for c in L.children if c.get("prefab") in ("Prefabs/Traps/RivalClimber",
+                                                                           "Prefabs/Traps/ChimneyFire")]
     L.extra_fields.setdefault("listBroken", broken)
     L.extra_fields.setdefault("listLightning", struck)
 
@@ -223,6 +224,107 @@ def L95():
     L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
     L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
     night(L, figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, None, None, None))
+    return L
+
+
+def pots(L, cid, xs, top):
+    """A row of chimney pots on one stack, each with a fire flickering in its own time."""
+    L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
+           r2((top - ROOF) / 3.9))
+    first = None
+    for k, x in enumerate(xs):
+        i = L.trap("%s%d" % (cid, k), "ChimneyFire", x, top, "TrapFire")
+        first = i if first is None else first
+    return first
+
+
+def neighbours(L, poses):
+    """Neighbours watching from the far roofs, each in a pose of their own (x, facing, animation)."""
+    for k, (x, face, anim) in enumerate(poses):
+        L.prefab("nb%d" % k, "Prefabs/FigureNpc", x, ROOF, scale=[0.8 * face, 0.8],
+                 components=[{"type": "SetAnimationName", "fields": {"animationName": anim}}])
+
+
+def fireworks(L):
+    L.prefab("fireworks", "Prefabs/Objects/Fireworks", 0.0, 2.0)
+
+
+def climb_left(L, trap, coin=(0.4, 6.0), mirror=1):
+    """The climb of 91: from the low start up the far side first; the peg nearest the golden pegs is the one
+    the trap waits under, and a coin hangs high over the middle. `mirror` -1 reads it right to left."""
+    m = mirror
+    L.node("n0", -1.6 * m, -3.0, hand=True)
+    L.node("n1", -3.4 * m, -3.0, hand=True)
+    L.node("m", 1.2 * m, 1.0)
+    L.node("d", -3.0 * m, 2.4)
+    L.finish("f0", 4.0 * m, 4.2)
+    L.finish("f1", 2.2 * m, 4.4)
+    step(L, 3.1 * m)
+    L.coins("coins", [(coin[0] * m, coin[1])])
+    L.start("n0", "n1")
+    L.hint("n0", "d", 0.3 * m)
+    L.hint("n1", "f0", -0.2 * m, via=[(coin[0] * m, coin[1])])
+    L.hint("d", "f1", -0.3 * m)
+    L.wrong("straight up the far side, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
+
+
+@level
+def L96():
+    L = Level(96, "Out of step",
+              "right to left: three chimney pots burn on the stack under the peg nearest the golden pegs, each"
+              " flickering in its own time, and the body that hangs from that peg sinks into them; the way goes"
+              " up the right first, and a coin hangs high over the middle.",
+              theme="rooftops")
+    climb_left(L, None, mirror=-1)
+    i = pots(L, "pot", [-0.6, 0.0, 0.6], -4.4)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Fire")
+    night(L, figures=((-4.4, 1), (4.6, -1)), deco_x=(None, 1.0, None, None, None), moon=(-3.2, 7.0))
+    return L
+
+
+@level
+def L97():
+    L = Level(97, "Everyone's watching",
+              "the neighbours are out on the far roofs to watch, each in a pose of their own; a thief runs up the"
+              " stack under the peg nearest the golden pegs at the first move, and the bat by the moon wakes too:"
+              " up the far side first, no dawdling, and the coin on the way.",
+              theme="rooftops")
+    climb_left(L, None)
+    L.wall("stack", 0.6, -5.45, 0.5, 1.03)
+    j = thief(L, "thief", (4.6, -6.9), [(0.6, -6.9), (0.6, -2.85)])
+    k = bat(L, "bat", (-4.8, 7.6), 1.4)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
+    night(L, figures=((4.4, -1),), deco_x=(None, -1.0, None, None, None))
+    neighbours(L, [(-4.6, 1, "win_cheer"), (-2.4, 1, "win_dance")])
+    return L
+
+
+@level
+def L98():
+    L = Level(98, "Fireworks",
+              "a rest: a climb up the middle from the low pegs; a native walks the flat roof under the quick peg on"
+              " the right, the slow one up the left keeps clear, and a coin waits up there. Win it and the sky"
+              " lights up.",
+              theme="rooftops")
+    L.rest = True
+    L.node("n0", -0.8, -3.0, hand=True)
+    L.node("n1", 0.8, -3.0, hand=True)
+    L.node("lo", 3.6, -0.6)
+    L.node("hi", -3.0, 2.2)
+    L.finish("f0", 2.2, 5.4)
+    L.finish("f1", 3.8, 5.6)
+    step(L, 3.0, 1.3)
+    L.coins("coins", [(-1.4, 5.8)])
+    L.ledge("flat", 3.6, -4.9, 0.9)
+    i = walker(L, "native", (2.6, -4.65), (4.6, -4.65), speed=1.0)
+    fireworks(L)
+    L.start("n0", "n1")
+    L.hint("n1", "hi", 0.3)
+    L.hint("n0", "f0", -0.3, via=[(-1.4, 5.8)])
+    L.hint("hi", "f1", -0.2)
+    L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
+    L.wrong("up the left, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+    night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
     return L
 
 
