@@ -229,8 +229,9 @@ def L95():
 
 def pots(L, cid, xs, top):
     """A row of chimney pots on one stack, each with a fire flickering in its own time."""
-    L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
-           r2((top - ROOF) / 3.9))
+    if top > ROOF:
+        L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
+               r2((top - ROOF) / 3.9))
     first = None
     for k, x in enumerate(xs):
         i = L.trap("%s%d" % (cid, k), "ChimneyFire", x, top, "TrapFire")
@@ -325,6 +326,162 @@ def L98():
     L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
     L.wrong("up the left, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
     night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
+    return L
+
+
+
+def climb_right(L, mirror=1, coin=(-2.8, 4.4)):
+    """The climb of 94 and 95: from the low left up the left first; the low peg nearest the golden pegs is the
+    tempting one, and a coin rides by the high peg."""
+    m = mirror
+    L.node("n0", -4.2 * m, -2.2, hand=True)
+    L.node("n1", -2.6 * m, -2.2, hand=True)
+    L.node("lo", 1.4 * m, 1.2)
+    L.node("hi", -1.4 * m, 4.0)
+    L.finish("f0", 2.2 * m, 5.0)
+    L.finish("f1", 3.8 * m, 5.2)
+    step(L, 3.2 * m, 1.4)
+    L.coins("coins", [(coin[0] * m, coin[1])])
+    L.start("n0", "n1")
+    L.hint("n0", "hi", -0.2 * m, via=[(coin[0] * m, coin[1])])
+    L.hint("n1", "f0", 0.2 * m)
+    L.hint("hi", "f1", 0.2 * m)
+    L.wrong("up the high peg, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
+
+
+def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
+    """The climb of 93 and 98: from the low middle, the quick peg on one side hangs the body over the trap,
+    the slow one up the other side keeps clear, and a coin waits up there."""
+    m = mirror
+    L.node("n0", -0.8 * m, -3.0, hand=True)
+    L.node("n1", 0.8 * m, -3.0, hand=True)
+    L.node("lo", 3.6 * m, -0.6)
+    L.node("hi", -3.0 * m, 2.2)
+    L.finish("f0", 2.2 * m, 5.4)
+    L.finish("f1", 3.8 * m, 5.6)
+    step(L, 3.0 * m, 1.3)
+    L.coins("coins", [(coin[0] * m, coin[1])])
+    L.start("n0", "n1")
+    L.hint("n1", "hi", 0.3 * m)
+    L.hint("n0", "f0", -0.3 * m, via=[(coin[0] * m, coin[1])])
+    L.hint("hi", "f1", -0.2 * m)
+    L.wrong("up the slow side, no coin", [("n1", "hi"), ("n0", "f0"), ("hi", "f1")], "item-loss", slow=True)
+
+
+@level
+def L99():
+    L = Level(99, "Catch me if you can",
+              "the rival climbs his red pegs up the column of the low peg nearest the golden pegs, and a thief runs"
+              " in under the start at the first move, so there is no dropping back: up the high peg first, the"
+              " coin on the way.",
+              theme="rooftops")
+    climb_right(L)
+    i = rival(L, "rival", [(0.2, -3.4), (1.6, -3.4)], [(0.2, -1.4), (1.6, -1.4), (0.2, 0.6), (1.6, 0.4)], wait=0.8)
+    j = thief(L, "thief", (-5.8, -6.9), [(-3.4, -6.9)])
+    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Enemy", index=i)
+    night(L, figures=((4.6, -1),), deco_x=(None, -1.0, None, None, None))
+    return L
+
+
+@level
+def L100():
+    L = Level(100, "Bats in the belfry",
+              "a rest: the bat sleeps up by the title and wakes at the first move; the high hand's long reach to the"
+              " far golden peg first, then the low hand to the near one, and the drop is done before it gets"
+              " there; the cosy peg on the way costs the time.",
+              theme="rooftops")
+    L.rest = True
+    L.node("n0", -4.0, 1.8, hand=True)
+    L.node("n1", -2.2, 4.6, hand=True)
+    L.node("cosy", 2.7, 5.1)
+    L.finish("f0", 1.9, 4.2)
+    L.finish("f1", 3.6, 4.4)
+    step(L, 2.75, 0.7)
+    i = bat(L, "bat", (-3.0, 7.8), 2.2)
+    L.start("n0", "n1")
+    L.hint("n1", "f1", 0.15)
+    L.hint("n0", "f0", -0.25)
+    L.wrong("the cosy peg first", [("n0", "cosy"), ("n1", "f1"), ("cosy", "f0")], "trap", trap="Normal", index=i)
+    L.wrong("let go at once", [("n0", (-3.0, -0.6))], "drop-loss")
+    night(L, figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None), moon=(3.4, 7.2))
+    return L
+
+
+@level
+def L101():
+    L = Level(101, "Fire escape",
+              "right to left: a thief runs in and up the stack under the peg nearest the golden pegs at the first"
+              " move, and chimney fires burn on the roof under the start: up the right first, the coin high over"
+              " the middle on the way.",
+              theme="rooftops")
+    climb_left(L, None, mirror=-1)
+    chimney(L, "stack", -0.6, -3.4)
+    i = thief(L, "thief", (-5.8, -6.9), [(-0.6, -6.9), (-0.6, -2.85)])
+    j = pots(L, "pot", [2.0, 3.0], ROOF)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=i)
+    night(L, figures=((-4.4, 1), (4.7, -1)), deco_x=(None, None, None, None, None), moon=(-3.2, 7.0))
+    return L
+
+
+@level
+def L102():
+    L = Level(102, "Light fingers",
+              "a rest: a climb up the middle; a thief runs in under the quick peg on the right at the first move, the"
+              " slow one up the left keeps clear, and a coin waits up there.",
+              theme="rooftops")
+    L.rest = True
+    climb_middle(L)
+    i = thief(L, "thief", (5.8, -6.9), [(3.6, -6.9), (3.6, -4.2)])
+    L.wall("stack", 3.6, -6.1, 0.5, 0.6)
+    L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Normal", index=i)
+    night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
+    return L
+
+
+@level
+def L103():
+    L = Level(103, "Two's company",
+              "right to left: a native walks the flat roof under the low peg nearest the golden pegs, and the bat"
+              " by the moon wakes at the first move: up the high peg first, the coin on the way, and no dawdling.",
+              theme="rooftops")
+    climb_right(L, mirror=-1)
+    L.ledge("flat", -1.2, -3.9, 1.1)
+    i = walker(L, "native", (-2.4, -3.65), (0.0, -3.65), speed=1.2)
+    j = bat(L, "bat", (4.8, 7.6), 1.4)
+    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
+    night(L, figures=((-4.6, 1),), deco_x=(None, 1.0, None, None, None), moon=(-3.0, 7.2))
+    return L
+
+
+@level
+def L104():
+    L = Level(104, "Hot seat",
+              "a rest before the last one: right to left up the middle; the quick peg on the left hangs the body"
+              " over a row of chimney fires, the slow one up the right keeps clear, and a coin waits up there.",
+              theme="rooftops")
+    L.rest = True
+    climb_middle(L, mirror=-1)
+    i = pots(L, "pot", [-4.0, -3.4, -2.8], -4.4)
+    L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Fire")
+    night(L, figures=((4.2, -1), (2.2, -1)), deco_x=(None, None, -1.4, None, None), moon=(3.4, 7.0))
+    return L
+
+
+@level
+def L105():
+    L = Level(105, "Rooftop showdown",
+              "everyone at once: the rival climbs up the column of the peg nearest the golden pegs, a thief runs in"
+              " under the start, and the bat by the moon wakes at the first move; up the far side first, the coin"
+              " high over the middle on the way, and the sky lights up for the one who makes it.",
+              theme="rooftops")
+    climb_left(L, None)
+    i = rival(L, "rival", [(0.0, -4.4), (1.4, -4.4)], [(0.0, -2.4), (1.4, -2.4), (0.0, -0.6), (1.4, -0.8)], wait=0.8)
+    j = thief(L, "thief", (-5.8, -6.9), [(-2.5, -6.9)])
+    k = bat(L, "bat", (-4.8, 7.6), 1.4)
+    fireworks(L)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Enemy", index=i)
+    night(L, figures=((4.4, -1),), deco_x=(None, None, None, None, None))
+    neighbours(L, [(-4.6, 1, "win_cheer")])
     return L
 
 
