@@ -534,6 +534,41 @@ def night_sky():
 SPRITES["night_sky"] = night_sky
 
 
+def chimney_bricks():
+    """The brick of a chimney stack that something stands on, the size of the level's wall piece (1 x 4)."""
+    W, H = 100, 400
+    s = [rect(0, 0, W, H, C("brown_dark"))]
+    for row in range(20):
+        y = row * 20
+        off = 0 if row % 2 == 0 else -24
+        for k in range(3):
+            x = off + k * 48
+            s.append(rect(x + 2, y + 2, 44, 16, C("red_dark"), rx=3))
+            s.append(rect(x + 5, y + 4, 18, 3, C("pink"), rx=1.5, a=0.25))
+    s.append(rect(0, 0, 16, H, C("ink"), a=0.3))
+    s.append(rect(W - 10, 0, 6, H, C("pink"), a=0.15))
+    s.append(rect(0, 0, 4, H, C("ink")))
+    s.append(rect(W - 4, 0, 4, H, C("ink")))
+    return svg(W, H, "".join(s))
+
+
+def roof_ledge():
+    """A flat bit of roof, lead over a gutter, the size of the level's platform (3 x 0.5)."""
+    W, H = 300, 50
+    s = [rect(4, 8, 292, 38, C("ink"), rx=8, a=0.3),
+         rect(4, 4, 292, 38, C("charcoal"), rx=8, stroke=C("ink"), sw=5),
+         rect(4, 4, 292, 10, C("grey_dark"), rx=5),
+         path("M20 9 H200", stroke=C("grey"), sw=3, a=0.6),
+         rect(4, 30, 292, 12, C("ink"), rx=6, a=0.35)]
+    for x in (75, 150, 225):
+        s.append(line(x, 14, x, 40, C("ink"), 2.5, a=0.7))
+    return svg(W, H, "".join(s))
+
+
+SPRITES["chimney_bricks"] = chimney_bricks
+SPRITES["roof_ledge"] = roof_ledge
+
+
 def generate():
     for name, fn in SPRITES.items():
         write("Sprites/Level/Looks/" + name + ".svg", fn())

@@ -15,6 +15,15 @@ levelkit_b.THEMES["rooftops"] = {"look": "rooftops", "ground": [0.3, 0.28, 0.4, 
 
 # the roof's ridge, where everything on the ground stands
 ROOF = -7.5
+BRICKS = "Sprites/Level/Looks/chimney_bricks"
+LEDGE = "Sprites/Level/Looks/roof_ledge"
+
+
+def flat(L, cid, x, y, sx=1.0):
+    """A flat bit of roof (a ledge in the rooftops' lead)."""
+    c = L.ledge(cid, x, y, sx)
+    c["overrides"] = {"#root/SpriteRenderer": {"sprite": LEDGE}}
+    return c
 
 
 def night(L, figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, 2.3, 4.9), moon=(3.2, 7.0), skip=()):
@@ -41,7 +50,9 @@ def step(L, x, y=-2.4, width=1.6):
 def chimney(L, cid, x, top, width=0.5):
     """A brick stack from the roof up to `top`: something stands on it."""
     h = top - ROOF
-    return L.wall(cid, x, r2(ROOF + h / 2), width, r2(h / 3.9))
+    c = L.wall(cid, x, r2(ROOF + h / 2), width, r2(h / 3.9))
+    c["overrides"] = {"#root/SpriteRenderer": {"sprite": BRICKS}}
+    return c
 
 
 def thief(L, cid, start, route, speed=3.0):
@@ -214,7 +225,7 @@ def L95():
     L.finish("f0", 2.2, 5.0)
     L.finish("f1", 3.8, 5.2)
     step(L, 3.0, 1.4)
-    L.ledge("flat", 1.0, -4.4, 1.1)
+    flat(L, "flat", 1.0, -4.4, 1.1)
     i = walker(L, "native", (-0.2, -4.15), (2.2, -4.15), speed=1.2)
     L.coins("coins", [(-2.8, 4.4)])
     L.start("n0", "n1")
@@ -230,8 +241,9 @@ def L95():
 def pots(L, cid, xs, top):
     """A row of chimney pots on one stack, each with a fire flickering in its own time."""
     if top > ROOF:
-        L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
-               r2((top - ROOF) / 3.9))
+        c = L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
+                   r2((top - ROOF) / 3.9))
+        c["overrides"] = {"#root/SpriteRenderer": {"sprite": BRICKS}}
     first = None
     for k, x in enumerate(xs):
         i = L.trap("%s%d" % (cid, k), "ChimneyFire", x, top, "TrapFire")
@@ -291,7 +303,7 @@ def L97():
               " up the far side first, no dawdling, and the coin on the way.",
               theme="rooftops")
     climb_left(L, None)
-    L.wall("stack", 0.6, -5.45, 0.5, 1.03)
+    chimney(L, "stack", 0.6, -3.4)
     j = thief(L, "thief", (4.6, -6.9), [(0.6, -6.9), (0.6, -2.85)])
     k = bat(L, "bat", (-4.8, 7.6), 1.4)
     L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
@@ -316,7 +328,7 @@ def L98():
     L.finish("f1", 3.8, 5.6)
     step(L, 3.0, 1.3)
     L.coins("coins", [(-1.4, 5.8)])
-    L.ledge("flat", 3.6, -4.9, 0.9)
+    flat(L, "flat", 3.6, -4.9, 0.9)
     i = walker(L, "native", (2.6, -4.65), (4.6, -4.65), speed=1.0)
     fireworks(L)
     L.start("n0", "n1")
@@ -432,7 +444,7 @@ def L102():
     L.rest = True
     climb_middle(L)
     i = thief(L, "thief", (5.8, -6.9), [(3.6, -6.9), (3.6, -4.2)])
-    L.wall("stack", 3.6, -6.1, 0.5, 0.6)
+    chimney(L, "stack", 3.6, -4.7)
     L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Normal", index=i)
     night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
     return L
@@ -445,7 +457,7 @@ def L103():
               " by the moon wakes at the first move: up the high peg first, the coin on the way, and no dawdling.",
               theme="rooftops")
     climb_right(L, mirror=-1)
-    L.ledge("flat", -1.2, -3.9, 1.1)
+    flat(L, "flat", -1.2, -3.9, 1.1)
     i = walker(L, "native", (-2.4, -3.65), (0.0, -3.65), speed=1.2)
     j = bat(L, "bat", (4.8, 7.6), 1.4)
     L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
