@@ -241,7 +241,7 @@ def L95():
 def pots(L, cid, xs, top):
     """A row of chimney pots on one stack, each with a fire flickering in its own time."""
     if top > ROOF:
-        c = L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2((max(xs) - min(xs) + 0.8) / 3.0),
+        c = L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2(max(xs) - min(xs) + 0.7),
                    r2((top - ROOF) / 3.9))
         c["overrides"] = {"#root/SpriteRenderer": {"sprite": BRICKS}}
     first = None
@@ -482,20 +482,36 @@ def L104():
 @level
 def L105():
     L = Level(105, "Rooftop showdown",
-              "everyone at once: the rival climbs up the column of the peg nearest the golden pegs, a thief runs in"
-              " under the start, and the bat by the moon wakes at the first move; up the far side first, the coin"
-              " high over the middle on the way, and the sky lights up for the one who makes it.",
+              "everyone at once, four moves: up the right side, then across the top to the golden pegs on the"
+              " left. The rival climbs up the middle, where the short way would hang the body; the bat by the moon"
+              " wakes at the first move and catches anyone who dawdles; a thief runs in under the start. The sky"
+              " lights up for the one who makes it.",
               theme="rooftops")
-    climb_left(L, None)
-    i = rival(L, "rival", [(0.0, -4.4), (1.4, -4.4)], [(0.0, -2.4), (1.4, -2.4), (0.0, -0.6), (1.4, -0.8)], wait=0.8)
-    j = thief(L, "thief", (-5.8, -6.9), [(-2.5, -6.9)])
-    k = bat(L, "bat", (-4.8, 7.6), 1.4)
+    L.node("n0", 4.4, -3.6, hand=True)
+    L.node("n1", 2.8, -3.6, hand=True)
+    L.node("side", 4.5, -0.5)
+    L.node("top", 2.0, 6.0)
+    L.node("mid", -1.4, 2.6)
+    L.finish("f0", -2.8, 6.0)
+    L.finish("f1", -4.4, 5.8)
+    step(L, -3.6, 1.6)
+    i = rival(L, "rival", [(0.0, -3.4), (1.6, -3.4)], [(0.0, -1.4), (1.6, -1.6), (0.0, 0.6), (1.6, 0.4)],
+              wait=0.8)
+    j = thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
+    k = bat(L, "bat", (4.8, 7.6), 1.0)
+    pots(L, "pot", [-2.1], 1.0)
     fireworks(L)
-    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Enemy", index=i)
-    night(L, figures=((4.4, -1),), deco_x=(None, None, None, None, None))
+    L.start("n0", "n1")
+    L.hint("n1", "side", -0.3)
+    L.hint("n0", "top", 0.2)
+    L.hint("side", "f0", 0.3)
+    L.hint("top", "f1", 0.2)
+    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
+    L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))], "trap",
+            trap="Enemy")
+    night(L, figures=((-1.4, 1),), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
     neighbours(L, [(-4.6, 1, "win_cheer")])
     return L
-
 
 def main(argv):
     return kit_main(argv, 91, 105)
