@@ -383,15 +383,15 @@ def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
 @level
 def L99():
     L = Level(99, "Catch me if you can",
-              "the rival climbs his red pegs up the column of the low peg nearest the golden pegs, and a thief runs"
-              " in under the start at the first move, so there is no dropping back: up the high peg first, the"
-              " coin on the way.",
+              "four moves, right to left: up the left side, then across the top to the golden pegs on the right."
+              " The rival climbs the middle at the first move, right where the short way through the middle peg"
+              " hangs the body, and a thief runs in under the start, so there is no dropping back.",
               theme="rooftops")
-    climb_right(L)
-    i = rival(L, "rival", [(0.2, -3.4), (1.6, -3.4)], [(0.2, -1.4), (1.6, -1.4), (0.2, 0.6), (1.6, 0.4)], wait=0.8)
-    j = thief(L, "thief", (-5.8, -6.9), [(-3.4, -6.9)])
-    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Enemy", index=i)
-    night(L, figures=((4.6, -1),), deco_x=(None, -1.0, None, None, None))
+    across_top(L, -1)
+    i = rival(L, "rival", [(0.0, -3.4), (-1.6, -3.4)], [(0.0, -1.4), (-1.6, -1.6), (0.0, 0.6), (-1.6, 0.4)], wait=0.8)
+    thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
+    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
+    night(L, figures=((1.4, -1), (4.6, -1)), deco_x=(None, None, None, None, None), moon=(-3.4, 7.2))
     return L
 
 
@@ -453,15 +453,16 @@ def L102():
 @level
 def L103():
     L = Level(103, "Two's company",
-              "right to left: a native walks the flat roof under the low peg nearest the golden pegs, and the bat"
-              " by the moon wakes at the first move: up the high peg first, the coin on the way, and no dawdling.",
+              "four moves: up the right side, then across the top to the golden pegs on the left; a native walks"
+              " the flat roof where the short way through the middle peg hangs the body, and the bat by the moon"
+              " wakes at the first move: no dawdling.",
               theme="rooftops")
-    climb_right(L, mirror=-1)
-    flat(L, "flat", -1.2, -3.9, 1.1)
-    i = walker(L, "native", (-2.4, -3.65), (0.0, -3.65), speed=1.2)
-    j = bat(L, "bat", (4.8, 7.6), 1.4)
-    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
-    night(L, figures=((-4.6, 1),), deco_x=(None, 1.0, None, None, None), moon=(-3.0, 7.2))
+    across_top(L)
+    flat(L, "flat", 0.9, -3.2, 0.9)
+    i = walker(L, "native", (0.0, -2.95), (1.8, -2.95), speed=0.9)
+    bat(L, "bat", (4.8, 7.6), 1.0)
+    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Native", index=i)
+    night(L, figures=((-1.4, 1), (-4.6, 1)), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
     return L
 
 
@@ -479,33 +480,43 @@ def L104():
     return L
 
 
+def across_top(L, m=1):
+    """Four moves: from the low start on one side up that side, then across the top to the golden pegs on the
+    other; the short way through the middle peg is the trap's, and a chimney fire by the step stops a swing onto
+    it from anywhere but the golden pegs."""
+    L.node("n0", 4.4 * m, -3.6, hand=True)
+    L.node("n1", 2.8 * m, -3.6, hand=True)
+    L.node("side", 4.5 * m, -0.5)
+    L.node("top", 2.0 * m, 6.0)
+    L.node("mid", -1.4 * m, 2.6)
+    L.finish("f0", -2.8 * m, 6.0)
+    L.finish("f1", -4.4 * m, 5.8)
+    step(L, -3.6 * m, 1.6)
+    pots(L, "pot", [-2.1 * m], 1.0)
+    L.start("n0", "n1")
+    L.hint("n1", "side", -0.3 * m)
+    L.hint("n0", "top", 0.2 * m)
+    L.hint("side", "f0", 0.3 * m)
+    L.hint("top", "f1", 0.2 * m)
+
+
+# where the body hangs from the middle peg and the far start peg: what guards the short way stands here
+MID_HANG = (0.9, -0.6)
+
+
 @level
 def L105():
     L = Level(105, "Rooftop showdown",
               "everyone at once, four moves: up the right side, then across the top to the golden pegs on the"
               " left. The rival climbs up the middle, where the short way would hang the body; the bat by the moon"
-              " wakes at the first move and catches anyone who dawdles; a thief runs in under the start. The sky"
-              " lights up for the one who makes it.",
+              " wakes at the first move and catches anyone who dawdles; a thief runs in under the start, and a"
+              " chimney fire stands by the step. The sky lights up for the one who makes it.",
               theme="rooftops")
-    L.node("n0", 4.4, -3.6, hand=True)
-    L.node("n1", 2.8, -3.6, hand=True)
-    L.node("side", 4.5, -0.5)
-    L.node("top", 2.0, 6.0)
-    L.node("mid", -1.4, 2.6)
-    L.finish("f0", -2.8, 6.0)
-    L.finish("f1", -4.4, 5.8)
-    step(L, -3.6, 1.6)
-    i = rival(L, "rival", [(0.0, -3.4), (1.6, -3.4)], [(0.0, -1.4), (1.6, -1.6), (0.0, 0.6), (1.6, 0.4)],
-              wait=0.8)
-    j = thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
-    k = bat(L, "bat", (4.8, 7.6), 1.0)
-    pots(L, "pot", [-2.1], 1.0)
+    across_top(L)
+    i = rival(L, "rival", [(0.0, -3.4), (1.6, -3.4)], [(0.0, -1.4), (1.6, -1.6), (0.0, 0.6), (1.6, 0.4)], wait=0.8)
+    thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
+    bat(L, "bat", (4.8, 7.6), 1.0)
     fireworks(L)
-    L.start("n0", "n1")
-    L.hint("n1", "side", -0.3)
-    L.hint("n0", "top", 0.2)
-    L.hint("side", "f0", 0.3)
-    L.hint("top", "f1", 0.2)
     L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
     L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))], "trap",
             trap="Enemy")
