@@ -391,6 +391,8 @@ def L99():
     i = rival(L, "rival", [(0.0, -3.4), (-1.6, -3.4)], [(0.0, -1.4), (-1.6, -1.6), (0.0, 0.6), (-1.6, 0.4)], wait=0.8)
     thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
     L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
+    L.wrong("up the left, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (1.6, 0.9))], "trap",
+            trap="Enemy")
     night(L, figures=((1.4, -1), (4.6, -1)), deco_x=(None, None, None, None, None), moon=(-3.4, 7.2))
     return L
 
@@ -462,6 +464,8 @@ def L103():
     i = walker(L, "native", (0.0, -2.95), (1.8, -2.95), speed=0.9)
     bat(L, "bat", (4.8, 7.6), 1.0)
     L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Native", index=i)
+    L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))], "trap",
+            trap="Native")
     night(L, figures=((-1.4, 1), (-4.6, 1)), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
     return L
 
