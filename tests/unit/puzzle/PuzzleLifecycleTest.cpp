@@ -63,11 +63,11 @@ TEST_F(PlayScene, AfterTheLastNumberedLevelARandomEarlierOneIsPlayedButNotSaved)
 TEST_F(PlayScene, AMissingLevelFileLeavesNoLevelAndOneLogLine) {
     Play(5);
     warnings.clear();
-    Play(99);
+    Play(999);
     EXPECT_EQ(level(), nullptr);
     EXPECT_FALSE(gc()->IsPlaying);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Levels/level_99"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Levels/level_999"), std::string::npos) << warnings[0];
     ASSERT_NE(GamePlay::Instance, nullptr);
     EXPECT_EQ(GamePlay::Instance->TitleText(), GameController::kNoLevelTitle) << "the player is told, not left guessing";
     // The scene goes on, and touches find nothing to move.
@@ -75,11 +75,12 @@ TEST_F(PlayScene, AMissingLevelFileLeavesNoLevelAndOneLogLine) {
     Release({1, 2});
     Seconds(0.5);
     EXPECT_FALSE(gc()->isMove);
-    // The next level is there again.
+    // The next level is there again (past the last level, one of the replays from 30 to 39).
     gc()->OnNextLevel();
     Frame();
     EXPECT_NE(level(), nullptr);
-    EXPECT_EQ(GameController::currentLevelID, 100);
+    EXPECT_GE(GameController::currentLevelID, 30);
+    EXPECT_LE(GameController::currentLevelID, 39);
 }
 
 }  // namespace puzzletest
