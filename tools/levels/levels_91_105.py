@@ -88,7 +88,7 @@ def L91():
     L.hint("d", "f1", -0.3)
     L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
     L.wrong("straight up the left, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
-    night(L, figures=((4.4, -1), (-4.6, 1)), deco_x=(None, -1.0, None, None, None))
+    night(L, figures=((-4.6, 1), (2.8, -1)), deco_x=(None, -1.0, None, None, None))
     return L
 
 
@@ -307,8 +307,8 @@ def L97():
     j = thief(L, "thief", (4.6, -6.9), [(0.6, -6.9), (0.6, -2.85)])
     k = bat(L, "bat", (-4.8, 7.6), 1.4)
     L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
-    night(L, figures=((4.4, -1),), deco_x=(None, -1.0, None, None, None))
-    neighbours(L, [(-4.6, 1, "win_cheer"), (-2.4, 1, "win_dance")])
+    night(L, figures=((3.2, -1),), deco_x=(None, -1.0, None, None, None))
+    neighbours(L, [(-4.6, 1, "win_cheer"), (1.8, -1, "win_dance")])
     return L
 
 
