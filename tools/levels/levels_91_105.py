@@ -298,18 +298,36 @@ def L96():
 @level
 def L97():
     L = Level(97, "Everyone's watching",
-              "the neighbours are out on the far roofs to watch, each in a pose of their own; a thief runs up the"
-              " stack under the peg nearest the golden pegs at the first move, and the bat by the moon wakes too:"
-              " up the far side first, no dawdling, and the coin on the way.",
+              "a descent from the top right to the golden pegs low on the left, the neighbours out on the roofs"
+              " to watch, each in a pose of their own. The peg nearest the golden pegs is the thief's: at the"
+              " first move he runs up the stack under it, where it hangs the body; the way down goes by the peg"
+              " on the left, and the bat in the chimney pot wakes too, so no dawdling.",
               theme="rooftops")
-    climb_left(L, None)
-    chimney(L, "stack", 0.6, -3.4)
-    j = thief(L, "thief", (4.6, -6.9), [(0.6, -6.9), (0.6, -2.85)])
-    k = bat(L, "bat", (-4.8, 7.6), 1.4)
-    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
-    night(L, figures=((3.2, -1),), deco_x=(None, -1.0, None, None, None))
-    neighbours(L, [(-4.6, 1, "win_cheer"), (1.8, -1, "win_dance")])
+    L.node("n0", 4.4, 5.6, hand=True)
+    L.node("n1", 2.8, 5.8, hand=True)
+    L.node("m", 1.2, 1.2)
+    L.node("t", -1.2, 4.0)
+    L.finish("f0", -2.6, -1.0)
+    L.finish("f1", -4.2, -1.4)
+    step(L, -3.4, -4.2)
+    pots(L, "pot", [-1.8], -4.6)
+    L.coins("coins", [(-3.6, 3.4)])
+    chimney(L, "stack", STACK_97[0], STACK_97[1])
+    j = thief(L, "thief", (5.8, -6.9), [(STACK_97[0], -6.9), (STACK_97[0], STACK_97[1] + 0.55)])
+    bat(L, "bat", (4.6, -3.9), 1.2)
+    chimney(L, "pot", 4.6, -4.6, 0.35)
+    L.start("n0", "n1")
+    L.hint("n0", "t", 0.2, via=[(-3.6, 3.4)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("t", "f1", 0.3)
+    L.wrong("the peg nearest the golden pegs", [("n0", "m"), "wait"], "trap", trap="Normal", index=j)
+    L.wrong("the left peg, no coin", [("n0", "t"), ("n1", "f0"), ("t", "f1")], "item-loss")
+    night(L, figures=((-1.0, 1),), deco_x=(None, None, None, None, None), moon=(-3.4, 7.0))
+    neighbours(L, [(-4.6, 1, "win_cheer"), (2.6, -1, "win_dance")])
     return L
+
+
+STACK_97 = (2.4, 1.6)
 
 
 @level
