@@ -295,39 +295,49 @@ def L96():
     return L
 
 
+def descent(L, m=1, coin=(-3.6, 3.4)):
+    """Three moves down from the top of one side to the golden pegs low on the other: the peg nearest them
+    (`m`, whose hang with the far start peg puts the body at LURE_HANG) is the one the level guards, the way
+    down goes by the peg across (`t`), a coin out by it; a chimney fire by the step stops a body dropped onto
+    it from anywhere but the golden pegs."""
+    L.node("n0", 4.4 * m, 5.6, hand=True)
+    L.node("n1", 2.8 * m, 5.8, hand=True)
+    L.node("m", 1.2 * m, 1.2)
+    L.node("t", -1.2 * m, 4.0)
+    L.finish("f0", -2.6 * m, -1.0)
+    L.finish("f1", -4.2 * m, -1.4)
+    step(L, -3.4 * m, -4.2)
+    pots(L, "pot", [-1.8 * m], -4.6)
+    L.coins("coins", [(coin[0] * m, coin[1])])
+    L.start("n0", "n1")
+    L.hint("n0", "t", 0.2 * m, via=[(coin[0] * m, coin[1])])
+    L.hint("n1", "f0", 0.2 * m)
+    L.hint("t", "f1", 0.3 * m)
+    L.wrong("the peg across, no coin", [("n0", "t"), ("n1", "f0"), ("t", "f1")], "item-loss")
+
+
+# where the body hangs from the lure `m` of descent() and the near start peg
+LURE_HANG = (2.4, 2.7)
+
+
 @level
 def L97():
     L = Level(97, "Everyone's watching",
               "a descent from the top right to the golden pegs low on the left, the neighbours out on the roofs"
               " to watch, each in a pose of their own. The peg nearest the golden pegs is the thief's: at the"
-              " first move he runs up the stack under it, where it hangs the body; the way down goes by the peg"
-              " on the left, and the bat in the chimney pot wakes too, so no dawdling.",
+              " first move he runs up the tall stack under it, where it hangs the body; the way down goes by the"
+              " peg on the left, and the bat in the chimney pot wakes too, so no dawdling.",
               theme="rooftops")
-    L.node("n0", 4.4, 5.6, hand=True)
-    L.node("n1", 2.8, 5.8, hand=True)
-    L.node("m", 1.2, 1.2)
-    L.node("t", -1.2, 4.0)
-    L.finish("f0", -2.6, -1.0)
-    L.finish("f1", -4.2, -1.4)
-    step(L, -3.4, -4.2)
-    pots(L, "pot", [-1.8], -4.6)
-    L.coins("coins", [(-3.6, 3.4)])
-    chimney(L, "stack", STACK_97[0], STACK_97[1])
-    j = thief(L, "thief", (5.8, -6.9), [(STACK_97[0], -6.9), (STACK_97[0], STACK_97[1] + 0.55)])
+    descent(L)
+    x, y = LURE_HANG[0], LURE_HANG[1] - 1.1
+    chimney(L, "stack", x, y)
+    j = thief(L, "thief", (5.8, -6.9), [(x, -6.9), (x, y + 0.55)])
     bat(L, "bat", (4.6, -3.9), 1.2)
-    chimney(L, "pot", 4.6, -4.6, 0.35)
-    L.start("n0", "n1")
-    L.hint("n0", "t", 0.2, via=[(-3.6, 3.4)])
-    L.hint("n1", "f0", 0.2)
-    L.hint("t", "f1", 0.3)
+    chimney(L, "batpot", 4.6, -4.6, 0.35)
     L.wrong("the peg nearest the golden pegs", [("n0", "m"), "wait"], "trap", trap="Normal", index=j)
-    L.wrong("the left peg, no coin", [("n0", "t"), ("n1", "f0"), ("t", "f1")], "item-loss")
     night(L, figures=((-1.0, 1),), deco_x=(None, None, None, None, None), moon=(-3.4, 7.0))
     neighbours(L, [(-4.6, 1, "win_cheer"), (2.6, -1, "win_dance")])
     return L
-
-
-STACK_97 = (2.4, 1.6)
 
 
 @level
@@ -442,16 +452,18 @@ def L100():
 @level
 def L101():
     L = Level(101, "Fire escape",
-              "right to left: a thief runs in and up the stack under the peg nearest the golden pegs at the first"
-              " move, and chimney fires burn on the roof under the start: up the right first, the coin high over"
-              " the middle on the way.",
+              "a descent from the top left to the golden pegs low on the right: the thief runs up the tall stack"
+              " under the peg nearest the golden pegs at the first move, where it hangs the body, so the way down"
+              " goes by the peg across, the coin out by it; chimney fires burn on the roof under the start and"
+              " by the step.",
               theme="rooftops")
-    climb_left(L, None, mirror=-1)
-    chimney(L, "stack", -0.6, -3.4)
-    i = thief(L, "thief", (-5.8, -6.9), [(-0.6, -6.9), (-0.6, -2.85)])
-    j = pots(L, "pot", [2.0, 3.0], ROOF)
-    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=i)
-    night(L, figures=((-4.4, 1), (4.7, -1)), deco_x=(None, None, None, None, None), moon=(-3.2, 7.0))
+    descent(L, -1)
+    x, y = -LURE_HANG[0], LURE_HANG[1] - 1.1
+    chimney(L, "stack", x, y)
+    i = thief(L, "thief", (-5.8, -6.9), [(x, -6.9), (x, y + 0.55)])
+    pots(L, "roof", [-4.4, -3.6], ROOF)
+    L.wrong("the peg nearest the golden pegs", [("n0", "m"), "wait"], "trap", trap="Normal", index=i)
+    night(L, figures=((0.6, -1), (4.8, -1)), deco_x=(None, None, None, None, None), moon=(3.4, 7.0))
     return L
 
 
