@@ -1,9 +1,10 @@
 // The rooftop levels' pieces in a real level: the rival climbs his own pegs once the
 // character moves and nothing of his own (hands, arms, body) trips his catch or any
 // trap, while a hand of the player's on him loses to him; fireworks with onWin burst
-// when the level is won, and only then.
+// when the level is won, and only then; a row of chimney fires does not flicker in unison.
 #include "engine/core/Scene.h"
 #include "game/meta/SectionSettings.h"
+#include "game/objects/DelayAnimation.h"
 #include "game/objects/EffectComplete.h"
 #include "game/objects/Enemy.h"
 #include "game/objects/TrapEnemy.h"
@@ -78,6 +79,14 @@ TEST_F(RooftopTraps, FireworksBurstOnTheWinOnly) {
     Seconds(0.2);
     EXPECT_TRUE(fx->played);
     for (auto& p : fx->listParticles) EXPECT_TRUE(p.Get()->isPlaying());
+}
+
+TEST_F(RooftopTraps, ARowOfChimneyFiresFlickersOutOfStep) {
+    Open(96);
+    std::vector<DelayAnimation*> fires = scene.FindObjectsOfType<DelayAnimation>();
+    ASSERT_EQ(fires.size(), 3u);
+    for (DelayAnimation* d : fires) ASSERT_NE(d->_animSkeleton.Get(), nullptr) << "each offsets its own flames";
+    EXPECT_FALSE(fires[0]->_delay == fires[1]->_delay && fires[1]->_delay == fires[2]->_delay);
 }
 
 }  // namespace puzzletest
