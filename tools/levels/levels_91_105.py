@@ -7,7 +7,6 @@ walk, the catch that shows no flinch and the small behaviours, each in a level o
 import sys
 
 import levelkit_b
-import lightning
 from levelkit_b import Level, level, r2, main as kit_main
 
 levelkit_b.THEMES["rooftops"] = {"look": "rooftops", "ground": [0.3, 0.28, 0.4, 1],
@@ -33,12 +32,6 @@ def night(L, figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, 2.3, 4.9)
     L.prefab("sky", "Prefabs/Deco/NightSky", 0.0, -0.3)
     if moon:
         L.prefab("moon", "Prefabs/Deco/Moon", moon[0], moon[1], scale=[0.8, 0.8])
-    # a strike of lightning takes the rival too
-    broken, struck = lightning.targets(L.n, L.children)
-    struck += ["#" + c["id"] for c in L.children if c.get("prefab") in ("Prefabs/Traps/RivalClimber",
-                                                                           "Prefabs/Traps/ChimneyFire")]
-    L.extra_fields.setdefault("listBroken", broken)
-    L.extra_fields.setdefault("listLightning", struck)
 
 
 def step(L, x, y=-2.4, width=1.6):
