@@ -110,6 +110,19 @@ bool LevelFrame::MeasureBand(float& bottom, float& top) const {
     return std::isfinite(bottom) && std::isfinite(top) && top > bottom;
 }
 
+float LevelFrame::ReachTop() {
+    float top = ContentTop(std::numeric_limits<float>::infinity());
+    GameController* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    if (!level) return top;
+    // A peg a hand holds draws nothing of its own (the hand covers it), but the climb
+    // still reaches it.
+    for (const eng::Ref<Node>& p : level->listNodes)
+        if (Node* peg = p.Get(); peg && peg->node()->ActiveInHierarchy())
+            top = std::max(top, peg->node()->Position().y + kPegReach);
+    return top;
+}
+
 void LevelFrame::LateUpdate() {
     eng::Camera* cam = mainCamera.Get();
     if (!cam) cam = GetComponent<eng::Camera>();
@@ -137,7 +150,7 @@ void LevelFrame::LateUpdate() {
     if (level != levelSeen_->Get()) {
         *levelSeen_ = eng::Ref<Level>(level);
         *top_ = ContentTop();
-        *reach_ = ContentTop(std::numeric_limits<float>::infinity());
+        *reach_ = ReachTop();
     }
     const Framing want =
         FitBand(PuzzleRules::FittedOrthoSize(authoredSize, w, h), w, h, *bandBottom_, *bandTop_, *top_);

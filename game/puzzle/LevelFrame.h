@@ -40,6 +40,10 @@ public:
     // The top of the loaded level's playfield: kTop, raised to the top of whatever of its
     // pegs, items and traps is drawn higher (up to `most`).
     static float ContentTop(float most = kHighestTop);
+    // The top of everything of the loaded level a follow must bring into view: what it
+    // draws, however high, and every peg (held ones too), with the hand on it.
+    static float ReachTop();
+    static constexpr float kPegReach = 0.6f;
 
     eng::Ref<eng::Camera> mainCamera;
     float authoredSize = 10;

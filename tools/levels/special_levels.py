@@ -1,38 +1,280 @@
-"""Builds the special levels the shop lists (assets/SpecialLevels/Special_level_N.json).
+"""The special levels the shop lists (assets/SpecialLevels/Special_level_N.json), with
+their wrong paths (assets/SpecialLevels/Checks/Special_level_N.json) and their cards
+(assets/SpecialLevels/N.svg).
 
-Each starts from a numbered level whose route it shares, under a title of its own; on a
-special level the camera follows the body up and down, and a drop away from the pad
-offers a revive. Run from the worktree: python3 tools/levels/special_levels.py
+A special level is a bonus, taller than the screen: the camera follows the body up a
+climb or down a descent, and a let-go that misses the pad offers a revive. Each has an
+idea of its own. They are built with the level kit the numbered levels use.
+
+    python3 tools/levels/special_levels.py               write every special level and card
+    python3 tools/levels/special_levels.py 2 8 --check   write some and check them
+                                                         (--check-levels SN, --solve-levels SN)
 """
 import json
 import os
+import subprocess
+import sys
+import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+import levelkit_b as kit
+from levelkit_b import Level, r2
+import special_cards
 
-# special id: (numbered level it starts from, title, what it is about)
-SPECIAL = {
-    2: (8, "Up and over", "the high pegs over the wall, then a drop onto the step beyond it"),
-    5: (11, "Pillar dance", "over the tall pillar and down to the two golden pegs"),
-    8: (20, "Spring cleaning", "past the spring under the middle peg, letting go over the step"),
-}
+ROOT = kit.ROOT
+OUT = os.path.join(ROOT, "assets", "SpecialLevels")
+
+# Every special level, by id (filled by @special).
+SPECIALS = {}
 
 
-def main():
-    for sid, (source, title, about) in SPECIAL.items():
-        with open(os.path.join(ROOT, "assets", "Levels", "level_%d.json" % source)) as f:
-            level = json.load(f)
-        level["comment"] = "Special level %d: %s (the route of level %d)." % (sid, about, source)
-        root = level["root"]
-        root["name"] = "Special_level_%d" % sid
-        for c in root.get("components", []):
-            if c.get("type") == "Level":
-                c["fields"]["strTitle"] = title
-        out = os.path.join(ROOT, "assets", "SpecialLevels", "Special_level_%d.json" % sid)
-        with open(out, "w") as f:
-            json.dump(level, f, indent=1)
+def special(sid):
+    def register(fn):
+        SPECIALS[sid] = fn
+        return fn
+    return register
+
+
+class Special(Level):
+    """A level written as special level `sid`; `art` is the numbered level whose end
+    animations and sounds it borrows."""
+
+    def __init__(self, sid, art, title, comment, theme):
+        super().__init__(art, title, comment, theme)
+        self.sid = sid
+        self.heights = []
+
+    def clouds_up(self, ys, xs=(-3.4, 3.2, 0.4, -1.8, 2.6)):
+        """Clouds up the height of the level, so the sky the camera climbs through is not bare."""
+        for i, y in enumerate(ys):
+            self.prefab("hc%d" % i, "Prefabs/Deco/Cloud", xs[i % len(xs)], y, scale=[0.8, 0.8])
+
+    def write(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            saved = kit.LEVEL_DIR
+            kit.LEVEL_DIR = tmp
+            try:
+                super().write()
+            finally:
+                kit.LEVEL_DIR = saved
+            with open(os.path.join(tmp, "level_%d.json" % self.n)) as f:
+                doc = json.load(f)
+            with open(os.path.join(tmp, "Checks", "level_%d.json" % self.n)) as f:
+                side = json.load(f)
+        doc["comment"] = "Special level %d: %s" % (self.sid, self.comment)
+        doc["root"]["id"] = "level"
+        doc["root"]["name"] = "Special_level_%d" % self.sid
+        with open(os.path.join(OUT, "Special_level_%d.json" % self.sid), "w") as f:
+            json.dump(doc, f, indent=1)
             f.write("\n")
-        print("wrote", os.path.relpath(out, ROOT))
+        os.makedirs(os.path.join(OUT, "Checks"), exist_ok=True)
+        side.pop("rest", None)  # every special level is held to a hard level's figures
+        with open(os.path.join(OUT, "Checks", "Special_level_%d.json" % self.sid), "w") as f:
+            json.dump(side, f, indent=1)
+            f.write("\n")
+        return self
+
+
+def step(L, x, y, width=1.6):
+    """The pad on a small ledge whose top is at y: only a body that lands on it wins."""
+    L.ledge("step", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
+
+# --- the levels ---------------------------------------------------------------------
+
+
+@special(2)
+def S2():
+    L = Special(2, 8, "The beanstalk",
+                "a climb up a stalk three screens tall, one hand over the other; a coin hangs out to the side of every"
+                " other rung, swept only by the hand that climbs past it, and the golden pegs wait at the very top over"
+                " a leaf that catches their drop.",
+                theme="orchard")
+    L.node("n0", -1.0, -2.2, hand=True)
+    L.node("n1", 1.0, -2.2, hand=True)
+    L.node("a1", -2.4, 3.6)
+    L.node("b1", 2.4, 9.0)
+    L.node("a2", -2.4, 14.4)
+    L.finish("f0", 0.9, 19.6)
+    L.finish("f1", 2.7, 19.4)
+    step(L, 1.8, 15.8, 2.0)
+    L.coins("coins", [(-4.4, 7.0), (4.4, 12.6)])
+    L.start("n0", "n1")
+    L.hint("n0", "a1", 0.2)
+    L.hint("n1", "b1", -0.2, via=[(-4.4, 7.0)])
+    L.hint("a1", "a2", 0.2, via=[(4.4, 12.6)])
+    L.hint("b1", "f1", -0.2)
+    L.hint("a2", "f0", 0.2)
+    L.wrong("straight up the stalk", [("n0", "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "f1"), ("a2", "f0")],
+            "item-loss")
+    L.clouds_up([4.0, 10.5, 17.0, 22.0])
+    L.dress(figures=((-3.6, 1), (4.2, -1)), deco_x=(-4.6, None, None, 2.3, None))
+    return L
+
+
+@special(5)
+def S5():
+    L = Special(5, 11, "Chimney sweep",
+                "a descent down a chimney three screens deep, from the top left; the hearth's fires burn all along the"
+                " bottom, so a let-go anywhere on the way lands in them. Two sooty coins hang off to the sides, each"
+                " swept only by the hand that goes down past it, and the golden pegs wait low on the right over the"
+                " mantelpiece that catches their drop.",
+                theme="quarry")
+    L.node("n0", -3.4, 19.0, hand=True)
+    L.node("n1", -1.6, 19.2, hand=True)
+    L.node("r1", 0.4, 14.0)
+    L.node("r2", -3.4, 9.2)
+    L.node("r3", 0.4, 5.0)
+    L.finish("f0", 2.6, -0.6)
+    L.finish("f1", 4.4, -0.8)
+    step(L, 3.5, -4.0)
+    L.coins("coins", [(-4.8, 14.2), (3.0, 9.6)])
+    L.trap("fire0", "Fire", -3.6, -7.5, "TrapFire")
+    L.trap("fire1", "Fire", -1.8, -7.5, "TrapFire")
+    L.trap("fire2", "Fire", 0.2, -7.5, "TrapFire")
+    L.trap("fire3", "Fire", 1.9, -7.5, "TrapFire")
+    L.trap("fire4", "Fire", 5.0, -7.5, "TrapFire")
+    L.start("n0", "n1")
+    L.hint("n1", "r1", -0.2)
+    L.hint("n0", "r2", 0.2, via=[(-4.8, 14.2)])
+    L.hint("r1", "r3", -0.2, via=[(3.0, 9.6)])
+    L.hint("r2", "f0", 0.2)
+    L.hint("r3", "f1", -0.2)
+    L.wrong("straight down the chimney", [("n1", "r1"), ("n0", "r2"), ("r1", "r3"), ("r2", "f0"), ("r3", "f1")],
+            "item-loss")
+    L.wrong("let go into the hearth", [("n1", "r1"), ("n0", "r2"), ("r1", (0.2, 0.4))], "trap", trap="Fire")
+    L.clouds_up([4.0, 12.0, 18.0, 22.5])
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
+    return L
+
+
+@special(8)
+def S8():
+    L = Special(8, 20, "Up the drainpipe",
+                "a climb right to left up the side of a tall house; three stars hang on the way, each swept only from"
+                " one hold, and the lamp at the top lights one for each collected. Spikes line the yard below.",
+                theme="dusk")
+    L.node("n0", 1.0, -2.2, hand=True)
+    L.node("n1", 3.0, -2.2, hand=True)
+    L.node("a1", 2.6, 3.6)
+    L.node("b1", -2.2, 8.2)
+    L.node("a2", 2.6, 13.6)
+    L.finish("f0", -0.8, 19.0)
+    L.finish("f1", -2.6, 18.8)
+    step(L, -1.7, 15.2, 2.0)
+    L.stars("stars", [(4.6, 1.0), (-4.4, 6.0), (4.6, 11.2)], slots_y=7.3)
+    L.lamp(-4.2, 17.6)
+    i = L.trap("sp0", "Spikes", -0.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", 1.8, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n1", "a1", -0.2, via=[(4.6, 1.0)])
+    L.hint("n0", "b1", 0.2, via=[(-4.4, 6.0)])
+    L.hint("a1", "a2", -0.2, via=[(4.6, 11.2)])
+    L.hint("b1", "f1", 0.2)
+    L.hint("a2", "f0", -0.2)
+    L.wrong("straight up the pipe", [("n1", "a1"), ("n0", "b1"), ("a1", "a2"), ("b1", "f1"), ("a2", "f0")],
+            "star-loss")
+    L.wrong("let go into the yard", [("n1", (2.0, -4.2))], "trap", trap="Normal", index=i)
+    L.clouds_up([5.0, 11.5, 18.0, 23.0])
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
+    return L
+
+
+@special(12)
+def S12():
+    L = Special(12, 24, "Cloud hopping",
+                "a descent from high in the sky, right to left, with the pieces of a picture scattered down the way:"
+                " each is swept only by the hand that goes past it. The golden pegs hang low on the left over a step;"
+                " a let-go anywhere else falls onto the spikes in the grass.",
+                theme="orchard")
+    L.node("n0", 1.6, 19.2, hand=True)
+    L.node("n1", 3.4, 19.0, hand=True)
+    L.node("r1", -0.4, 14.0)
+    L.node("r2", 3.4, 9.2)
+    L.node("r3", -0.4, 5.0)
+    L.finish("f0", -2.6, -0.6)
+    L.finish("f1", -4.4, -0.8)
+    step(L, -3.5, -4.0)
+    L.pieces("pieces", [(4.8, 14.2), (-3.0, 9.6)], icon=(1.6, 7.2))
+    L.trap("sp0", "Spikes", 3.6, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", 1.6, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", -0.4, -7.25, "TrapNormal")
+    L.trap("sp3", "Spikes", -2.2, -7.25, "TrapNormal")
+    L.trap("sp4", "Spikes", -5.0, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n0", "r1", 0.2)
+    L.hint("n1", "r2", -0.2, via=[(4.8, 14.2)])
+    L.hint("r1", "r3", 0.2, via=[(-3.0, 9.6)])
+    L.hint("r2", "f0", -0.2)
+    L.hint("r3", "f1", 0.2)
+    L.wrong("straight down the clouds", [("n0", "r1"), ("n1", "r2"), ("r1", "r3"), ("r2", "f0"), ("r3", "f1")],
+            "item-loss")
+    L.wrong("let go over the grass", [("n0", "r1"), ("n1", "r2"), ("r1", (-0.2, 0.4))], "trap", trap="Normal")
+    L.clouds_up([3.0, 9.0, 15.0, 21.0])
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
+    return L
+
+
+# --- writing and checking -----------------------------------------------------------
+
+
+def run(args, timeout=600):
+    p = subprocess.run([kit.GAME, "--headless", "--quiet"] + args, capture_output=True, text=True, timeout=timeout)
+    return p.returncode, p.stdout + p.stderr
+
+
+def check(sid, solve=True):
+    rc, out = run(["--check-levels", "S%d" % sid])
+    lines = [l for l in out.splitlines() if l.startswith("special level")]
+    print("  check: " + (lines[0] if lines else out[-600:]))
+    good = rc == 0
+    if solve:
+        rc, out = run(["--solve-levels", "S%d" % sid])
+        for l in out.splitlines():
+            if l.startswith("special level") or "gate" in l or "shortest:" in l or "searched" in l or "straight" in l:
+                print("  solve: " + l.strip())
+        good = good and rc == 0
+    return good
+
+
+def main(argv):
+    checking = "--check" in argv
+    nums = [int(a) for a in argv if a.isdigit()] or sorted(SPECIALS)
+    bad = []
+    for sid in nums:
+        L = SPECIALS[sid]().write()
+        print("special level %d: %s (%d moves, %d wrong paths)" % (sid, L.title, L.moves, len(L.wrongs)))
+        if checking and not check(sid):
+            bad.append(sid)
+    special_cards.write_all(sorted(SPECIALS))
+    if bad:
+        print("not right yet:", bad)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))
+
+
+def shot(sid, moves, png):
+    """A picture after the first `moves` hint paths of special level `sid` (to see the camera follow)."""
+    with open(os.path.join(OUT, "Special_level_%d.json" % sid)) as f:
+        doc = json.load(f)
+    hints = {c["id"]: c["overrides"]["#root/LineRenderer"]["positions"] for c in doc["root"]["children"]
+             if c.get("prefab") == "Prefabs/HintLine"}
+    steps = [{"start": "level", "level": sid, "special": True}, {"wait": 0.8}]
+    for i in range(moves):
+        pts = hints["hint%d" % i]
+        steps.append({"press": pts[0][:2]})
+        for a, b in zip(pts, pts[1:]):
+            steps.append({"move": b[:2], "seconds": max(((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5 / 10.0, 1 / 60)})
+        steps.append({"release": True})
+        steps.append({"wait": 1.2})
+    steps.append({"wait": 1.5})
+    steps.append({"screenshot": os.path.abspath(png)})
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump({"name": "shot", "steps": steps}, f)
+    rc, out = run(["--scenario", f.name])
+    os.unlink(f.name)
+    return rc == 0
