@@ -288,12 +288,10 @@ void Level::LateUpdate() {
     eng::Camera* cam = eng::Camera::main();
     if (!GameController::IsPlaySpecialLevel || !gc || !p || !cam) return;
     const float bodyY = p->GetBodyPos().y;
-    // The opening picture already shows where the character hangs; the follow takes over
-    // once the frame knows how far the camera may go.
+    // The opening picture already shows where the character hangs; the follow takes over.
     if (!*cameraPlaced_) {
         SpecialLevelCamera::Place(*cam, bodyY, velocity);
-        float lowest = 0, highest = 0;
-        *cameraPlaced_ = SpecialLevelCamera::Range(*cam, lowest, highest);
+        *cameraPlaced_ = true;
         return;
     }
     if (gc->IsLive()) SpecialLevelCamera::Follow(*cam, bodyY, velocity, eng::Time::deltaTime());

@@ -21,14 +21,9 @@ void SpecialLevelCamera::Follow(eng::Camera& cam, float bodyY, eng::Vec3& veloci
     eng::Node* cn = cam.node();
     const eng::Vec3 c = cn->Position();
     const float x = eng::Mathf::SmoothDamp(c.x, 0, velocity.x, kSmoothTime, 1e30f, dt);
-    float y = eng::Mathf::SmoothDamp(c.y, Target(cam, bodyY), velocity.y, kSmoothTime, 1e30f, dt);
-    // A range that shrank under the camera (the band grew) is kept to at once, without
-    // the motion carrying it past again.
-    float lowest = 0, highest = 0;
-    if (Range(cam, lowest, highest) && (y < lowest || y > highest)) {
-        y = std::clamp(y, lowest, highest);
-        velocity.y = 0;
-    }
+    // The target is kept within the range, so the follow eases into a range that moved
+    // (the band measured late, a banner) instead of jumping to it.
+    const float y = eng::Mathf::SmoothDamp(c.y, Target(cam, bodyY), velocity.y, kSmoothTime, 1e30f, dt);
     cn->SetPosition({x, y, c.z});
 }
 
