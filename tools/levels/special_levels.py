@@ -48,6 +48,19 @@ class Special(Level):
         for i, y in enumerate(ys):
             self.prefab("hc%d" % i, "Prefabs/Deco/Cloud", xs[i % len(xs)], y, scale=[0.8, 0.8])
 
+    def spine(self, kind, x, bottom, top, width=1.0):
+        """The tall thing the level climbs, stacked from `bottom` to `top` behind it out of segments of
+        Sprites/Level/Special/<kind> (3 x 6 units each, `width` times as wide)."""
+        y = bottom + 3.0
+        while y - 3.0 < top:
+            i = sum(1 for c in self.children if c.get("name") == "Backdrop")
+            self.thing({"id": "backdrop%d" % i, "name": "Backdrop", "position": [x, r2(y)],
+                        "scale": [width, 1.0],
+                        "components": [{"type": "SpriteRenderer",
+                                        "fields": {"sprite": "Sprites/Level/Special/" + kind,
+                                                   "sortingLayerName": "Background", "sortingOrder": 3}}]})
+            y += 6.0
+
     def write(self):
         with tempfile.TemporaryDirectory() as tmp:
             saved = kit.LEVEL_DIR
@@ -107,6 +120,7 @@ def S2():
     L.hint("a2", "f0", 0.2)
     L.wrong("straight up the stalk", [("n0", "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "f1"), ("a2", "f0")],
             "item-loss")
+    L.spine("stalk", 0.0, -7.5, 19.0)
     L.clouds_up([4.0, 10.5, 17.0, 22.0])
     L.dress(figures=((-3.6, 1), (4.2, -1)), deco_x=(-4.6, None, None, 2.3, None))
     return L
@@ -143,6 +157,7 @@ def S5():
     L.wrong("straight down the chimney", [("n1", "r1"), ("n0", "r2"), ("r1", "r3"), ("r2", "f0"), ("r3", "f1")],
             "item-loss")
     L.wrong("let go into the hearth", [("n1", "r1"), ("n0", "r2"), ("r1", (0.2, 0.4))], "trap", trap="Fire")
+    L.spine("bricks", -1.5, -7.5, 17.0, 1.6)
     L.clouds_up([4.0, 12.0, 18.0, 22.5])
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
     return L
@@ -175,6 +190,7 @@ def S8():
     L.wrong("straight up the pipe", [("n1", "a1"), ("n0", "b1"), ("a1", "a2"), ("b1", "f1"), ("a2", "f0")],
             "star-loss")
     L.wrong("let go into the yard", [("n1", (2.0, -4.2))], "trap", trap="Normal", index=i)
+    L.spine("house", 0.0, -7.5, 16.5, 2.0)
     L.clouds_up([5.0, 11.5, 18.0, 23.0])
     L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
@@ -195,7 +211,7 @@ def S12():
     L.finish("f0", -2.6, -0.6)
     L.finish("f1", -4.4, -0.8)
     step(L, -3.5, -4.0)
-    L.pieces("pieces", [(4.8, 14.2), (-3.0, 9.6)], icon=(1.6, 7.2))
+    L.pieces("pieces", [(4.8, 14.2), (-3.0, 9.6)], icon=(-1.6, 17.6))
     L.trap("sp0", "Spikes", 3.6, -7.25, "TrapNormal")
     L.trap("sp1", "Spikes", 1.6, -7.25, "TrapNormal")
     L.trap("sp2", "Spikes", -0.4, -7.25, "TrapNormal")
@@ -210,6 +226,8 @@ def S12():
     L.wrong("straight down the clouds", [("n0", "r1"), ("n1", "r2"), ("r1", "r3"), ("r2", "f0"), ("r3", "f1")],
             "item-loss")
     L.wrong("let go over the grass", [("n0", "r1"), ("n1", "r2"), ("r1", (-0.2, 0.4))], "trap", trap="Normal")
+    for i, (x, y) in enumerate(((-0.4, 13.0), (3.4, 8.2), (-0.4, 4.0), (-3.5, -1.8))):
+        L.prefab("step_cloud%d" % i, "Prefabs/Deco/Cloud", x, y, scale=[1.6, 1.3])
     L.clouds_up([3.0, 9.0, 15.0, 21.0])
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
     return L
@@ -251,6 +269,8 @@ def S14():
     L.hint("b1", "f1", -0.2)
     L.hint("a2", "f0", 0.2)
     L.wrong("straight up the shaft", [("n0", "a1"), ("n1", "b1"), ("a1", "a2")], "trap", trap="Lazer", index=i)
+    L.spine("stone", -4.7, -7.5, 21.0, 0.5)
+    L.spine("stone", 4.7, -7.5, 21.0, 0.5)
     L.clouds_up([4.0, 10.0, 17.0, 22.0])
     L.dress(figures=((-3.6, 1), (4.2, -1)), deco_x=(-4.6, None, None, 2.3, None))
     return L
@@ -289,6 +309,7 @@ def S20():
     L.wrong("straight up the cliff", [("n0", "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "b2"), ("a2", "a3"),
                                       ("b2", "f0"), ("a3", "f1")], "drop-loss")
     L.wrong("let go into the snow", [("n1", (2.0, -4.2))], "trap", trap="Normal", index=i)
+    L.spine("cliff", 0.0, -7.5, 28.5, 2.0)
     L.clouds_up([4.0, 10.5, 17.0, 23.0, 28.0, 33.0])
     L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
@@ -322,6 +343,7 @@ def S127():
     L.hint("b1", "f0", -0.2, via=[(4.0, 12.6)])
     L.hint("a2", "f1", 0.2)
     L.wrong("let go halfway", [("n0", "a1"), ("n1", "b1"), ("a1", (-1.0, 6.0))], "trap", trap="Normal")
+    L.spine("tower", -0.6, -7.5, 16.0, 1.3)
     L.clouds_up([3.0, 9.5, 15.0, 21.0])
     L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
     return L
@@ -342,7 +364,11 @@ def S136():
     L.finish("f0", 2.6, -0.6)
     L.finish("f1", 4.4, -0.8)
     step(L, 3.5, -4.0)
-    L.stars("stars", [(-4.8, 14.2), (3.0, 9.6), (-2.6, 2.0)], slots_y=7.3)
+    L.stars("stars", [(-4.8, 14.2), (3.0, 9.6), (-2.6, 2.0)], slots_y=17.6)
+    for c in L.children:  # the slots stand by the top on the right, clear of the character
+        for k in c.get("children", []):
+            if k["id"].startswith("starsslot"):
+                k["position"][0] = r2(k["position"][0] + 4.4)
     L.lamp(-4.2, -5.4)
     L.trap("sp0", "Spikes", -3.6, -7.25, "TrapNormal")
     L.trap("sp1", "Spikes", -1.6, -7.25, "TrapNormal")
@@ -358,6 +384,7 @@ def S136():
     L.wrong("straight down the ice", [("n1", "r1"), ("n0", "r2"), ("r1", "r3"), ("r2", "f0"), ("r3", "f1")],
             "star-loss")
     L.wrong("let go on the way down", [("n1", "r1"), ("n0", "r2"), ("r1", (0.2, 0.4))], "trap", trap="Normal")
+    L.spine("ice", -1.5, -7.5, 17.0, 1.6)
     L.clouds_up([4.0, 12.0, 18.0, 22.5])
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
     return L
@@ -395,6 +422,7 @@ def S142():
     L.wrong("straight up the fire escape", [("n0", "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "b2"), ("a2", "a3"),
                                             ("b2", "f1"), ("a3", "f0")], "item-loss")
     L.wrong("let go into the yard", [("n1", (2.0, -4.2))], "trap", trap="Fire")
+    L.spine("house", 0.0, -7.5, 28.0, 2.0)
     L.clouds_up([4.0, 10.5, 17.0, 23.0, 28.0, 33.0])
     L.dress(figures=((-4.2, 1), (4.4, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
@@ -429,6 +457,7 @@ def S163():
     L.hint("r3", "f1", 0.2)
     L.wrong("straight down the tower", [("n0", "r1"), ("n1", "r2"), ("r1", "r3")], "trap", trap="Lazer", index=i)
     L.wrong("let go in the dark", [("n0", "r1"), ("n1", (3.2, 15.0))], "trap", trap="Lazer")
+    L.spine("lighthouse", 1.5, -7.5, 17.0, 1.3)
     L.clouds_up([3.0, 9.0, 15.0, 21.0])
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, None, None, None, None))
     return L
@@ -468,6 +497,7 @@ def S167():
                                    ("a2", "a3")], "trap", trap="Lazer", index=i)
     L.wrong("straight for the summit", [("n0", [(-3.8, 0.4)], "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "b2"),
                                         ("a2", "a3"), ("b2", "f1"), ("a3", "f0")], "star-loss")
+    L.spine("cliff", 0.0, -7.5, 29.0, 2.0)
     L.clouds_up([4.0, 10.5, 17.0, 23.0, 28.0, 33.0])
     L.dress(figures=((-4.2, 1), (4.4, -1)), deco_x=(-4.6, None, None, None, 4.9))
     return L
