@@ -458,7 +458,8 @@ void RegisterLevelCheckMode() {
          "special levels) draws a contact sheet of them",
          RenderLevel});
     // --lint-assets reads the wrong-path side files the way the check does.
-    eng::Resources::AddLintHook("wrong paths", {".json"}, {"Levels/Checks"}, [](eng::ResourceLoadContext& c) {
+    eng::Resources::AddLintHook("wrong paths", {".json"}, {"Levels/Checks", "SpecialLevels/Checks"},
+                                [](eng::ResourceLoadContext& c) {
         std::vector<WrongPaths::Path> paths;
         std::string error;
         if (WrongPaths::Load(c.file, paths, error) == WrongPaths::Read::Damaged) c.Error("", "", error);
