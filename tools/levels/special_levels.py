@@ -393,7 +393,7 @@ def S136():
 def S142():
     L = Special(142, 50, "Seven storeys",
                 "the tallest climb yet, up the fire escape of a seven-storey house: one hand over the other on rungs"
-                " that zig-zag up four screens, a coin off every other one and the camp fires of the yard below."
+                " that zig-zag up four screens, two coins off the way and the camp fires of the yard below."
                 " The golden pegs are on the roof, over a chimney pot that catches their drop.",
                 theme="dusk")
     L.node("n0", -1.0, -2.2, hand=True)
@@ -406,16 +406,16 @@ def S142():
     L.finish("f0", 0.9, 30.4)
     L.finish("f1", 2.7, 30.2)
     step(L, 1.8, 26.6, 2.0)
-    L.coins("coins", [(-4.4, 7.0), (4.4, 12.6), (-4.4, 18.0), (4.4, 23.4)])
+    L.coins("coins", [(4.4, 12.6), (-4.4, 18.0)])
     L.trap("fire0", "Fire", -2.6, -7.5, "TrapFire")
     L.trap("fire1", "Fire", 0.0, -7.5, "TrapFire")
     L.trap("fire2", "Fire", 2.6, -7.5, "TrapFire")
     L.start("n0", "n1")
     L.hint("n0", "a1", 0.2)
-    L.hint("n1", "b1", -0.2, via=[(-4.4, 7.0)])
+    L.hint("n1", "b1", -0.2)
     L.hint("a1", "a2", 0.2, via=[(4.4, 12.6)])
     L.hint("b1", "b2", -0.2, via=[(-4.4, 18.0)])
-    L.hint("a2", "a3", 0.2, via=[(4.4, 23.4)])
+    L.hint("a2", "a3", 0.2)
     L.hint("b2", "f1", -0.2)
     L.hint("a3", "f0", 0.2)
     L.wrong("straight up the fire escape", [("n0", "a1"), ("n1", "b1"), ("a1", "a2"), ("b1", "b2"), ("a2", "a3"),
