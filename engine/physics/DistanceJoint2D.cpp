@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/physics/B2Convert.h"
+#include "engine/physics/JointTie.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -29,14 +29,10 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool on) {
 b2Joint* DistanceJoint2D::Create(PhysicsWorld& world, const Frame& f) {
     if (autoConfigureDistance) distance_ = Vec2::Distance(f.anchorA, f.anchorB);
     b2DistanceJointDef d;
-    d.bodyA = f.bodyA;
-    d.bodyB = f.bodyB;
-    d.localAnchorA = f.bodyA->GetLocalPoint(ToB2(f.anchorA));
-    d.localAnchorB = f.bodyB->GetLocalPoint(ToB2(f.anchorB));
+    Tie(d, f);
     d.length = std::max(distance_, b2_linearSlop);
     d.minLength = d.length;
     d.maxLength = d.length;
-    d.collideConnected = enableCollision;
     return world.Handle().CreateJoint(&d);
 }
 

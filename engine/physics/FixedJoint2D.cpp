@@ -1,7 +1,7 @@
 #include "engine/physics/FixedJoint2D.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/physics/B2Convert.h"
+#include "engine/physics/JointTie.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -14,12 +14,8 @@ void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {
 
 b2Joint* FixedJoint2D::Create(PhysicsWorld& world, const Frame& f) {
     b2WeldJointDef d;
-    d.bodyA = f.bodyA;
-    d.bodyB = f.bodyB;
-    d.localAnchorA = f.bodyA->GetLocalPoint(ToB2(f.anchorA));
-    d.localAnchorB = f.bodyB->GetLocalPoint(ToB2(f.anchorB));
-    d.referenceAngle = f.bodyB->GetAngle() - f.bodyA->GetAngle();
-    d.collideConnected = enableCollision;
+    Tie(d, f);
+    d.referenceAngle = ReferenceAngle(f);
     if (frequency > 0) b2AngularStiffness(d.stiffness, d.damping, frequency, dampingRatio, f.bodyA, f.bodyB);
     return world.Handle().CreateJoint(&d);
 }

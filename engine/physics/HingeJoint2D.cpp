@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/physics/B2Convert.h"
+#include "engine/physics/JointTie.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -54,12 +54,8 @@ float HingeJoint2D::jointSpeed() const {
 
 b2Joint* HingeJoint2D::Create(PhysicsWorld& world, const Frame& f) {
     b2RevoluteJointDef d;
-    d.bodyA = f.bodyA;
-    d.bodyB = f.bodyB;
-    d.localAnchorA = f.bodyA->GetLocalPoint(ToB2(f.anchorA));
-    d.localAnchorB = f.bodyB->GetLocalPoint(ToB2(f.anchorB));
-    d.referenceAngle = f.bodyB->GetAngle() - f.bodyA->GetAngle();
-    d.collideConnected = enableCollision;
+    Tie(d, f);
+    d.referenceAngle = ReferenceAngle(f);
     return world.Handle().CreateJoint(&d);
 }
 

@@ -86,4 +86,6 @@ bool Joint2D::TryCreate() {
     return true;
 }
 
+float Joint2D::ReferenceAngle(const Frame& frame) { return frame.bodyB->GetAngle() - frame.bodyA->GetAngle(); }
+
 }  // namespace eng

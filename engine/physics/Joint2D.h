@@ -49,6 +49,11 @@ protected:
         Vec2 anchorB;
     };
     virtual b2Joint* Create(PhysicsWorld& world, const Frame& frame) = 0;
+    // Fills what every joint definition shares: the two bodies, the anchors as each
+    // body's own points, whether they collide (engine/physics/JointTie.h).
+    template <class Def> void Tie(Def& def, const Frame& frame) const;
+    // The angle of the own body against the connected one, for joints that hold it.
+    static float ReferenceAngle(const Frame& frame);
     // Settings that can change on a live joint.
     virtual void ApplySettings() {}
     b2Joint* joint() const { return rt_->joint; }

@@ -11,7 +11,8 @@ GLOAM_DEFINE_COMPONENT(MoveBoom)
 
 void MoveBoom::Reflect(eng::TypeBuilder<MoveBoom>& t) {
     t.Field("pos0", &MoveBoom::pos0).Field("pos2", &MoveBoom::pos2).Field("goTemp", &MoveBoom::goTemp)
-        .Field("go1", &MoveBoom::go1).Field("go2", &MoveBoom::go2);
+        .Field("go1", &MoveBoom::go1).Field("go2", &MoveBoom::go2)
+        .Field("speed", &MoveBoom::speed);
 }
 
 void MoveBoom::Start() {
@@ -24,7 +25,8 @@ void MoveBoom::Update() {
     eng::Node* end = pos2.Get();
     if (!isMove || !end || !TrapLook::Live()) return;
     eng::Vec2 target = end->Position().xy();
-    float step = kSpeed * eng::Time::deltaTime();
+    // A pace of nothing (or less) would leave the bombs standing for good: the belt's own then.
+    float step = (speed > 0 ? speed : kSpeed) * eng::Time::deltaTime();
     for (TrapBoom* b : {boom1.Get(), boom2.Get()}) {
         if (!b || !b->isActivated) continue;
         eng::Vec3 p = b->node()->Position();

@@ -7,7 +7,9 @@
 
 GLOAM_DEFINE_COMPONENT(ObjectFollow)
 
-void ObjectFollow::Reflect(eng::TypeBuilder<ObjectFollow>& t) { t.Field("_target", &ObjectFollow::_target); }
+void ObjectFollow::Reflect(eng::TypeBuilder<ObjectFollow>& t) {
+    t.Field("_target", &ObjectFollow::_target).Field("followPosition", &ObjectFollow::followPosition);
+}
 
 void ObjectFollow::Start() {
     eng::Node* t = _target.Get();
@@ -16,12 +18,18 @@ void ObjectFollow::Start() {
         return;
     }
     distance = node()->Position().z - t->Position().z;
+    offset = node()->Position().xy() - t->Position().xy();
 }
 
 void ObjectFollow::LateUpdate() {
     eng::Node* t = _target.Get();
     if (!t) return;
+    eng::Vec3 target = t->Position();
     eng::Vec3 p = node()->Position();
-    p.z = t->Position().z + distance;
+    if (followPosition) {
+        p.x = target.x + offset.x;
+        p.y = target.y + offset.y;
+    }
+    p.z = target.z + distance;
     node()->SetPosition(p);
 }

@@ -12,7 +12,7 @@
 GLOAM_DEFINE_COMPONENT(TrapBoom)
 
 void TrapBoom::Reflect(eng::TypeBuilder<TrapBoom>& t) {
-    t.Field("skeleton", &TrapBoom::skeleton).Field("collider", &TrapBoom::collider);
+    t.Field("skeleton", &TrapBoom::skeleton).Field("collider", &TrapBoom::collider).Field("fallTime", &TrapBoom::fallTime);
 }
 
 void TrapBoom::Start() {
@@ -32,7 +32,9 @@ void TrapBoom::StartFall() {
     auto* body = node()->GetComponent<eng::Rigidbody2D>();
     if (body) body->SetKinematic(false);
     eng::Ref<TrapBoom> self(this);
-    Later(2.0f, [self] {
+    // A fall of no time would burst on the lip; too long a one far below the screen.
+    const float fall = fallTime > 0.1f && fallTime <= 5.0f ? fallTime : 2.0f;
+    Later(fall, [self] {
         TrapBoom* t = self.Get();
         if (!t || !t->isActivated) return;
         if (auto* b = t->node()->GetComponent<eng::Rigidbody2D>()) {
@@ -42,7 +44,7 @@ void TrapBoom::StartFall() {
         }
         TrapLook::Play(t->skeleton.Get(), "no", false);
     });
-    Later(3.0f, [self] {
+    Later(fall + 1.0f, [self] {
         TrapBoom* t = self.Get();
         if (t && t->isActivated)
             if (auto* s = t->node()->GetScene()) s->Destroy(t->node());

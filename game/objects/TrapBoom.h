@@ -24,7 +24,8 @@ public:
     }
     void Start() override;
     void ActiveTrap() override;
-    // Off the end of the conveyor: it falls, stops and bursts at 2 s, and is gone at 3 s
-    // unless it caught the character first.
+    // Off the end of the conveyor: it falls, stops and bursts at `fallTime` (2 s unless the
+    // level sets it), and is gone a second later unless it caught the character first.
     void StartFall();
+    float fallTime = 2.0f;
 };

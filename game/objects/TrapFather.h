@@ -1,20 +1,14 @@
 #pragma once
 // A father at the door: caught, he scolds over the character's loss animation
 // and his newspaper (hide) is put away; beaten, he turns round and slumps.
-#include <string>
+#include "game/objects/TrapFigure.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "game/objects/Trap.h"
-
-class TrapFather : public Trap {
-    GLOAM_COMPONENT_DERIVED(TrapFather, Trap)
+class TrapFather : public TrapFigure {
+    GLOAM_COMPONENT_DERIVED(TrapFather, TrapFigure)
 public:
     // The kind reads right even on a template that was never activated.
     TrapFather() { trapType = TrapType::Father; }
-    eng::Ref<eng::SkeletonAnimation> skeleton;
-    std::string animBe, animLose, animWin;
     eng::Ref<eng::Node> hide;
-    float delayTime = 0.5f;
 
     static void Reflect(eng::TypeBuilder<TrapFather>& t);
     void OnCreated() override {
@@ -22,7 +16,8 @@ public:
         trapType = TrapType::Father;
     }
     void Start() override;
-    void ActiveTrap() override;
-    void Deactivate() override;
-    void Pause(bool enable) override;
+
+protected:
+    void ShowCatch() override;
+    void OnDisturbed() override;
 };

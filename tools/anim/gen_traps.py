@@ -250,7 +250,24 @@ def guard_face(kind):
 
 
 def snowball():
-    return svg(60, 60, ol(lambda **k: circle(30, 30, 24, **k), "white", dark="grey") + circle(22, 22, 6, C("sky_snow")))
+    # a dark rim and a shaded underside, so it reads against a snowy sky as well as a blue one
+    shade = path("M8 34 A22 22 0 0 0 52 34 A26 20 0 0 1 8 34 Z", fill=C("grey"))
+    return svg(60, 60, ol(lambda **k: circle(30, 30, 24, **k), "white", dark="grey_dark") + shade +
+               circle(22, 22, 6, C("sky_snow")))
+
+
+def police_booth():
+    """The second officer's sentry box: a peaked roof with a lamp, a window, a band and a door."""
+    W, H = 130, 250
+    s = [ol(lambda **k: path("M6 56 L65 12 L124 56 Z", **k), "blue_dark"),
+         ol(lambda **k: rect(16, 52, 98, 194, rx=6, **k), "blue"),
+         ol(lambda **k: circle(65, 10, 7, **k), "red"),
+         rect(32, 72, 66, 50, C("sky_snow"), rx=5, stroke=C("white"), sw=5),
+         path("M65 72 L65 122 M32 97 L98 97", stroke=C("white"), sw=4),
+         rect(16, 136, 98, 14, C("white")),
+         ol(lambda **k: rect(42, 164, 46, 82, rx=5, **k), "blue_dark"),
+         circle(80, 206, 4, C("yellow"))]
+    return svg(W, H, "".join(s), pivot=(0.5, 0))
 
 
 def stone():
@@ -599,7 +616,7 @@ def main():
         put("dog_" + k, dog(k))
     put("page", page(False)), put("page_caught", page(True)), put("window_dark", window(False)), put("window_lit", window(True))
     sp["peeker"], sp["fist"] = put("peeker", peeker()), put("fist", fist())
-    put("police_hat", hat()), put("rival", rival()), put("bat", bat()), put("thief", thief())
+    put("police_hat", hat()), put("police_booth", police_booth()), put("rival", rival()), put("bat", bat()), put("thief", thief())
     sp["snow_body"], sp["snow_head"] = put("snow_body", snow_body()), put("snow_head", snow_head())
     build_spider(sp), build_snowboy(sp)
     build_hive(sp), build_boxing(sp), build_fence(sp), build_view(sp)

@@ -10,7 +10,9 @@
 #include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureEnd.h"
 #include "game/objects/FxPlayer.h"
+#include "game/objects/FixAngle.h"
 #include "game/objects/MoveAround.h"
+#include "game/objects/ObjectFollow.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Items.h"
@@ -105,6 +107,40 @@ TEST_F(ObjectsTest, SpinnerTurnsWhileItsTrapIsArmedAndStopsWhereItIsOnceDisarmed
     EXPECT_FLOAT_EQ(blade->LocalRotation(), stopped);
     EXPECT_FALSE(idle->IsSpinning());
     EXPECT_FLOAT_EQ(loose->LocalRotation(), 0.0f);
+}
+
+// A carried thing keeps its place beside its mover wherever the mover goes, and its
+// depth, and does not turn with a wheel it rides: the bird's bomb, a wheel's bombs.
+TEST_F(ObjectsTest, CarriedThingsKeepTheirPlaceAndStayUpright) {
+    eng::Node* carrier = Make("bird");
+    carrier->SetPosition({1, 2, 0.5f});
+    eng::Node* bomb = Make("bomb");
+    bomb->SetPosition({1, 1, 0.25f});
+    auto* follow = bomb->AddComponent<ObjectFollow>();
+    follow->_target = eng::Ref<eng::Node>(carrier);
+    follow->followPosition = true;
+    eng::Node* shadow = Make("shadow");  // depth only, as before
+    shadow->SetPosition({-3, -3, 0.75f});
+    shadow->AddComponent<ObjectFollow>()->_target = eng::Ref<eng::Node>(carrier);
+    Frame();
+    carrier->SetPosition({4, 5, 1.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(bomb->Position().x, 4.0f);
+    EXPECT_FLOAT_EQ(bomb->Position().y, 4.0f);
+    EXPECT_FLOAT_EQ(bomb->Position().z, 0.75f);
+    EXPECT_FLOAT_EQ(shadow->Position().x, -3.0f);
+    EXPECT_FLOAT_EQ(shadow->Position().z, 1.25f);
+
+    eng::Node* hub = Make("wheel");
+    eng::Node* seat = Make("seat");
+    seat->SetParent(hub, false);
+    seat->SetLocalPosition({2, 0, 0});
+    seat->AddComponent<FixAngle>();
+    hub->SetRotation(90);
+    Frame();
+    EXPECT_NEAR(seat->Position().x, 0.0f, 1e-4f);  // carried round to the top...
+    EXPECT_NEAR(seat->Position().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(seat->Rotation(), 0.0f, 1e-3f);   // ...and upright
 }
 
 // The objects sample's showcase loads clean and keeps working on its own: the camera
