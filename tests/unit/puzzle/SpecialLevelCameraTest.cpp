@@ -98,7 +98,7 @@ TEST_F(SpecialLevelCamera, ANumberedLevelKeepsItsCameraWhereTheLoadPutIt) {
     EXPECT_FLOAT_EQ(CameraY(), 0.0f);
 }
 
-// Every id the progress maps to (Part of the start-up: GetCurrentSpecialLevel) is a
+// Every id the progress maps to (GetCurrentSpecialLevel, at start-up) is a
 // special level that ships, with its file and its shop card, and 5 stays in the shop.
 TEST(SpecialLevels, EveryIdTheProgressOffersShipsWithItsCard) {
     const std::filesystem::path assets = std::filesystem::path(GLOAM_SOURCE_DIR) / "assets";
