@@ -3,8 +3,9 @@
 // movers and small behaviours, switches and collectibles). Each level is loaded as the
 // game loads it, and whatever it holds, shown or hidden (a spawner's template trap
 // too), counts. Every type counts only where a level places it itself (MovePosition does
-// not stand for MoveObject, a mover of its own), but for the two bases every trap and
-// every collectible piece is built on (Trap, ItemPiece), which count with their kinds.
+// not stand for MoveObject, a mover of its own), but for the bases: the two every trap
+// and every collectible piece is built on (Trap, ItemPiece), and a type no level can
+// place because it is only ever built on (TrapFigure), count with their kinds.
 //
 // Levels 61 to 120 are still being made, and with them the levels that bring in what
 // no level uses yet; until they are in, the check is registered but switched off (its
@@ -19,6 +20,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/TypeInfo.h"
 #include "game/objects/Trap.h"
 #include "game/objects/TrapType.h"
 #include "game/puzzle/SpecialLevels.h"
@@ -110,11 +112,14 @@ TEST_F(LevelUsage, DISABLED_EveryTrapKindSpawnerAndMoverIsInSomeLevel) {
 
     const std::map<std::string, std::string> declared = ObjectComponentTypes();
     ASSERT_FALSE(declared.empty()) << "no component types found under game/objects";
-    const std::set<std::string> bases = {"Trap", "ItemPiece"};
+    auto isBase = [](const std::string& name) {
+        const eng::TypeInfo* info = eng::TypeRegistry::Find(name);
+        return name == "Trap" || name == "ItemPiece" || !info || !info->CanCreate();
+    };
     std::set<std::string> used;
     for (const std::string& t : types)
         for (std::string at = t; !at.empty() && declared.count(at); at = declared.at(at))
-            if (at == t || bases.count(at)) used.insert(at);
+            if (at == t || isBase(at)) used.insert(at);
     auto builtOn = [&](std::string t, const std::string& base) {
         for (; !t.empty(); t = declared.count(t) ? declared.at(t) : "")
             if (t == base) return true;
