@@ -2,7 +2,8 @@
 add_test(NAME asset_lint COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --lint-assets)
 set_tests_properties(asset_lint PROPERTIES LABELS check TIMEOUT 300)
 
-# Every shipped level must be won by its own hint paths, replayed through the pointer.
+# Every shipped level must be won by its own hint paths, replayed through the pointer,
+# and lose by each of its wrong paths; with no range that takes the special levels too.
 add_test(NAME check_levels COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --check-levels)
 set_tests_properties(check_levels PROPERTIES LABELS check TIMEOUT 600)
 
@@ -15,6 +16,11 @@ add_test(NAME check_levels_wrong_paths
   COMMAND ${CMAKE_SOURCE_DIR}/tests/check_levels_wrong_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
 set_tests_properties(check_levels_wrong_paths PROPERTIES LABELS check TIMEOUT 300)
+
+# The special levels by name (S, S8, S2-S20) in the level tools: checked, refused, drawn.
+add_test(NAME special_levels_cli
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/special_levels_cli.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(special_levels_cli PROPERTIES LABELS check TIMEOUT 300)
 
 # --render-level: one level's picture, a contact sheet with a missing level, a refused range.
 add_test(NAME render_level_sheet

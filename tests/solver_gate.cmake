@@ -11,3 +11,13 @@ foreach(level ${GLOAM_GATED_LEVELS})
     COMMAND gloamreach --headless --quiet --assets ${CMAKE_SOURCE_DIR}/assets --solve-levels ${level})
   set_tests_properties(solver_gate.level_${level} PROPERTIES LABELS solver TIMEOUT 900)
 endforeach()
+
+# The special levels the shop lists, held to the whole gate as they are played: as
+# special levels, their camera following the body, a drop away from the pad offering a
+# revive (tools/levels/special_levels.py writes them).
+set(GLOAM_GATED_SPECIAL_LEVELS 2 5 8 12 14 20 127 136 142 163 167)
+foreach(special ${GLOAM_GATED_SPECIAL_LEVELS})
+  add_test(NAME solver_gate.special_${special}
+    COMMAND gloamreach --headless --quiet --assets ${CMAKE_SOURCE_DIR}/assets --solve-levels S${special})
+  set_tests_properties(solver_gate.special_${special} PROPERTIES LABELS solver TIMEOUT 900)
+endforeach()

@@ -31,6 +31,7 @@
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Level.h"
+#include "game/widgets/BasePopup.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleRules.h"
@@ -415,8 +416,11 @@ struct PlaySession {
 };
 PlaySession gSession;
 
+bool gSpecialLevels = false;
+
 json StartStep(const SolverRun::Options& options) {
     json start = {{"start", "level"}, {"level", options.level}, {"missing_ok", true}};
+    if (gSpecialLevels) start["special"] = true;
     if (options.levelsDir) start["levels"] = options.levelsDir->string();
     return start;
 }
@@ -432,6 +436,11 @@ bool Restart(eng::StepContext& c, const SolverRun::Options& options) {
     eng::Time::Reset();
     eng::Input::Reset();
     eng::TweenManager::Clear();
+    // A popup that was closing (the revive offer of a drop on a special level) lost the
+    // delayed call that puts it away with the tweens: it would stay up and take every
+    // touch of the next play.
+    for (BasePopup* popup : c.scene().FindObjectsOfType<BasePopup>())
+        if (!popup->IsOpen()) popup->node()->SetActive(false);
     eng::Random::Restore(gSession.random);
     // The tweens went with the globals: a fade the last play began would stay up.
     if (UIController* ui = UIController::Instance) ui->DropFadeScreen();
@@ -499,6 +508,8 @@ SolverRun::Result SolverRun::Replay(const Options& options, const std::vector<So
         return std::nullopt;
     });
 }
+
+void SolverRun::PlaySpecialLevels(bool on) { gSpecialLevels = on; }
 
 void SolverRun::Register() {
     eng::StepRegistry::Add("solver_play", PlayStep);

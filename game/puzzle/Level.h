@@ -65,6 +65,7 @@ public:
     void Init();
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     void StartMove(HandController* hand);
     void OnMove();
@@ -132,4 +133,5 @@ private:
     eng::RuntimeOnly<std::vector<Recorded>> recorded_;
     eng::RuntimeOnly<std::string> outcome_;
     eng::RuntimeOnly<bool> overStretched_;
+    eng::RuntimeOnly<bool> cameraPlaced_;
 };
