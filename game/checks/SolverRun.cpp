@@ -21,11 +21,13 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/BalloonHandle.h"
+#include "game/objects/CircularPath.h"
 #include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureOnOff.h"
 #include "game/objects/FeatureRay.h"
 #include "game/objects/FeatureSwith.h"
 #include "game/objects/ItemPiece.h"
+#include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
@@ -40,6 +42,19 @@ using eng::Vec2;
 using json = nlohmann::json;
 
 namespace {
+
+// The length of the track a peg runs along by itself (its own or one that carries it);
+// 0 for a peg that stays put.
+float Travel(eng::Node* n) {
+    if (auto* m = n->GetComponentInParent<MoveObject>()) {
+        eng::Node* a = m->pos0.Get();
+        eng::Node* b = m->pos1.Get();
+        if (a && b && m->speed > 0) return Vec2::Distance(a->Position().xy(), b->Position().xy());
+    }
+    if (auto* c = n->GetComponentInParent<CircularPath>(); c && c->target.Get() && c->speed != 0)
+        return 2.0f * std::fabs(c->radius);
+    return 0;
+}
 
 // The level's things in the order the level lists them, so that an index means the
 // same thing in every play of it.
@@ -145,6 +160,7 @@ struct Scan {
             p.position = n->Position2D();
             p.finish = n->nodeType == NodeType::Finish;
             p.taken = n->hasHand;
+            p.travel = Travel(n->node());
             if (p.finish) {
                 finishSum = finishSum + p.position;
                 ++finishes;

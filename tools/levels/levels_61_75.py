@@ -1,0 +1,199 @@
+"""Levels 61 to 75: the second half opens in a dry red-rock canyon. Pegs that move (a lift on a rail,
+a peg that swings from side to side, a spinning blade), a bird that lays eggs as it crosses, and a
+meteorite shower each get a level of their own, then join what came before, with rests after the
+hard ones.
+
+    python3 tools/levels/levels_61_75.py                 write every level and its wrong paths
+    python3 tools/levels/levels_61_75.py 61 63 --check   write and check some of them
+"""
+import sys
+
+import levelkit_b
+from levelkit_b import Level, level, r2, arc
+
+levelkit_b.THEMES["canyon"] = {"look": "canyon", "ground": [0.86, 0.5, 0.34, 1],
+                               "deco": ["Tree", "Rock", "Bush", "Grass", "Rock"], "clouds": 1}
+
+# A hand at rest presses for this long before it moves, per second of waiting (the check glides the
+# finger one frame per point; the hint hand shows the pause too).
+FRAMES_A_SECOND = 60
+
+
+def step(L, x, y=-2.4, width=1.6):
+    """The pad on a small step: only a body that lands on it wins."""
+    L.ledge("step", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
+
+def rail(L, rid, a, b, width=0.1):
+    """The track a moving peg runs along, drawn behind it so its way reads before it moves."""
+    (ax, ay), (bx, by) = a, b
+    import math
+    length = math.dist(a, b)
+    angle = math.degrees(math.atan2(by - ay, bx - ax)) - 90
+    L.thing({"id": rid, "name": rid, "position": [r2((ax + bx) / 2), r2((ay + by) / 2)], "rotation": r2(angle),
+             "scale": [width, r2(length / 2 + 0.15)],
+             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall", "color": [0.45, 0.25, 0.18, 1],
+                                                                 "sortingLayerName": "Level", "sortingOrder": 0}}]})
+    for i, (x, y) in enumerate((a, b)):
+        L.thing({"id": "%s_end%d" % (rid, i), "name": "RailEnd", "position": [x, y], "scale": [0.6, 0.6],
+                 "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/Looks/rail_cap",
+                                                                     "sortingLayerName": "Level", "sortingOrder": 0}}]})
+
+
+def mover(L, nid, a, b, speed=0.8, delay=0.2):
+    """A peg that runs back and forth along a rail from a to b at `speed` units a second."""
+    L.point(nid + "_a", *a)
+    L.point(nid + "_b", *b)
+    rail(L, nid + "_rail", a, b)
+    c = L.node(nid, a[0], a[1])
+    c["components"] = [{"type": "MoveObject", "fields": {"pos0": "#%s_a" % nid, "pos1": "#%s_b" % nid,
+                                                         "speed": speed, "delayStart": delay}}]
+    return c
+
+
+def circler(L, nid, centre, radius, speed=1.0):
+    """A peg that swings from side to side round `centre`, passing in front of and behind it."""
+    L.point(nid + "_c", *centre)
+    rail(L, nid + "_rail", (centre[0] - radius, centre[1]), (centre[0] + radius, centre[1]))
+    c = L.node(nid, r2(centre[0] + radius), centre[1])
+    c["components"] = [{"type": "CircularPath", "fields": {"target": "#%s_c" % nid, "radius": radius, "speed": speed}}]
+    return c
+
+
+def hint_after(L, a, b, seconds, bulge=0.3, via=()):
+    """A hint move that waits `seconds` with the finger on the hand before it drags."""
+    L.hint(a, b, bulge, via)
+    pts = L.hints[-1]
+    L.hints[-1] = [pts[0]] * int(seconds * FRAMES_A_SECOND) + pts
+
+
+@level
+def L61():
+    L = Level(61, "Going up",
+              "a lift runs up and down a rail in the middle of the canyon: ride it up from the bottom and reach"
+              " for the golden pegs from the top; the peg that looks nearer hangs over an electric fence.",
+              theme="canyon")
+    L.node("n0", -3.8, -3.8, hand=True)
+    L.node("n1", -2.2, -3.8, hand=True)
+    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9)
+    L.node("m", -2.0, 2.2)
+    L.finish("f0", 2.4, 5.9)
+    L.finish("f1", 4.0, 5.6)
+    step(L, 3.2, 1.4)
+    i = L.trap("fence", "Fence", -2.0, 1.4, "TrapNormal2")
+    L.start("n0", "n1")
+    L.hint("n1", "lift", 0.3)
+    hint_after(L, "n0", "f0", 3.5, -0.2)
+    L.hint((0.4, 1.66), "f1", 0.2)
+    L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, -5.6))], "drop-loss")
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, -0.9, None, 2.0, None))
+    return L
+
+
+def spiked_shelf(L, cid, x, y, width=1.0):
+    """Spikes on a rock shelf: whoever hangs over it, or reaches through it, is caught."""
+    L.ledge(cid + "_shelf", x, r2(y - 0.35), r2(width * 0.62))
+    return L.trap(cid, "Spikes", x, y, "TrapNormal", scale=[width, 1.0])
+
+
+def spinner_wheel(L, wid, centre, radius, pegs, start_angle=0):
+    """A wheel of pegs turning a full turn every 6 s round a spiked hub; it turns for as long as the hub
+    is armed. `pegs` names the pegs on its rim, evenly spaced from `start_angle` degrees."""
+    import math
+    kids = []
+    for k, nid in enumerate(pegs):
+        a = math.radians(start_angle + 360.0 * k / len(pegs))
+        x, y = r2(radius * math.cos(a)), r2(radius * math.sin(a))
+        kids.append({"id": nid, "prefab": "Prefabs/Node", "position": [x, y]})
+        kids.append({"id": nid + "_spoke", "name": "Spoke", "position": [r2(x / 2), r2(y / 2)],
+                     "rotation": r2(math.degrees(a) - 90), "scale": [0.09, r2(radius / 2)],
+                     "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall",
+                                                                         "color": [0.45, 0.25, 0.18, 1],
+                                                                         "sortingLayerName": "Level", "sortingOrder": 0}}]})
+        L.nodes.append(nid)
+        L.pos[nid] = (r2(centre[0] + x), r2(centre[1] + y))
+    hub = {"id": wid + "_hub", "prefab": "Prefabs/Traps/SpikeHub", "position": [0, 0]}
+    L.thing({"id": wid, "name": wid, "position": list(centre),
+             "components": [{"type": "MoveAround", "fields": {"trap": "#%s_hub/TrapNormal" % wid}}],
+             "children": kids + [hub]})
+    L.traps.append("#%s_hub/TrapNormal" % wid)
+    return len(L.traps) - 1
+
+
+@level
+def L62():
+    L = Level(62, "Cable car",
+              "a rest: a car runs up a cable from the foot of the canyon to under the golden pegs; ride it and"
+              " step off at the top. The high peg on the left leads nowhere but onto a spiked shelf.",
+              theme="canyon")
+    L.rest = True
+    L.node("n0", -4.4, -3.2, hand=True)
+    L.node("n1", -2.9, -3.2, hand=True)
+    mover(L, "car", (-1.4, -2.6), (2.0, 2.4), speed=0.8)
+    L.node("p", -3.8, 3.0)
+    L.finish("f0", 3.0, 5.6)
+    L.finish("f1", 4.5, 5.2)
+    step(L, 3.7, 1.4)
+    i = spiked_shelf(L, "spikes", -3.8, 1.9)
+    L.start("n0", "n1")
+    L.hint("n1", "car", 0.3)
+    hint_after(L, "n0", "f0", 4.0, -0.2)
+    L.hint((2.0, 2.2), "f1", 0.2)
+    L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -0.2, None, 1.6, None))
+    return L
+
+
+@level
+def L63():
+    L = Level(63, "Pendulum",
+              "a climb right to left: a peg swings from side to side across the middle, near the start at one end"
+              " of its swing and under the golden pegs at the other; take it as it comes, let it carry you over,"
+              " and reach up. The still peg in the middle hangs you over a spiked shelf.",
+              theme="canyon")
+    L.node("n0", 4.4, -3.4, hand=True)
+    L.node("n1", 2.9, -3.4, hand=True)
+    circler(L, "sw", (0.0, -0.4), 2.6, speed=0.8)
+    L.node("m", 2.6, 3.4)
+    L.finish("f0", -2.9, 5.6)
+    L.finish("f1", -4.4, 5.2)
+    step(L, -3.6, 1.2)
+    i = spiked_shelf(L, "spikes", 2.6, 2.0, width=1.0)
+    L.start("n0", "n1")
+    L.hint("n1", "sw", -0.3)
+    hint_after(L, "n0", "f0", 3.0, 0.2)
+    L.hint((-1.18, -0.4), "f1", -0.2)
+    L.wrong("the still peg in the middle", [("n0", "m")], "trap", trap="Normal", index=i)
+    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(None, 1.2, None, -1.4, None))
+    return L
+
+
+@level
+def L64():
+    L = Level(64, "Big wheel",
+              "a wheel of three pegs turns round a spiked hub in the middle of the canyon, a full turn every six"
+              " seconds: take a peg as it comes past, ride it over the top, and reach the golden pegs from there;"
+              " an arm or a body that swings into the hub is caught.",
+              theme="canyon")
+    L.node("n0", -4.0, -3.6, hand=True)
+    L.node("n1", -2.6, -3.6, hand=True)
+    i = spinner_wheel(L, "wheel", (0.0, 0.0), 2.4, ["w0", "w1", "w2"], start_angle=200)
+    L.finish("f0", 3.0, 5.8)
+    L.finish("f1", 4.5, 5.4)
+    step(L, 3.7, 1.8)
+    L.start("n0", "n1")
+    L.hint("n1", (-0.66, -2.31), 0.3)
+    hint_after(L, "n0", "f0", 1.0, 0.7)
+    L.hint((1.7, 1.67), "f1", 0.2)
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -1.2, None, 1.6, None))
+    return L
+
+
+def main(argv):
+    return levelkit_b.main(argv, 61, 75)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
