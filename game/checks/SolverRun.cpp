@@ -21,6 +21,7 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/BalloonHandle.h"
+#include "game/objects/BirdLayEggs.h"
 #include "game/objects/CircularPath.h"
 #include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureOnOff.h"
@@ -29,6 +30,7 @@
 #include "game/objects/ItemPiece.h"
 #include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
+#include "game/objects/TrapMeteorite.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Items.h"
@@ -72,6 +74,10 @@ struct Scan {
     std::vector<Mechanism> mechanisms;
     std::vector<eng::Ref<Items>> items;        // collectibles that are picked up whole
     std::vector<eng::Ref<ItemPiece>> pieces;   // ... and the pieces of groups
+    // The rhythm of the level's spawners that drop or throw something on a clock (an egg
+    // every few seconds, a meteorite): where in it a move is made decides what it meets,
+    // so states are told apart by it too. 0: nothing keeps time.
+    float rhythm = 0;
 
     bool Alive() const { return level.Get() && player.Get() && hands[0].Get() && hands[1].Get(); }
 
@@ -102,6 +108,8 @@ struct Scan {
         for (Items* it : root->GetComponentsInChildren<Items>(true))
             if (it->node()->GetComponentsInChildren<ItemPiece>(true).empty()) s.items.push_back(it);
         for (ItemPiece* piece : root->GetComponentsInChildren<ItemPiece>(true)) s.pieces.push_back(piece);
+        if (!root->GetComponentsInChildren<BirdLayEggs>(true).empty()) s.rhythm = BirdLayEggs::kEvery;
+        else if (!root->GetComponentsInChildren<TrapMeteorite>(true).empty()) s.rhythm = TrapMeteorite::kEvery;
         return s;
     }
 
@@ -188,6 +196,11 @@ struct Scan {
             w.spots.push_back({n->Position().xy(), mechanisms[i].kind, static_cast<int>(i)});
         }
         w.key = "L" + std::to_string(w.held[0]) + " R" + std::to_string(w.held[1]) + " I" + Collected() + " M" + state;
+        if (rhythm > 0) {
+            // the second of the rhythm the hands came to rest in
+            const double into = std::fmod(eng::Time::unscaledTime(), static_cast<double>(rhythm));
+            w.key += " T" + std::to_string(static_cast<int>(into));
+        }
         return w;
     }
 };

@@ -174,8 +174,8 @@ def L63():
 def L64():
     L = Level(64, "Big wheel",
               "a wheel of three pegs turns round a spiked hub in the middle of the canyon, a full turn every six"
-              " seconds: take a peg as it comes past, ride it over the top, and reach the golden pegs from there;"
-              " an arm or a body that swings into the hub is caught.",
+              " seconds: take a peg as it comes past, then the next, hand over hand, and let go of the wheel for the"
+              " golden pegs before it carries you over the hub; an arm or a body that swings into it is caught.",
               theme="canyon")
     L.node("n0", -4.0, -3.6, hand=True)
     L.node("n1", -2.6, -3.6, hand=True)
@@ -184,10 +184,68 @@ def L64():
     L.finish("f1", 4.5, 5.4)
     step(L, 3.7, 1.8)
     L.start("n0", "n1")
-    L.hint("n1", (-0.66, -2.31), 0.3)
-    hint_after(L, "n0", "f0", 1.0, 0.7)
-    L.hint((1.7, 1.67), "f1", 0.2)
+    # the wheel turns 60 degrees a second: each reach ends where its peg will be when the hand gets there
+    L.hint("n0", (-1.73, -1.67), 0.3)
+    L.hint("n1", (1.92, 1.44), -0.6)
+    L.hint((1.01, -2.18), "f0", -0.3)
+    L.hint((-1.24, 2.06), "f1", -0.2)
+    L.wrong("straight at the golden pegs", [("n1", "f0")], "trap", trap="Normal", index=i)
     L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -1.2, None, 1.6, None))
+    return L
+
+
+def egg_bird(L, cid, x, y, face=1):
+    """A bird hovering high over the canyon, laying an egg every 4 s (the first as the level opens) that
+    falls straight down under it."""
+    return L.trap(cid, "EggBird", x, y, "#%s:egg/TrapEggs" % cid, scale=[face, 1])
+
+
+@level
+def L65():
+    L = Level(65, "Slow lift",
+              "a rest: the lift again, slower, on the right; the golden pegs hang high on the left, out of reach"
+              " until the lift is near the top. The low peg on the way hangs you over spikes.",
+              theme="canyon")
+    L.rest = True
+    L.node("n0", 4.2, -4.0, hand=True)
+    L.node("n1", 2.7, -4.0, hand=True)
+    mover(L, "lift", (0.8, -3.6), (0.8, 2.0), speed=0.7)
+    L.node("p", 3.8, 1.4)
+    L.finish("f0", -1.6, 5.8)
+    L.finish("f1", -3.2, 5.5)
+    step(L, -2.4, 1.6)
+    i = spiked_shelf(L, "spikes", 3.8, 0.3)
+    L.start("n0", "n1")
+    L.hint("n1", "lift", -0.3)
+    hint_after(L, "n0", "f0", 5.0, 0.2)
+    L.hint((0.8, 1.2), "f1", -0.2)
+    L.wrong("the low peg on the way", [("n0", "p")], "trap", trap="Normal", index=i)
+    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(-3.6, 1.9, None, -0.4, None))
+    return L
+
+
+@level
+def L66():
+    L = Level(66, "Egg timer",
+              "a bird hovers over the canyon and drops an egg every four seconds, straight down past the one peg"
+              " in the middle; let the egg go by, then take the peg and be gone before the next.",
+              theme="canyon")
+    L.node("n0", -4.4, -3.4, hand=True)
+    L.node("n1", -2.9, -3.4, hand=True)
+    L.node("e", 0.4, 0.6)
+    L.node("p", -1.2, 4.4)
+    L.finish("f0", 3.2, 3.6)
+    L.finish("f1", 4.6, 3.2)
+    step(L, 3.9, -0.6)
+    i = egg_bird(L, "bird", 0.4, 6.2)
+    j = spiked_shelf(L, "spikes", -1.2, 3.3)
+    L.start("n0", "n1")
+    hint_after(L, "n1", "e", 1.2, 0.3)
+    L.hint("n0", "f0", -0.2)
+    L.hint("e", "f1", 0.2)
+    L.wrong("the peg under the bird, at once", [("n1", "e")], "trap", trap="Eggs")
+    L.wrong("the high peg", [("n0", "p")], "trap", trap="Normal", index=j)
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(-3.8, -1.6, None, 1.6, None))
     return L
 
 
