@@ -249,6 +249,37 @@ def L66():
     return L
 
 
+def meteorites(L, cid, a, b):
+    """A meteorite shower: one rock at a time falls from a to b, 5 s a crossing, the next as it lands."""
+    return L.trap(cid, "Meteorite", 0, 0, "#%s:rock/TrapNormal" % cid,
+                  overrides={"#a": {"position": list(a)}, "#b": {"position": list(b)}})
+
+
+@level
+def L67():
+    L = Level(67, "Shooting star",
+              "right to left: a meteorite falls down the middle of the canyon every five seconds; cross it hand"
+              " by hand just after one has gone by, and bring the other hand over before the next.",
+              theme="canyon")
+    L.node("n0", 4.6, -4.6, hand=True)
+    L.node("n1", 3.2, -4.6, hand=True)
+    L.node("a", 2.4, -0.6)
+    L.node("b", -1.6, 2.4)
+    L.finish("f0", -3.0, 5.8)
+    L.finish("f1", -4.5, 5.3)
+    step(L, -3.8, 1.8)
+    i = meteorites(L, "shower", (0.8, 8.5), (0.0, -8.5))
+    L.start("n0", "n1")
+    L.hint("n0", "a", -0.3)
+    hint_after(L, "n1", "b", 2.0, 0.2)
+    L.hint("a", "f0", -0.2)
+    L.hint("b", "f1", 0.2)
+    L.wrong("across without looking", [("n0", "a"), ("n1", "b"), ("a", "f0")], "trap", trap="Normal")
+    L.wrong("let go at once", [("n0", (4.8, -6.4))], "drop-loss")
+    L.dress(figures=((4.4, -1), (-4.6, 1)), deco_x=(-2.0, 1.6, None, -0.8, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
