@@ -280,6 +280,31 @@ def L67():
     return L
 
 
+@level
+def L68():
+    L = Level(68, "Nesting season",
+              "a rest: two ways up to the golden pegs high on the right, the swinging peg or the high peg under"
+              " the bird's nest; the high one is quicker for whoever lets the first egg fall by and does not"
+              " linger under the next.",
+              theme="canyon")
+    L.rest = True
+    L.node("n0", -4.4, -3.6, hand=True)
+    L.node("n1", -2.9, -3.6, hand=True)
+    circler(L, "sw", (0.2, -0.6), 2.6, speed=0.8)
+    L.node("p", -1.4, 2.8)
+    L.finish("f0", 3.0, 5.6)
+    L.finish("f1", 4.5, 5.2)
+    step(L, 3.8, 1.2)
+    i = egg_bird(L, "bird", -1.4, 6.4, face=-1)
+    L.start("n0", "n1")
+    hint_after(L, "n0", "p", 1.0, -0.3)
+    L.hint("n1", "f0", -0.3)
+    L.hint("p", "f1", 0.2)
+    L.wrong("the peg under the nest, and a rest there", [("n0", "p"), "wait"], "trap", trap="Eggs")
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(-3.4, 1.4, None, -0.6, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
