@@ -41,14 +41,15 @@ def rail(L, rid, a, b, width=0.1):
                                                                      "sortingLayerName": "Level", "sortingOrder": 0}}]})
 
 
-def mover(L, nid, a, b, speed=0.8, delay=0.2):
-    """A peg that runs back and forth along a rail from a to b at `speed` units a second."""
+def mover(L, nid, a, b, speed=0.8, delay=0.2, once=False):
+    """A peg that runs back and forth along a rail from a to b at `speed` units a second (with `once`, it
+    runs up to b once, after `delay` seconds, and stays there)."""
     L.point(nid + "_a", *a)
     L.point(nid + "_b", *b)
     rail(L, nid + "_rail", a, b)
     c = L.node(nid, a[0], a[1])
     c["components"] = [{"type": "MoveObject", "fields": {"pos0": "#%s_a" % nid, "pos1": "#%s_b" % nid,
-                                                         "speed": speed, "delayStart": delay}}]
+                                                         "speed": speed, "delayStart": delay, "noRepeat": once}}]
     return c
 
 
@@ -71,12 +72,13 @@ def hint_after(L, a, b, seconds, bulge=0.3, via=()):
 @level
 def L61():
     L = Level(61, "Going up",
-              "a lift runs up and down a rail in the middle of the canyon: ride it up from the bottom and reach"
-              " for the golden pegs from the top; the peg that looks nearer hangs over an electric fence.",
+              "a lift waits at the foot of a rail in the middle of the canyon and then rises to its top: ride it"
+              " up and reach for the golden pegs from there; the peg that looks nearer hangs over an electric"
+              " fence.",
               theme="canyon")
     L.node("n0", -3.8, -3.8, hand=True)
     L.node("n1", -2.2, -3.8, hand=True)
-    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9)
+    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9, delay=1.5, once=True)
     L.node("m", -2.0, 2.2)
     L.finish("f0", 2.4, 5.9)
     L.finish("f1", 4.0, 5.6)
@@ -84,8 +86,8 @@ def L61():
     i = L.trap("fence", "Fence", -2.0, 1.4, "TrapNormal2")
     L.start("n0", "n1")
     L.hint("n1", "lift", 0.3)
-    hint_after(L, "n0", "f0", 3.5, -0.2)
-    L.hint((0.4, 1.66), "f1", 0.2)
+    hint_after(L, "n0", "f0", 6.0, -0.2)
+    L.hint((0.4, 2.4), "f1", 0.2)
     L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
     L.wrong("let go at once", [("n0", (-4.4, -5.6))], "drop-loss")
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, -0.9, None, 2.0, None))
