@@ -307,6 +307,31 @@ def L68():
     return L
 
 
+@level
+def L69():
+    L = Level(69, "Pay the ferryman",
+              "the cable car again, and a coin low on the far side of the canyon that only a hand riding the car"
+              " can fetch on its way up to the golden pegs; the high peg on the left still ends on spikes.",
+              theme="canyon")
+    L.node("n0", -4.4, -3.2, hand=True)
+    L.node("n1", -2.9, -3.2, hand=True)
+    mover(L, "car", (-1.4, -2.6), (2.0, 2.4), speed=0.8)
+    L.node("p", -3.8, 3.0)
+    L.finish("f0", 3.0, 5.6)
+    L.finish("f1", 4.5, 5.2)
+    step(L, 3.7, 1.4)
+    L.coins("coins", [(4.8, -4.2)])
+    i = spiked_shelf(L, "spikes", -3.8, 1.9)
+    L.start("n0", "n1")
+    L.hint("n1", "car", 0.3)
+    hint_after(L, "n0", "f0", 1.0, -0.2, via=[(4.8, -4.2)])
+    L.hint((0.36, -0.01), "f1", 0.2)
+    L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
+    L.wrong("up the car, no coin", [("n1", "car"), "wait", "wait", ("n0", "f0"), ((1.6, 1.9), "f1")], "item-loss")
+    L.dress(figures=((-4.6, 1), (2.4, -1)), deco_x=(None, -0.2, None, 1.2, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
