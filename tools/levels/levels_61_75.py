@@ -332,6 +332,33 @@ def L69():
     return L
 
 
+@level
+def L70():
+    L = Level(70, "Rush hour",
+              "the lift rises through a meteorite shower that crosses the canyon from side to side every five"
+              " seconds: ride it up through the line just after a rock has gone by, and bring the low hand over"
+              " before the next; the peg that looks nearer still hangs over the fence.",
+              theme="canyon")
+    L.node("n0", -3.8, -3.8, hand=True)
+    L.node("n1", -2.2, -3.8, hand=True)
+    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9)
+    L.node("m", -2.0, 2.2)
+    L.finish("f0", 2.4, 5.9)
+    L.finish("f1", 4.0, 5.6)
+    step(L, 3.2, 1.4)
+    i = L.trap("fence", "Fence", -2.0, 1.4, "TrapNormal2")
+    j = meteorites(L, "shower", (-5.8, 0.2), (5.8, -0.6))
+    L.start("n0", "n1")
+    L.hint("n1", "lift", 0.3)
+    hint_after(L, "n0", "f0", 3.5, -0.2)
+    L.hint((0.4, 1.66), "f1", 0.2)
+    L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
+    L.wrong("on the lift and up at once, into the shower", [("n1", "lift"), ("n0", "f0")], "trap", trap="Normal")
+    L.wrong("on the lift, and a rest across the line", [("n1", "lift"), "wait", "wait"], "trap", trap="Normal")
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, -0.9, None, 2.0, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
