@@ -359,6 +359,49 @@ def L70():
     return L
 
 
+def platform_lift(L, pid, a, b, pegs=("pa", "pb"), gap=1.4, speed=0.8):
+    """A small platform with two pegs under it, running along a rail from a to b: both hands can ride."""
+    L.point(pid + "_a", *a)
+    L.point(pid + "_b", *b)
+    rail(L, pid + "_rail", a, b)
+    kids = [{"id": pid + "_deck", "name": "Deck", "position": [0, 0.35], "scale": [0.75, 0.7],
+             "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/platform",
+                                                                 "sortingLayerName": "Level", "sortingOrder": 1}}]}]
+    for k, nid in enumerate(pegs):
+        x = r2((k - 0.5) * gap)
+        kids.append({"id": nid, "prefab": "Prefabs/Node", "position": [x, 0]})
+        L.nodes.append(nid)
+        L.pos[nid] = (r2(a[0] + x), a[1])
+    L.thing({"id": pid, "name": pid, "position": list(a),
+             "components": [{"type": "MoveObject", "fields": {"pos0": "#%s_a" % pid, "pos1": "#%s_b" % pid,
+                                                              "speed": speed, "delayStart": 0.2}}],
+             "children": kids})
+
+
+@level
+def L71():
+    L = Level(71, "Elevator",
+              "a rest: a little deck with two pegs runs up and down the middle of the canyon; take a peg of it,"
+              " ride it up, and step across to the golden pegs; the high peg on the left ends on spikes.",
+              theme="canyon")
+    L.rest = True
+    L.node("n0", -4.4, -4.0, hand=True)
+    L.node("n1", -2.9, -4.0, hand=True)
+    platform_lift(L, "deck", (0.6, -3.4), (0.6, 3.0))
+    L.node("p", -3.4, 3.0)
+    L.finish("f0", 3.0, 6.0)
+    L.finish("f1", 4.5, 5.6)
+    step(L, 3.7, 2.0)
+    i = spiked_shelf(L, "spikes", -3.4, 1.9)
+    L.start("n0", "n1")
+    L.hint("n0", "pa", 0.3)
+    hint_after(L, "n1", "f0", 3.0, -0.2)
+    L.hint((-0.1, 0.4), "f1", 0.2)
+    L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -1.4, None, 2.2, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
