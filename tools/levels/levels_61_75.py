@@ -402,6 +402,31 @@ def L71():
     return L
 
 
+@level
+def L72():
+    L = Level(72, "Swing for it",
+              "right to left: the swinging peg carries the hand that holds it through two pieces at the ends"
+              " of its swing; ride it there and back before reaching up, and the peg in the middle still hangs"
+              " you on spikes.",
+              theme="canyon")
+    L.node("n0", 4.4, -3.4, hand=True)
+    L.node("n1", 2.9, -3.4, hand=True)
+    circler(L, "sw", (0.0, -0.4), 2.6, speed=0.8)
+    L.node("m", 2.6, 3.4)
+    L.finish("f0", -2.9, 5.6)
+    L.finish("f1", -4.4, 5.2)
+    step(L, -3.6, 1.2)
+    L.pieces("pieces", [(-2.5, -0.4), (1.8, -0.4)], icon=(1.6, 6.8))
+    i = spiked_shelf(L, "spikes", 2.6, 2.0, width=1.0)
+    L.start("n0", "n1")
+    L.hint("n1", "sw", -0.3)
+    hint_after(L, "n0", "f0", 6.0, 0.2)
+    L.hint((2.44, -0.4), "f1", -0.2)
+    L.wrong("the still peg in the middle", [("n0", "m")], "trap", trap="Normal", index=i)
+    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(None, 1.2, None, -1.4, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
