@@ -427,6 +427,32 @@ def L72():
     return L
 
 
+@level
+def L73():
+    L = Level(73, "Crossfire",
+              "right to left again: the meteorites still fall down the middle, and now a bird lays its eggs over"
+              " the first peg on the way; two rhythms to read, one for each crossing.",
+              theme="canyon")
+    L.node("n0", 4.6, -4.6, hand=True)
+    L.node("n1", 3.2, -4.6, hand=True)
+    L.node("a", 2.4, -0.6)
+    L.node("b", -1.6, 2.4)
+    L.finish("f0", -3.0, 5.8)
+    L.finish("f1", -4.5, 5.3)
+    step(L, -3.8, 1.8)
+    i = meteorites(L, "shower", (0.8, 8.5), (0.0, -8.5))
+    j = egg_bird(L, "bird", 2.4, 6.4, face=-1)
+    L.start("n0", "n1")
+    hint_after(L, "n0", "a", 1.0, -0.3)
+    hint_after(L, "n1", "b", 2.0, 0.2)
+    L.hint("a", "f0", -0.2)
+    L.hint("b", "f1", 0.2)
+    L.wrong("the first peg at once", [("n0", "a")], "trap", trap="Eggs")
+    L.wrong("across without looking", [("n0", "a"), "wait", ("n1", "b"), ("a", "f0")], "trap")
+    L.dress(figures=((4.4, -1), (-4.6, 1)), deco_x=(-2.0, 1.6, None, -0.8, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
