@@ -32,7 +32,7 @@ def rail(L, rid, a, b, width=0.1):
     length = math.dist(a, b)
     angle = math.degrees(math.atan2(by - ay, bx - ax)) - 90
     L.thing({"id": rid, "name": rid, "position": [r2((ax + bx) / 2), r2((ay + by) / 2)], "rotation": r2(angle),
-             "scale": [width, r2(length / 2 + 0.15)],
+             "scale": [width, r2(length / 4 + 0.08)],
              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall", "color": [0.45, 0.25, 0.18, 1],
                                                                  "sortingLayerName": "Level", "sortingOrder": 0}}]})
     for i, (x, y) in enumerate((a, b)):
@@ -56,7 +56,7 @@ def mover(L, nid, a, b, speed=0.8, delay=0.2, once=False):
 def circler(L, nid, centre, radius, speed=1.0):
     """A peg that swings from side to side round `centre`, passing in front of and behind it."""
     L.point(nid + "_c", *centre)
-    rail(L, nid + "_rail", (centre[0] - radius, centre[1]), (centre[0] + radius, centre[1]))
+    rail(L, nid + "_rail", (centre[0] - abs(radius), centre[1]), (centre[0] + abs(radius), centre[1]))
     c = L.node(nid, r2(centre[0] + radius), centre[1])
     c["components"] = [{"type": "CircularPath", "fields": {"target": "#%s_c" % nid, "radius": radius, "speed": speed}}]
     return c
@@ -110,7 +110,7 @@ def spinner_wheel(L, wid, centre, radius, pegs, start_angle=0):
         x, y = r2(radius * math.cos(a)), r2(radius * math.sin(a))
         kids.append({"id": nid, "prefab": "Prefabs/Node", "position": [x, y]})
         kids.append({"id": nid + "_spoke", "name": "Spoke", "position": [r2(x / 2), r2(y / 2)],
-                     "rotation": r2(math.degrees(a) - 90), "scale": [0.09, r2(radius / 2)],
+                     "rotation": r2(math.degrees(a) - 90), "scale": [0.09, r2(radius / 4)],
                      "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Level/wall",
                                                                          "color": [0.45, 0.25, 0.18, 1],
                                                                          "sortingLayerName": "Level", "sortingOrder": 0}}]})
@@ -450,6 +450,31 @@ def L73():
     L.wrong("the first peg at once", [("n0", "a")], "trap", trap="Eggs")
     L.wrong("a rest on the first peg, then across", [("n0", "a"), "wait", ("n1", "b"), ("a", "f0")], "trap", trap="Eggs")
     L.dress(figures=((4.4, -1), (-4.6, 1)), deco_x=(-2.0, 1.6, None, -0.8, None))
+    return L
+
+
+@level
+def L74():
+    L = Level(74, "Fire on the mountain",
+              "a rest before the last: the swinging peg, left to right, and a camp fire on the ledge under the"
+              " still peg in the middle.",
+              theme="canyon")
+    L.rest = True
+    L.node("n0", -4.4, -3.4, hand=True)
+    L.node("n1", -2.9, -3.4, hand=True)
+    circler(L, "sw", (0.0, -0.4), -2.6, speed=0.8)
+    L.node("m", -2.6, 3.4)
+    L.finish("f0", 2.9, 5.6)
+    L.finish("f1", 4.4, 5.2)
+    step(L, 3.6, 1.2)
+    L.ledge("fireshelf", -2.6, 1.15, 0.4)
+    i = L.trap("fire", "Fire", -2.6, 1.4, "TrapFire")
+    L.start("n0", "n1")
+    L.hint("n1", "sw", 0.3)
+    hint_after(L, "n0", "f0", 3.0, -0.2)
+    L.hint((1.18, -0.4), "f1", 0.2)
+    L.wrong("the still peg in the middle", [("n0", "m")], "trap", trap="Fire", index=i)
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(-3.6, -1.2, None, 1.4, None))
     return L
 
 
