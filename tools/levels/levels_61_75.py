@@ -276,7 +276,7 @@ def L67():
     hint_after(L, "n1", "b", 2.0, 0.2)
     L.hint("a", "f0", -0.2)
     L.hint("b", "f1", 0.2)
-    L.wrong("across without looking", [("n0", "a"), ("n1", "b"), ("a", "f0")], "trap", trap="Eggs")
+    L.wrong("across without looking", [("n0", "a"), ("n1", "b"), ("a", "f0")], "trap", trap="Normal")
     L.wrong("let go at once", [("n0", (4.8, -6.4))], "drop-loss")
     L.dress(figures=((4.4, -1), (-4.6, 1)), deco_x=(-2.0, 1.6, None, -0.8, None))
     return L
