@@ -478,6 +478,36 @@ def L74():
     return L
 
 
+@level
+def L75():
+    L = Level(75, "The long way up",
+              "the canyon's finale: ride the lift from the floor, sweep the free hand down for the coin on the"
+              " far side on its way up to the high peg under the bird, just after an egg, and on to the golden"
+              " pegs at the top left; the peg that looks like a short cut hangs over the fence.",
+              theme="canyon")
+    L.node("n0", -4.4, -4.6, hand=True)
+    L.node("n1", -2.9, -4.6, hand=True)
+    mover(L, "lift", (-0.4, -4.2), (-0.4, -1.6), speed=0.7)
+    L.node("u", 0.4, 3.8)
+    L.node("m", -4.6, 1.0)
+    L.finish("f0", -3.4, 6.2)
+    L.finish("f1", -4.8, 5.8)
+    step(L, -4.1, 2.2)
+    L.coins("coins", [(4.6, -3.6)])
+    i = L.trap("fence", "Fence", -4.6, 0.2, "TrapNormal2")
+    k = egg_bird(L, "bird", 2.2, 7.0, face=-1)
+    L.start("n0", "n1")
+    L.hint("n1", "lift", 0.3)
+    hint_after(L, "n0", "u", 1.0, -0.3, via=[(4.6, -3.6)])
+    L.hint((-0.4, -1.64), "f0", 0.2)
+    L.hint("u", "f1", 0.2)
+    L.wrong("the peg that looks like a short cut", [("n0", "m")], "trap", trap="Normal2", index=i)
+    L.wrong("straight up from the lift, no coin", [("n1", "lift"), ("n0", "u"), ((-0.4, -1.64), "f0"), ("u", "f1")],
+            "item-loss")
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, 0.8, None, -2.0, None))
+    return L
+
+
 def main(argv):
     return levelkit_b.main(argv, 61, 75)
 
