@@ -4,7 +4,7 @@ set(GLOAM_GATED_LEVELS 1 2 5 10 13 14 15 16 17 18 19 20 21 22 23
   24 25 26 27 28 31 34 35
   37 38 39 40 41 42 43 44 45 46 47 48
   49 51 55 57 59
-  61 62 63 64 65 66 67 68)
+  61 62 63 64 65 66 67 68 69 70 71 72 73 74 75)
 foreach(level ${GLOAM_GATED_LEVELS})
   add_test(NAME solver_gate.level_${level}
     COMMAND gloamreach --headless --quiet --assets ${CMAKE_SOURCE_DIR}/assets --solve-levels ${level})

@@ -197,9 +197,9 @@ struct Scan {
         }
         w.key = "L" + std::to_string(w.held[0]) + " R" + std::to_string(w.held[1]) + " I" + Collected() + " M" + state;
         if (rhythm > 0) {
-            // the second of the rhythm the hands came to rest in
+            // the two seconds of the rhythm the hands came to rest in
             const double into = std::fmod(eng::Time::unscaledTime(), static_cast<double>(rhythm));
-            w.key += " T" + std::to_string(static_cast<int>(into));
+            w.key += " T" + std::to_string(static_cast<int>(into / 2));
         }
         return w;
     }
