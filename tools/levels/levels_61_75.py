@@ -90,7 +90,7 @@ def L61():
     L.hint((0.4, 2.4), "f1", 0.2)
     L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
     L.wrong("let go at once", [("n0", (-4.4, -5.6))], "drop-loss")
-    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, -0.9, None, 2.0, None))
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(1.2, -0.9, 3.0, 2.0, None))
     return L
 
 
@@ -144,7 +144,7 @@ def L62():
     hint_after(L, "n0", "f0", 4.0, -0.2)
     L.hint((2.0, 2.2), "f1", 0.2)
     L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
-    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -0.2, None, 1.6, None))
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(0.6, -0.2, 2.6, 1.6, None))
     return L
 
 
@@ -168,7 +168,7 @@ def L63():
     hint_after(L, "n0", "f0", 3.0, 0.2)
     L.hint((-1.18, -0.4), "f1", -0.2)
     L.wrong("the still peg in the middle", [("n0", "m")], "trap", trap="Normal", index=i)
-    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(None, 1.2, None, -1.4, None))
+    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(-1.4, 1.2, -3.0, 0.2, None))
     return L
 
 
@@ -192,7 +192,7 @@ def L64():
     L.hint((1.01, -2.18), "f0", -0.3)
     L.hint((-1.24, 2.06), "f1", -0.2)
     L.wrong("straight at the golden pegs", [("n1", "f0")], "trap", trap="Normal", index=i)
-    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -1.2, None, 1.6, None))
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(1.4, -1.2, 3.0, -0.2, None))
     return L
 
 
@@ -328,7 +328,7 @@ def L69():
     L.hint((0.36, -0.01), "f1", 0.2)
     L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
     L.wrong("up the car, no coin", [("n1", "car"), "wait", "wait", ("n0", "f0"), ((1.6, 1.9), "f1")], "item-loss")
-    L.dress(figures=((-4.6, 1), (2.4, -1)), deco_x=(None, -0.2, None, 1.2, None))
+    L.dress(figures=((-4.6, 1), (2.4, -1)), deco_x=(0.4, -0.2, 3.4, 1.6, None))
     return L
 
 
@@ -355,7 +355,7 @@ def L70():
     L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
     L.wrong("on the lift and up at once, into the shower", [("n1", "lift"), ("n0", "f0")], "trap", trap="Normal")
     L.wrong("on the lift, and a rest across the line", [("n1", "lift"), "wait", "wait"], "trap", trap="Normal")
-    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, -0.9, None, 2.0, None))
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(1.2, -0.9, 3.0, 2.0, None))
     return L
 
 
@@ -398,7 +398,7 @@ def L71():
     hint_after(L, "n1", "f0", 3.0, -0.2)
     L.hint((-0.1, 0.4), "f1", 0.2)
     L.wrong("the high peg on the left", [("n0", "p")], "trap", trap="Normal", index=i)
-    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, -1.4, None, 2.2, None))
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(1.4, -1.4, 3.2, 2.2, None))
     return L
 
 
@@ -423,7 +423,7 @@ def L72():
     hint_after(L, "n0", "f0", 6.0, 0.2)
     L.hint((2.44, -0.4), "f1", -0.2)
     L.wrong("the still peg in the middle", [("n0", "m")], "trap", trap="Normal", index=i)
-    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(None, 1.2, None, -1.4, None))
+    L.dress(figures=((4.6, -1), (-4.6, 1)), deco_x=(-1.2, 1.2, -3.0, 0.0, None))
     return L
 
 
@@ -504,7 +504,7 @@ def L75():
     L.wrong("the peg that looks like a short cut", [("n0", "m")], "trap", trap="Normal2", index=i)
     L.wrong("straight up from the lift, no coin", [("n1", "lift"), ("n0", "u"), ((-0.4, -1.64), "f0"), ("u", "f1")],
             "item-loss")
-    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(None, 0.8, None, -2.0, None))
+    L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(1.2, 0.4, 3.2, -2.0, None))
     return L
 
 
