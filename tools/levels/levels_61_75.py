@@ -341,7 +341,7 @@ def L70():
               theme="canyon")
     L.node("n0", -3.8, -3.8, hand=True)
     L.node("n1", -2.2, -3.8, hand=True)
-    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9)
+    mover(L, "lift", (0.4, -3.4), (0.4, 2.4), speed=0.9, delay=1.5)
     L.node("m", -2.0, 2.2)
     L.finish("f0", 2.4, 5.9)
     L.finish("f1", 4.0, 5.6)
@@ -351,7 +351,7 @@ def L70():
     L.start("n0", "n1")
     L.hint("n1", "lift", 0.3)
     hint_after(L, "n0", "f0", 3.5, -0.2)
-    L.hint((0.4, 1.66), "f1", 0.2)
+    L.hint((0.4, 0.49), "f1", 0.2)
     L.wrong("the peg that looks nearer", [("n0", "m")], "trap", trap="Normal2", index=i)
     L.wrong("on the lift and up at once, into the shower", [("n1", "lift"), ("n0", "f0")], "trap", trap="Normal")
     L.wrong("on the lift, and a rest across the line", [("n1", "lift"), "wait", "wait"], "trap", trap="Normal")
@@ -359,7 +359,7 @@ def L70():
     return L
 
 
-def platform_lift(L, pid, a, b, pegs=("pa", "pb"), gap=1.4, speed=0.8):
+def platform_lift(L, pid, a, b, pegs=("pa", "pb"), gap=1.4, speed=0.8, delay=0.2):
     """A small platform with two pegs under it, running along a rail from a to b: both hands can ride."""
     L.point(pid + "_a", *a)
     L.point(pid + "_b", *b)
@@ -374,7 +374,7 @@ def platform_lift(L, pid, a, b, pegs=("pa", "pb"), gap=1.4, speed=0.8):
         L.pos[nid] = (r2(a[0] + x), a[1])
     L.thing({"id": pid, "name": pid, "position": list(a),
              "components": [{"type": "MoveObject", "fields": {"pos0": "#%s_a" % pid, "pos1": "#%s_b" % pid,
-                                                              "speed": speed, "delayStart": 0.2}}],
+                                                              "speed": speed, "delayStart": delay}}],
              "children": kids})
 
 
@@ -387,7 +387,7 @@ def L71():
     L.rest = True
     L.node("n0", -4.4, -4.0, hand=True)
     L.node("n1", -2.9, -4.0, hand=True)
-    platform_lift(L, "deck", (0.6, -3.4), (0.6, 3.0))
+    platform_lift(L, "deck", (0.6, -3.4), (0.6, 3.0), delay=1.5)
     L.node("p", -3.4, 3.0)
     L.finish("f0", 3.0, 6.0)
     L.finish("f1", 4.5, 5.6)
@@ -487,7 +487,7 @@ def L75():
               theme="canyon")
     L.node("n0", -4.4, -4.6, hand=True)
     L.node("n1", -2.9, -4.6, hand=True)
-    mover(L, "lift", (-0.4, -4.2), (-0.4, -1.6), speed=0.7)
+    mover(L, "lift", (-0.4, -4.2), (-0.4, -1.6), speed=0.7, delay=1.5)
     L.node("u", 0.4, 3.8)
     L.node("m", -4.6, 1.0)
     L.finish("f0", -3.4, 6.2)
@@ -502,7 +502,7 @@ def L75():
     L.hint((-0.4, -1.64), "f0", 0.2)
     L.hint("u", "f1", 0.2)
     L.wrong("the peg that looks like a short cut", [("n0", "m")], "trap", trap="Normal2", index=i)
-    L.wrong("straight up from the lift, no coin", [("n1", "lift"), ("n0", "u"), ((-0.4, -1.64), "f0"), ("u", "f1")],
+    L.wrong("straight up from the lift, no coin", [("n1", "lift"), ("n0", "u"), ((-0.4, -3.2), "f0"), ("u", "f1")],
             "item-loss")
     L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(1.2, 0.4, 3.2, -2.0, None))
     return L
