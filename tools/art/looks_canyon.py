@@ -44,7 +44,7 @@ def ground_canyon():
 def _rock_shape(d, body="red", dark="red_dark", bands=(), w=0):
     s = [path(d, fill=C(dark), stroke=C(dark), sw=8), path(d, fill=C(body))]
     for y in bands:
-        s.append(path(f"M{w * 0.06:.0f} {y} Q{w * 0.5:.0f} {y - 8} {w * 0.94:.0f} {y + 3}", stroke=C(dark), sw=3, a=0.55))
+        s.append(path(f"M{w * 0.26:.0f} {y} Q{w * 0.5:.0f} {y - 6} {w * 0.74:.0f} {y + 2}", stroke=C(dark), sw=3, a=0.55))
     return s
 
 
@@ -114,7 +114,7 @@ def boulder_red():
 
 def tumbleweed():
     s = [ellipse(60, 92, 44, 4, C("ink"), a=0.15)]
-    s.append(circle(60, 50, 40, C("brown_dark"), a=0.25))
+    s.append(circle(60, 50, 34, C("gold_dark"), a=0.18))
     rnd = random.Random(62)
     for _ in range(16):
         a0 = rnd.uniform(0, 2 * math.pi)
@@ -124,7 +124,11 @@ def tumbleweed():
         x1, y1 = 60 + r1 * math.cos(a1), 50 + r1 * math.sin(a1)
         s.append(path(f"M{x0:.0f} {y0:.0f} Q60 50 {x1:.0f} {y1:.0f}", stroke=C("brown_dark"), sw=4.5))
         s.append(path(f"M{x0:.0f} {y0:.0f} Q60 50 {x1:.0f} {y1:.0f}", stroke=C("gold_dark"), sw=2.2))
-    s.append(circle(60, 50, 38, "none", stroke=C("gold_dark"), sw=3))
+    for k in range(8):
+        a = math.radians(k * 45 + 10)
+        x, y = 60 + 34 * math.cos(a), 50 + 34 * math.sin(a)
+        s.append(path(f"M{x:.0f} {y:.0f} q{-8 * math.sin(a):.0f} {8 * math.cos(a):.0f} {-16 * math.sin(a):.0f} {6 * math.cos(a):.0f}",
+                      stroke=C("gold_dark"), sw=2.4))
     return svg(120, 96, "".join(s), pivot=(0.5, 0))
 
 
