@@ -100,9 +100,9 @@ def spiked_shelf(L, cid, x, y, width=1.0):
     return L.trap(cid, "Spikes", x, y, "TrapNormal", scale=[width, 1.0])
 
 
-def spinner_wheel(L, wid, centre, radius, pegs, start_angle=0):
-    """A wheel of pegs turning a full turn every 6 s round a spiked hub; it turns for as long as the hub
-    is armed. `pegs` names the pegs on its rim, evenly spaced from `start_angle` degrees."""
+def spinner_wheel(L, wid, centre, radius, pegs, start_angle=0, turn=9.0):
+    """A wheel of pegs turning a full turn every `turn` seconds round a spiked hub; it turns for as long as
+    the hub is armed. `pegs` names the pegs on its rim, evenly spaced from `start_angle` degrees."""
     import math
     kids = []
     for k, nid in enumerate(pegs):
@@ -118,7 +118,7 @@ def spinner_wheel(L, wid, centre, radius, pegs, start_angle=0):
         L.pos[nid] = (r2(centre[0] + x), r2(centre[1] + y))
     hub = {"id": wid + "_hub", "prefab": "Prefabs/Traps/SpikeHub", "position": [0, 0]}
     L.thing({"id": wid, "name": wid, "position": list(centre),
-             "components": [{"type": "MoveAround", "fields": {"trap": "#%s_hub/TrapNormal" % wid}}],
+             "components": [{"type": "MoveAround", "fields": {"trap": "#%s_hub/TrapNormal" % wid, "turnSeconds": turn}}],
              "children": kids + [hub]})
     L.traps.append("#%s_hub/TrapNormal" % wid)
     return len(L.traps) - 1
@@ -175,7 +175,7 @@ def L63():
 @level
 def L64():
     L = Level(64, "Big wheel",
-              "a wheel of three pegs turns round a spiked hub in the middle of the canyon, a full turn every six"
+              "a wheel of three pegs turns round a spiked hub in the middle of the canyon, a full turn every nine"
               " seconds: take a peg as it comes past, then the next, hand over hand, and let go of the wheel for the"
               " golden pegs before it carries you over the hub; an arm or a body that swings into it is caught.",
               theme="canyon")
@@ -186,11 +186,11 @@ def L64():
     L.finish("f1", 4.5, 5.4)
     step(L, 3.7, 1.8)
     L.start("n0", "n1")
-    # the wheel turns 60 degrees a second: each reach ends where its peg will be when the hand gets there
+    # the wheel turns 40 degrees a second: each reach ends where its peg will be when the hand gets there
     L.hint("n0", (-1.73, -1.67), 0.3)
     L.hint("n1", (1.92, 1.44), -0.6)
-    L.hint((1.01, -2.18), "f0", -0.3)
-    L.hint((-1.24, 2.06), "f1", -0.2)
+    L.hint((-0.03, -2.4), "f0", -0.3)
+    L.hint((0.39, 2.37), "f1", -0.2)
     L.wrong("straight at the golden pegs", [("n1", "f0")], "trap", trap="Normal", index=i)
     L.dress(figures=((-4.6, 1), (4.6, -1)), deco_x=(1.4, -1.2, 3.0, -0.2, None))
     return L
