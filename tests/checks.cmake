@@ -73,6 +73,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     COMMAND ${CMAKE_SOURCE_DIR}/tests/solver_shortcuts.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
             ${CMAKE_SOURCE_DIR}/tests/resources/Levels/solver)
   set_tests_properties(solver_shortcuts PROPERTIES LABELS solver TIMEOUT 600)
+  add_test(NAME solver_moving
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/solver_moving.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+            ${CMAKE_SOURCE_DIR}/tests/resources/Levels/solver_moving)
+  set_tests_properties(solver_moving PROPERTIES LABELS solver TIMEOUT 600)
   # The gate, one test a level: no shortcut, the greedy player and the straight move
   # lose, every trap and mechanism matters, the random player rarely wins. Levels that
   # are not yet made again to pass it are listed in tests/solver_gate.cmake's pending set.

@@ -83,8 +83,9 @@ bool ReadAll(int fd, std::string& out) {
     }
 }
 
-// --try-moves "L2 R3v0 L4 R5" with one level: plays those moves (hand, peg id, and after
-// a 'v' the index of a spot swept on the way; 'L-'/'R-' a let-go straight down) and
+// --try-moves "L2 R3v0 L4w1 R5" with one level: plays those moves (hand, peg id, after
+// a 'v' the index of a spot swept on the way, after a 'w' the seconds waited first;
+// 'L-'/'R-' a let-go straight down) and
 // prints what the player saw after each and how the level ended.
 int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
     SolverRun::Options run;
@@ -103,6 +104,7 @@ int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
         const std::string& t = tokens[static_cast<size_t>(i)];
         SolverMove m;
         m.hand = t[0] == 'R' ? 1 : 0;
+        if (size_t w = t.find('w'); w != std::string::npos) m.wait = static_cast<float>(std::atof(t.c_str() + w + 1));
         if (t.size() > 1 && t[1] == '-') {
             m.kind = SolverMove::Kind::Drop;
             m.dropAt = w.hand[m.hand] + eng::Vec2{0, -2};
@@ -266,5 +268,5 @@ void RegisterLevelSolveMode() {
     eng::RunModeRegistry::AddOption("--random", "N", "with --solve-levels: the random player's tries (default 200)");
     eng::RunModeRegistry::AddOption("--fresh", "", "with --solve-levels: a new game for every play (slower)");
     eng::RunModeRegistry::AddOption("--try-moves", "MOVES",
-                                    "with --solve-levels N: play moves like \"L2 R3v0 R-\" in one game and in a new one");
+                                    "with --solve-levels N: play moves like \"L2 R3v0 L4w1 R-\" in one game and in a new one");
 }

@@ -21,12 +21,16 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/BalloonHandle.h"
+#include "game/objects/BirdLayEggs.h"
+#include "game/objects/CircularPath.h"
 #include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureOnOff.h"
 #include "game/objects/FeatureRay.h"
 #include "game/objects/FeatureSwith.h"
 #include "game/objects/ItemPiece.h"
+#include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
+#include "game/objects/TrapMeteorite.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Items.h"
@@ -41,6 +45,19 @@ using eng::Vec2;
 using json = nlohmann::json;
 
 namespace {
+
+// The length of the track a peg runs along by itself (its own or one that carries it);
+// 0 for a peg that stays put.
+float Travel(eng::Node* n) {
+    if (auto* m = n->GetComponentInParent<MoveObject>()) {
+        eng::Node* a = m->pos0.Get();
+        eng::Node* b = m->pos1.Get();
+        if (a && b && m->speed > 0) return Vec2::Distance(a->Position().xy(), b->Position().xy());
+    }
+    if (auto* c = n->GetComponentInParent<CircularPath>(); c && c->target.Get() && c->speed != 0)
+        return 2.0f * std::fabs(c->radius);
+    return 0;
+}
 
 // The level's things in the order the level lists them, so that an index means the
 // same thing in every play of it.
@@ -58,6 +75,10 @@ struct Scan {
     std::vector<Mechanism> mechanisms;
     std::vector<eng::Ref<Items>> items;        // collectibles that are picked up whole
     std::vector<eng::Ref<ItemPiece>> pieces;   // ... and the pieces of groups
+    // The rhythm of the level's spawners that drop or throw something on a clock (an egg
+    // every few seconds, a meteorite): where in it a move is made decides what it meets,
+    // so states are told apart by it too. 0: nothing keeps time.
+    float rhythm = 0;
 
     bool Alive() const { return level.Get() && player.Get() && hands[0].Get() && hands[1].Get(); }
 
@@ -88,6 +109,8 @@ struct Scan {
         for (Items* it : root->GetComponentsInChildren<Items>(true))
             if (it->node()->GetComponentsInChildren<ItemPiece>(true).empty()) s.items.push_back(it);
         for (ItemPiece* piece : root->GetComponentsInChildren<ItemPiece>(true)) s.pieces.push_back(piece);
+        if (!root->GetComponentsInChildren<BirdLayEggs>(true).empty()) s.rhythm = BirdLayEggs::kEvery;
+        else if (!root->GetComponentsInChildren<TrapMeteorite>(true).empty()) s.rhythm = TrapMeteorite::kEvery;
         return s;
     }
 
@@ -146,6 +169,7 @@ struct Scan {
             p.position = n->Position2D();
             p.finish = n->nodeType == NodeType::Finish;
             p.taken = n->hasHand;
+            p.travel = Travel(n->node());
             if (p.finish) {
                 finishSum = finishSum + p.position;
                 ++finishes;
@@ -173,6 +197,11 @@ struct Scan {
             w.spots.push_back({n->Position().xy(), mechanisms[i].kind, static_cast<int>(i)});
         }
         w.key = "L" + std::to_string(w.held[0]) + " R" + std::to_string(w.held[1]) + " I" + Collected() + " M" + state;
+        if (rhythm > 0) {
+            // the two seconds of the rhythm the hands came to rest in
+            const double into = std::fmod(eng::Time::unscaledTime(), static_cast<double>(rhythm));
+            w.key += " T" + std::to_string(static_cast<int>(into / 2));
+        }
         return w;
     }
 };

@@ -10,6 +10,7 @@ bottom centre, like level.tree and level.rock):
     quarry   43-48  gravel over sandstone, stacked blocks, a cart, dust, cut faces at the edges
     dusk     49-54  violet turf, a blue tree and bush with fireflies, a lantern post
     snow     55-60  deep snow, snow-capped firs, rocks and bushes, a snowman
+    canyon   61-75  red earth under sand, buttes, cacti, red boulders, tumbleweed (looks_canyon.py)
     rooftops 91-105 slate tiles under a ridge at night, chimney stacks, a lit dormer, vents, aerials, a cat, the moon
 """
 import math
@@ -570,6 +571,8 @@ SPRITES["roof_ledge"] = roof_ledge
 
 
 def generate():
+    import looks_canyon
+    looks_canyon.generate()
     for name, fn in SPRITES.items():
         write("Sprites/Level/Looks/" + name + ".svg", fn())
 
