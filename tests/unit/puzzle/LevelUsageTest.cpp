@@ -7,11 +7,8 @@
 // and every collectible piece is built on (Trap, ItemPiece), and a type no level can
 // place because it is only ever built on (TrapFigure), count with their kinds.
 //
-// Levels 61 to 120 are still being made, and with them the levels that bring in what
-// no level uses yet; until they are in, the check is registered but switched off (its
-// name's DISABLED_ prefix is the ctest DISABLED property). Run it with
-//   game_tests --gtest_also_run_disabled_tests --gtest_filter='LevelUsage.*'
-// to see what is left out; drop the prefix once every level is in.
+// Two components of game/objects are never placed by a level: the game adds them
+// itself (kAddedByTheGame); everything else must be in some level.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -29,6 +26,10 @@
 namespace puzzletest {
 
 namespace {
+
+// What the game adds at run time and no level places: the burst a breaking trap or
+// a lightning strike leaves behind, and the zoom of menus and popups.
+const std::set<std::string> kAddedByTheGame = {"FxPlayer", "ScaleObject"};
 
 // The component types declared under game/objects, each with the type it is built on
 // ("" for none).
@@ -89,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(LevelUsage, DISABLED_EveryTrapKindSpawnerAndMoverIsInSomeLevel) {
+TEST_F(LevelUsage, EveryTrapKindSpawnerAndMoverIsInSomeLevel) {
     std::set<std::string> types;
     std::set<int> kinds;
     int loaded = 0;
@@ -127,7 +128,7 @@ TEST_F(LevelUsage, DISABLED_EveryTrapKindSpawnerAndMoverIsInSomeLevel) {
     };
     std::vector<std::string> traps, others;
     for (const auto& [name, base] : declared)
-        if (!used.count(name)) (builtOn(name, "Trap") ? traps : others).push_back(name);
+        if (!used.count(name) && !kAddedByTheGame.count(name)) (builtOn(name, "Trap") ? traps : others).push_back(name);
 
     std::cout << "levels looked at: " << loaded << "\n"
               << "trap kinds no level uses: " << Join(missingKinds) << "\n"
