@@ -172,7 +172,7 @@ def L94():
               theme="rooftops")
     zigzag(L, -1)
     i = rival(L, "rival", [(-4.0, 0.6), (-5.0, 0.4)], [(-3.2, 2.0), (-2.2, 3.6), (-1.0, 3.8)], wait=0.8)
-    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), "wait"], "trap", trap="Enemy", index=i)
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
     night(L, figures=((1.2, -1), (4.0, -1)), deco_x=(None, None, None, -2.0, None), moon=(4.3, 4.4))
     return L
 
@@ -368,17 +368,16 @@ def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
 @level
 def L99():
     L = Level(99, "Catch me if you can",
-              "four moves, right to left: up the left side, then across the top to the golden pegs on the right."
-              " The rival climbs the middle at the first move, right where the short way through the middle peg"
-              " hangs the body, and a thief runs in under the start, so there is no dropping back.",
+              "five moves from the low right to the golden pegs up on the right: left across the middle, up the"
+              " left side and back along the top. The rival climbs in from the right at the first move to hang"
+              " where the peg up by the golden pegs would hang the body from the middle peg, and a thief runs in"
+              " under the start, so there is no dropping back either.",
               theme="rooftops")
-    across_top(L, -1)
-    i = rival(L, "rival", [(0.0, -3.4), (-1.6, -3.4)], [(0.0, -1.4), (-1.6, -1.6), (0.0, 0.6), (-1.6, 0.4)], wait=0.8)
-    thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
-    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
-    L.wrong("up the left, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (1.6, 0.9))], "trap",
-            trap="Enemy")
-    night(L, figures=((1.4, -1), (4.6, -1)), deco_x=(None, None, None, None, None), moon=(-3.4, 7.2))
+    zigzag(L)
+    i = rival(L, "rival", [(4.0, 0.6), (5.0, 0.4)], [(3.2, 2.0), (2.2, 3.6), (1.0, 3.8)], wait=0.8)
+    thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
+    night(L, figures=((-1.2, 1), (-4.0, 1)), deco_x=(None, None, None, 2.0, None), moon=(-4.3, 4.4))
     return L
 
 
@@ -491,22 +490,22 @@ MID_HANG = (0.9, -0.6)
 @level
 def L105():
     L = Level(105, "Rooftop showdown",
-              "everyone at once, four moves: up the right side, then across the top to the golden pegs on the"
-              " left. The rival climbs up the middle, where the short way would hang the body; the bat by the moon"
-              " wakes at the first move and catches anyone who dawdles; a thief runs in under the start, and a"
-              " chimney fire stands by the step. The sky lights up for the one who makes it.",
+              "everyone at once, five moves from the low left to the golden pegs up on the left: right across the"
+              " middle, up the right side and back along the top. The rival climbs in from the left to hang where"
+              " the quick peg up by the golden pegs would hang the body; the bat by the moon wakes at the first"
+              " move and catches anyone who dawdles; a thief runs in under the start. The sky lights up for the"
+              " one who makes it.",
               theme="rooftops")
-    across_top(L)
-    i = rival(L, "rival", [(0.0, -3.4), (1.6, -3.4)], [(0.0, -1.4), (1.6, -1.6), (0.0, 0.6), (1.6, 0.4)], wait=0.8)
-    thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
-    bat(L, "bat", (4.8, 7.6), 1.0)
+    zigzag(L, -1)
+    i = rival(L, "rival", [(-4.0, 0.6), (-5.0, 0.4)], [(-3.2, 2.0), (-2.2, 3.6), (-1.0, 3.8)], wait=0.8)
+    thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
+    bat(L, "bat", (4.8, 7.8), 0.6)
     fireworks(L)
-    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
-    L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))], "trap",
-            trap="Enemy")
-    night(L, figures=((-1.4, 1),), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
-    neighbours(L, [(-4.6, 1, "win_cheer")])
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
+    night(L, figures=((1.2, -1),), deco_x=(None, None, None, None, None), moon=(4.3, 5.2))
+    neighbours(L, [(4.4, -1, "win_cheer")])
     return L
+
 
 def zigzag(L, m=1, short=(3.0, 5.0)):
     """Five moves from the low start on one side to the golden pegs up on the same side: across and up to
