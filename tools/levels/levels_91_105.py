@@ -218,25 +218,6 @@ def fireworks(L):
     L.prefab("fireworks", "Prefabs/Objects/Fireworks", 0.0, 2.0)
 
 
-def climb_left(L, trap, coin=(0.4, 6.0), mirror=1):
-    """The climb of 91: from the low start up the far side first; the peg nearest the golden pegs is the one
-    the trap waits under, and a coin hangs high over the middle. `mirror` -1 reads it right to left."""
-    m = mirror
-    L.node("n0", -1.6 * m, -3.0, hand=True)
-    L.node("n1", -3.4 * m, -3.0, hand=True)
-    L.node("m", 1.2 * m, 1.0)
-    L.node("d", -3.0 * m, 2.4)
-    L.finish("f0", 4.0 * m, 4.2)
-    L.finish("f1", 2.2 * m, 4.4)
-    step(L, 3.1 * m)
-    L.coins("coins", [(coin[0] * m, coin[1])])
-    L.start("n0", "n1")
-    L.hint("n0", "d", 0.3 * m)
-    L.hint("n1", "f0", -0.2 * m, via=[(coin[0] * m, coin[1])])
-    L.hint("d", "f1", -0.3 * m)
-    L.wrong("straight up the far side, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
-
-
 @level
 def L96():
     L = Level(96, "Out of step",
@@ -325,25 +306,6 @@ def L98():
     night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
     return L
 
-
-
-def climb_right(L, mirror=1, coin=(-2.8, 4.4)):
-    """The climb of 94 and 95: from the low left up the left first; the low peg nearest the golden pegs is the
-    tempting one, and a coin rides by the high peg."""
-    m = mirror
-    L.node("n0", -4.2 * m, -2.2, hand=True)
-    L.node("n1", -2.6 * m, -2.2, hand=True)
-    L.node("lo", 1.4 * m, 1.2)
-    L.node("hi", -1.4 * m, 4.0)
-    L.finish("f0", 2.2 * m, 5.0)
-    L.finish("f1", 3.8 * m, 5.2)
-    step(L, 3.2 * m, 1.4)
-    L.coins("coins", [(coin[0] * m, coin[1])])
-    L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2 * m, via=[(coin[0] * m, coin[1])])
-    L.hint("n1", "f0", 0.2 * m)
-    L.hint("hi", "f1", 0.2 * m)
-    L.wrong("up the high peg, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
 
 
 def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
