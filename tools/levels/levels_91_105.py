@@ -61,27 +61,16 @@ def thief(L, cid, start, route, speed=3.0):
 @level
 def L91():
     L = Level(91, "Stop, thief!",
-              "a climb from the lower left to the golden pegs up on the right; a thief waits by the chimney on the"
-              " right and runs up onto it at the first move, right where the body hangs from the peg nearest the"
-              " golden pegs, so the way goes up the left first, and a coin hangs high above the middle.",
+              "five moves from the low right to the golden pegs up on the right: left across the middle, up the"
+              " left side and back along the top. A thief waits at the end of a flat roof out on the right and"
+              " runs along it at the first move, to stand right where the peg up by the golden pegs would hang"
+              " the body from the middle peg: the quick way up runs into him.",
               theme="rooftops")
-    L.node("n0", -1.6, -3.0, hand=True)
-    L.node("n1", -3.4, -3.0, hand=True)
-    L.node("m", 1.2, 1.0)
-    L.node("d", -3.0, 2.4)
-    L.finish("f0", 4.0, 4.2)
-    L.finish("f1", 2.2, 4.4)
-    step(L, 3.1)
-    L.coins("coins", [(0.4, 6.0)])
-    chimney(L, "stack", 0.6, -3.4)
-    j = thief(L, "thief", (4.6, -6.9), [(0.6, -6.9), (0.6, -2.85)])
-    L.start("n0", "n1")
-    L.hint("n0", "d", 0.3)
-    L.hint("n1", "f0", -0.2, via=[(0.4, 6.0)])
-    L.hint("d", "f1", -0.3)
-    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Normal", index=j)
-    L.wrong("straight up the left, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
-    night(L, figures=((-4.6, 1), (2.8, -1)), deco_x=(None, -1.0, None, None, None))
+    zigzag(L)
+    flat(L, "flat", 3.4, -0.25, 1.5)
+    j = thief(L, "thief", (5.6, 0.0), [(1.6, 0.0)])
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), "wait"], "trap", trap="Normal", index=j)
+    night(L, figures=((-1.2, 1), (-4.0, 1)), deco_x=(None, None, None, 2.0, None), moon=(-4.3, 4.4))
     return L
 
 
@@ -109,23 +98,19 @@ def quiet_fire(L, cid, x, y):
 @level
 def L92():
     L = Level(92, "A visitor in the night",
-              "the bat sleeps by the moon and wakes at the first move to fly at the body. Right to left: the high"
-              " hand's long reach to the far golden peg first, then the low hand to the near one, and the drop is"
-              " done before it gets there; the cosy peg on the way costs the time there is not.",
+              "four moves from the low right to the golden pegs up on the left: up the right side, then across the"
+              " top. The bat sleeps in a chimney pot right where the short way through the middle peg would hang"
+              " the body, and at the first move it wakes and flies at the body, slowly: the long way round keeps"
+              " ahead of it, the short way hangs the body in its roost.",
               theme="rooftops")
-    L.node("n0", 4.0, 1.8, hand=True)
-    L.node("n1", 2.2, 4.6, hand=True)
-    L.node("cosy", -2.7, 5.1)
-    L.finish("f0", -1.9, 4.2)
-    L.finish("f1", -3.6, 4.4)
-    step(L, -2.75, 0.7)
-    i = bat(L, "bat", (3.6, 7.6), 2.2)
-    L.start("n0", "n1")
-    L.hint("n1", "f1", -0.15)
-    L.hint("n0", "f0", 0.25)
-    L.wrong("the cosy peg first", [("n0", "cosy"), ("n1", "f1"), ("cosy", "f0")], "trap", trap="Normal", index=i)
-    L.wrong("let go at once", [("n0", (3.0, -0.6))], "drop-loss")
-    night(L, figures=((1.6, -1), (-4.8, 1)), deco_x=(None, None, -0.6, 3.0, 4.7), moon=(2.6, 7.3))
+    across_top(L)
+    x, y = MID_HANG
+    chimney(L, "belfry", x, y - 0.7, 0.45)
+    i = bat(L, "bat", (x, y - 0.35), 0.8)
+    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Normal", index=i)
+    L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))],
+            "drop-loss")
+    night(L, figures=((-1.4, 1), (-4.6, 1)), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
     return L
 
 
@@ -180,60 +165,38 @@ def rival(L, cid, start, route, wait=1.0):
 @level
 def L94():
     L = Level(94, "Race you to the top",
-              "a climb to the right; a rival hangs on his own red pegs down on the right and climbs them at the"
-              " first move, up the column where the peg nearest the golden pegs hangs, and stays up there: the"
-              " body that hangs from that peg is in his way. The high peg up the left keeps clear, a coin rides"
-              " up there.",
+              "five moves from the low left to the golden pegs up on the left: right across the middle, up the"
+              " right side and back along the top. A rival hangs on his own red pegs out on the left and climbs"
+              " them at the first move, in towards the middle, to hang right where the peg up by the golden pegs"
+              " would hang the body from the middle peg: the quick way up races him and loses.",
               theme="rooftops")
-    L.node("n0", -4.2, -2.2, hand=True)
-    L.node("n1", -2.6, -2.2, hand=True)
-    L.node("lo", 1.4, 1.2)
-    L.node("hi", -1.4, 4.0)
-    L.finish("f0", 2.2, 5.0)
-    L.finish("f1", 3.8, 5.2)
-    step(L, 3.2, 1.4)
-    i = rival(L, "rival", [(0.2, -3.4), (1.6, -3.4)], [(0.2, -1.4), (1.6, -1.4), (0.2, 0.6), (1.6, 0.4)], wait=0.8)
-    L.coins("coins", [(-2.8, 4.4)])
-    L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2, via=[(-2.8, 4.4)])
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Enemy", index=i)
-    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
-    night(L, figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, None, None, None))
+    zigzag(L, -1)
+    i = rival(L, "rival", [(-4.0, 0.6), (-5.0, 0.4)], [(-3.2, 2.0), (-2.2, 3.6), (-1.0, 3.8)], wait=0.8)
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
+    night(L, figures=((1.2, -1), (4.0, -1)), deco_x=(None, None, None, -2.0, None), moon=(4.3, 4.4))
     return L
 
 
 @level
 def L95():
     L = Level(95, "On his rounds",
-              "a climb to the right; a native walks his beat on the flat roof under the peg nearest the golden"
-              " pegs, so the body that hangs from it meets him whichever way he is walking; the high peg up the"
-              " left keeps clear, and a coin rides up there.",
+              "five moves from the low right to the golden pegs up on the right: left across the middle, up the"
+              " left side and back along the top. A native walks his beat on a flat roof in the middle of the"
+              " sky, right where the peg up by the golden pegs would hang the body from the middle peg, so the"
+              " quick way up meets him whichever way he is walking.",
               theme="rooftops")
-    L.node("n0", -4.2, -2.2, hand=True)
-    L.node("n1", -2.6, -2.2, hand=True)
-    L.node("lo", 1.4, 1.2)
-    L.node("hi", -1.4, 4.0)
-    L.finish("f0", 2.2, 5.0)
-    L.finish("f1", 3.8, 5.2)
-    step(L, 3.0, 1.4)
-    flat(L, "flat", 1.0, -4.4, 1.1)
-    i = walker(L, "native", (-0.2, -4.15), (2.2, -4.15), speed=1.2)
-    L.coins("coins", [(-2.8, 4.4)])
-    L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2, via=[(-2.8, 4.4)])
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the low peg", [("n0", "lo"), "wait"], "trap", trap="Native", index=i)
-    L.wrong("up the left, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
-    night(L, figures=((-4.0, 1), (4.6, -1)), deco_x=(None, -1.0, None, None, None))
+    zigzag(L)
+    flat(L, "flat", 1.6, -0.25, 0.9)
+    i = walker(L, "native", (0.7, 0.0), (2.5, 0.0), speed=1.2)
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), "wait"], "trap", trap="Native", index=i)
+    night(L, figures=((-1.2, 1), (-4.0, 1)), deco_x=(None, None, None, 2.0, None), moon=(-4.3, 4.4))
     return L
 
 
-def pots(L, cid, xs, top):
-    """A row of chimney pots on one stack, each with a fire flickering in its own time."""
-    if top > ROOF:
+def pots(L, cid, xs, top, stack=True):
+    """A row of chimney pots on one stack (or on a ledge already there), each with a fire flickering in its
+    own time."""
+    if stack and top > ROOF:
         c = L.wall(cid + "_stack", r2(sum(xs) / len(xs)), r2((ROOF + top) / 2), r2(max(xs) - min(xs) + 0.7),
                    r2((top - ROOF) / 3.9))
         c["overrides"] = {"#root/SpriteRenderer": {"sprite": BRICKS}}
@@ -255,25 +218,6 @@ def fireworks(L):
     L.prefab("fireworks", "Prefabs/Objects/Fireworks", 0.0, 2.0)
 
 
-def climb_left(L, trap, coin=(0.4, 6.0), mirror=1):
-    """The climb of 91: from the low start up the far side first; the peg nearest the golden pegs is the one
-    the trap waits under, and a coin hangs high over the middle. `mirror` -1 reads it right to left."""
-    m = mirror
-    L.node("n0", -1.6 * m, -3.0, hand=True)
-    L.node("n1", -3.4 * m, -3.0, hand=True)
-    L.node("m", 1.2 * m, 1.0)
-    L.node("d", -3.0 * m, 2.4)
-    L.finish("f0", 4.0 * m, 4.2)
-    L.finish("f1", 2.2 * m, 4.4)
-    step(L, 3.1 * m)
-    L.coins("coins", [(coin[0] * m, coin[1])])
-    L.start("n0", "n1")
-    L.hint("n0", "d", 0.3 * m)
-    L.hint("n1", "f0", -0.2 * m, via=[(coin[0] * m, coin[1])])
-    L.hint("d", "f1", -0.3 * m)
-    L.wrong("straight up the far side, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
-
-
 @level
 def L96():
     L = Level(96, "Out of step",
@@ -281,10 +225,11 @@ def L96():
               " flickering in its own time, and the body that hangs from that peg sinks into them; the way goes"
               " up the right first, and a coin hangs high over the middle.",
               theme="rooftops")
-    climb_left(L, None, mirror=-1)
-    i = pots(L, "pot", [-0.6, 0.0, 0.6], -4.4)
-    L.wrong("the peg nearest the golden pegs", [("n1", "m"), "wait"], "trap", trap="Fire")
-    night(L, figures=((-4.4, 1), (4.6, -1)), deco_x=(None, 1.0, None, None, None), moon=(-3.2, 7.0))
+    zigzag(L, -1)
+    flat(L, "shelf", -1.6, 0.15, 0.8)
+    pots(L, "pot", [-2.2, -1.6, -1.0], 0.4, stack=False)
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), "wait"], "trap", trap="Fire")
+    night(L, figures=((-1.2, 1), (4.6, -1)), deco_x=(None, 1.0, None, None, None), moon=(4.3, 4.4))
     return L
 
 
@@ -363,25 +308,6 @@ def L98():
 
 
 
-def climb_right(L, mirror=1, coin=(-2.8, 4.4)):
-    """The climb of 94 and 95: from the low left up the left first; the low peg nearest the golden pegs is the
-    tempting one, and a coin rides by the high peg."""
-    m = mirror
-    L.node("n0", -4.2 * m, -2.2, hand=True)
-    L.node("n1", -2.6 * m, -2.2, hand=True)
-    L.node("lo", 1.4 * m, 1.2)
-    L.node("hi", -1.4 * m, 4.0)
-    L.finish("f0", 2.2 * m, 5.0)
-    L.finish("f1", 3.8 * m, 5.2)
-    step(L, 3.2 * m, 1.4)
-    L.coins("coins", [(coin[0] * m, coin[1])])
-    L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2 * m, via=[(coin[0] * m, coin[1])])
-    L.hint("n1", "f0", 0.2 * m)
-    L.hint("hi", "f1", 0.2 * m)
-    L.wrong("up the high peg, no coin", [("n0", "hi"), ("n1", "f0"), ("hi", "f1")], "item-loss", slow=True)
-
-
 def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
     """The climb of 93 and 98: from the low middle, the quick peg on one side hangs the body over the trap,
     the slow one up the other side keeps clear, and a coin waits up there."""
@@ -404,41 +330,33 @@ def climb_middle(L, mirror=1, coin=(-1.4, 5.8)):
 @level
 def L99():
     L = Level(99, "Catch me if you can",
-              "four moves, right to left: up the left side, then across the top to the golden pegs on the right."
-              " The rival climbs the middle at the first move, right where the short way through the middle peg"
-              " hangs the body, and a thief runs in under the start, so there is no dropping back.",
+              "five moves from the low right to the golden pegs up on the right: left across the middle, up the"
+              " left side and back along the top. The rival climbs in from the right at the first move to hang"
+              " where the peg up by the golden pegs would hang the body from the middle peg, and a thief runs in"
+              " under the start, so there is no dropping back either.",
               theme="rooftops")
-    across_top(L, -1)
-    i = rival(L, "rival", [(0.0, -3.4), (-1.6, -3.4)], [(0.0, -1.4), (-1.6, -1.6), (0.0, 0.6), (-1.6, 0.4)], wait=0.8)
-    thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
-    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
-    L.wrong("up the left, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (1.6, 0.9))], "trap",
-            trap="Enemy")
-    night(L, figures=((1.4, -1), (4.6, -1)), deco_x=(None, None, None, None, None), moon=(-3.4, 7.2))
+    zigzag(L)
+    i = rival(L, "rival", [(4.0, 0.6), (5.0, 0.4)], [(3.2, 2.0), (2.2, 3.6), (1.0, 3.8)], wait=0.8)
+    thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
+    night(L, figures=((-1.2, 1), (-4.0, 1)), deco_x=(None, None, None, 2.0, None), moon=(-4.3, 4.4))
     return L
 
 
 @level
 def L100():
     L = Level(100, "Bats in the belfry",
-              "a rest: the bat sleeps up by the title and wakes at the first move; the high hand's long reach to the"
-              " far golden peg first, then the low hand to the near one, and the drop is done before it gets"
-              " there; the cosy peg on the way costs the time.",
+              "a rest: a climb up the middle from the low pegs; the bat sleeps in the chimney pot under the quick"
+              " peg on the right, so the body that hangs from it drops into the roost, and once the character"
+              " moves the bat flies out after the body, slowly: the slow peg up the left and the coin up there,"
+              " then on before it arrives.",
               theme="rooftops")
     L.rest = True
-    L.node("n0", -4.0, 1.8, hand=True)
-    L.node("n1", -2.2, 4.6, hand=True)
-    L.node("cosy", 2.7, 5.1)
-    L.finish("f0", 1.9, 4.2)
-    L.finish("f1", 3.6, 4.4)
-    step(L, 2.75, 0.7)
-    i = bat(L, "bat", (-3.0, 7.8), 2.2)
-    L.start("n0", "n1")
-    L.hint("n1", "f1", 0.15)
-    L.hint("n0", "f0", -0.25)
-    L.wrong("the cosy peg first", [("n0", "cosy"), ("n1", "f1"), ("cosy", "f0")], "trap", trap="Normal", index=i)
-    L.wrong("let go at once", [("n0", (-3.0, -0.6))], "drop-loss")
-    night(L, figures=((-1.6, 1), (4.8, -1)), deco_x=(-4.7, -3.0, 0.6, None, None), moon=(3.4, 7.2))
+    climb_middle(L)
+    chimney(L, "belfry", 3.5, -4.4, 0.7)
+    i = bat(L, "bat", (3.5, -4.1), 0.8)
+    L.wrong("the quick peg", [("n0", "lo"), "wait"], "trap", trap="Normal", index=i)
+    night(L, figures=((-4.2, 1), (-2.2, 1)), deco_x=(None, None, 1.4, None, None), moon=(-3.4, 7.0))
     return L
 
 
@@ -534,22 +452,43 @@ MID_HANG = (0.9, -0.6)
 @level
 def L105():
     L = Level(105, "Rooftop showdown",
-              "everyone at once, four moves: up the right side, then across the top to the golden pegs on the"
-              " left. The rival climbs up the middle, where the short way would hang the body; the bat by the moon"
-              " wakes at the first move and catches anyone who dawdles; a thief runs in under the start, and a"
-              " chimney fire stands by the step. The sky lights up for the one who makes it.",
+              "everyone at once, five moves from the low left to the golden pegs up on the left: right across the"
+              " middle, up the right side and back along the top. The rival climbs in from the left to hang where"
+              " the quick peg up by the golden pegs would hang the body; the bat by the moon wakes at the first"
+              " move and catches anyone who dawdles; a thief runs in under the start. The sky lights up for the"
+              " one who makes it.",
               theme="rooftops")
-    across_top(L)
-    i = rival(L, "rival", [(0.0, -3.4), (1.6, -3.4)], [(0.0, -1.4), (1.6, -1.6), (0.0, 0.6), (1.6, 0.4)], wait=0.8)
-    thief(L, "thief", (5.8, -6.9), [(3.6, -6.9)])
-    bat(L, "bat", (4.8, 7.6), 1.0)
+    zigzag(L, -1)
+    i = rival(L, "rival", [(-4.0, 0.6), (-5.0, 0.4)], [(-3.2, 2.0), (-2.2, 3.6), (-1.0, 3.8)], wait=0.8)
+    thief(L, "thief", (-5.8, -6.9), [(-3.6, -6.9)])
+    bat(L, "bat", (4.8, 7.8), 0.6)
     fireworks(L)
-    L.wrong("the short way through the middle", [("n0", "mid"), "wait"], "trap", trap="Enemy", index=i)
-    L.wrong("up the right, then let go for the step", [("n1", "side"), ("n0", "top"), ("side", (-1.6, 0.9))], "trap",
-            trap="Enemy")
-    night(L, figures=((-1.4, 1),), deco_x=(None, None, None, None, None), moon=(3.4, 7.2))
-    neighbours(L, [(-4.6, 1, "win_cheer")])
+    L.wrong("the peg by the golden pegs", [("n0", "a"), ("n1", "s"), ("a", "f0")], "trap", trap="Enemy", index=i)
+    night(L, figures=((1.2, -1),), deco_x=(None, None, None, None, None), moon=(4.3, 5.2))
+    neighbours(L, [(4.4, -1, "win_cheer")])
     return L
+
+
+def zigzag(L, m=1, short=(3.0, 5.0)):
+    """Five moves from the low start on one side to the golden pegs up on the same side: across and up to
+    the far side, up it, and back along the top. The peg in the middle (`s`) cuts it to three: what the
+    level is about stands where it hangs the body with the start (ZIG_HANG)."""
+    L.node("n0", 4.4 * m, -3.8, hand=True)
+    L.node("n1", 3.0 * m, -3.8, hand=True)
+    L.node("a", 0.2 * m, -1.4)
+    L.node("b", -4.2 * m, 1.8)
+    L.node("s", short[0] * m, short[1])
+    L.node("c", -2.6 * m, 6.8)
+    L.finish("f0", 4.4 * m, 7.0)
+    L.finish("f1", 3.0 * m, 7.3)
+    step(L, 3.8 * m, 5.3, width=2.0)
+    L.start("n0", "n1")
+    L.hint("n0", "a", 0.2 * m)
+    L.hint("n1", "b", 0.2 * m)
+    L.hint("a", "c", -0.2 * m)
+    L.hint("b", "f0", -0.2 * m)
+    L.hint("c", "f1", -0.2 * m)
+
 
 def main(argv):
     return kit_main(argv, 91, 105)
