@@ -178,12 +178,11 @@ GLOVES = [(1.8, 0.6, -1)]
 def L36():
     L = new(36, "Keep your guard up",
             "the boxing glove: it punches out of its crate right where the body hangs on the short way to the"
-            " golden pegs. The long way zig-zags up the left, out of its reach.")
+            " golden pegs. The long way climbs the left first, out of its reach.")
     L.node("n0", -4.2, -1.0, hand=True)
     L.node("n1", -2.6, -1.0, hand=True)
     L.node("s1", -0.8, 0.4)
     L.node("s2", -3.0, 2.8)
-    L.node("s3", -0.2, 6.0)
     L.finish("f0", 3.0, 5.0)
     L.finish("f1", 4.6, 5.2)
     L.ledge("shelf", 3.8, 1.15, 0.6)
@@ -194,11 +193,9 @@ def L36():
     for k, (gx, gy, face) in enumerate(GLOVES):
         L.trap("glove%d" % k, "Boxing", gx, gy, "TrapBoxing", scale=[face, 1])
     L.start("n0", "n1")
-    L.hint("n1", "s1", -0.2)
     L.hint("n0", "s2", 0.2)
-    L.hint("s1", "s3", 0.2)
-    L.hint("s2", "f0", -0.2)
-    L.hint("s3", "f1", -0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("s2", "f1", -0.2)
     L.wrong("the short way", [("n1", "s1"), ("n0", "f0"), ("s1", "f1")], "trap", trap="Boxing", index=first)
     L.wrong("let go at once", [("n0", (-4.4, -3.6))], "drop-loss")
     L.extra_fields["loop_Win"] = False  # the last of the twelve ends on its win pose
