@@ -14,6 +14,15 @@ def laser_wall(L):
     L.prefab("laserRock1", "Prefabs/Deco/RockSnow", 0.25, -6.5, scale=[0.8, 0.9])
     return i
 
+BAT_54 = (4.8, 1.0, 2.5)  # where the bat roosts, and how fast it flies
+
+
+def roof_pad(L, x, y, width=2.0):
+    """The pad on a ledge whose top is at y: only a body coming straight down onto it wins."""
+    L.ledge("roof", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
+
 def step(L, x, y=-2.4, width=1.6):
     """The pad on a small step, its top 5 units over the grass: only a body that lands on it wins."""
     L.ledge("step", x, r2(y - 0.25), r2(width / 3.0))
@@ -179,27 +188,34 @@ def L53():
 @level
 def L54():
     L = Level(54, "Keep moving, sir",
-              "a rest: the bat wakes at the first move again, four brisk steps beat it, and the officer in the"
-              " middle catches anyone who lets go early.",
+              "a rest: a climb from the low left to the golden pegs high on the right. The bat roosts low on the"
+              " right and wakes at the first move: four brisk reaches up the left beat it, dawdling does not. The"
+              " peg low on the right, nearer the golden pegs, hangs the body by the bat, and the officer in the"
+              " middle catches a body flung at the golden pegs.",
               theme="dusk")
-    L.node("n0", -4.4, 3.8, hand=True)
-    L.node("n1", -2.8, 3.8, hand=True)
-    L.node("a", -0.4, 4.4)
-    L.node("b", 1.0, 3.2)
-    L.finish("f0", 2.8, 3.6)
-    L.finish("f1", 4.4, 3.0)
-    L.pad(3.6)
-    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
-    j = L.trap("officer", "Police", -0.6, -7.5, "TrapPolice")
+    L.rest = True
+    L.node("n0", -3.0, -3.0, hand=True)
+    L.node("n1", -1.4, -3.0, hand=True)
+    L.node("a", -3.9, 0.2)
+    L.node("b", -1.5, 6.7)
+    L.node("lure", 3.5, -2.0)
+    L.finish("f0", 2.5, 7.0)
+    L.finish("f1", 4.1, 7.2)
+    roof_pad(L, 3.3, 3.8)
+    i = L.trap("bat", "Bat", BAT_54[0], BAT_54[1], "TrapNormal", overrides={"#root/TrapDracula": {"speed": BAT_54[2]}})
+    j = L.trap("officer", "Police", 0.6, -7.5, "TrapPolice")
     L.start("n0", "n1")
     L.hint("n1", "a", 0.3)
     L.hint("n0", "b", -0.3)
     L.hint("a", "f0", 0.3)
     L.hint("b", "f1", -0.3)
-    L.wrong("let go in the middle", [("n1", "a"), ("n0", "b"), ("a", (-0.4, 6.4))], "trap", trap="Police", index=j)
-    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), "wait", ("b", "f1")], "trap",
+    L.wrong("the low peg on the right", [("n0", "lure")], "trap", trap="Normal", index=i)
+    L.wrong("straight up at the golden pegs, and let go", [("n0", (1.3, 4.0))], "trap", trap="Police", index=j,
+            slow=True)
+    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), ("b", "f1")], "trap",
             trap="Normal", index=i)
-    L.dress(figures=((-3.4, 1), (5.0, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(2.6, 6.8)])
+    L.wrong("let go on the way", [("n1", "a"), ("n0", "b"), ("a", (-2.0, 2.0))], "trap", trap="Normal", index=i)
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(0.6, 6.8)])
     return L
 
 
