@@ -119,34 +119,36 @@ def L51():
 @level
 def L52():
     L = Level(52, "Watch your step",
-              "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
-              " reach over the top for the far peg runs into an electric fence.",
+              "five steps round the room over a spiked floor: from the low right along to the left, up the left"
+              " wall and across the top to the golden pegs over a high ledge; a piece floats off the way of the"
+              " second and of the fourth step, and the quick peg up the right, nearest the golden pegs, hangs over"
+              " an electric fence.",
               theme="dusk")
-    L.node("n0", -4.2, 3.0, hand=True)
-    L.node("n1", -2.8, 3.0, hand=True)
-    L.node("a", -1.0, 2.2)
-    L.node("b", 0.4, 3.4)
-    L.node("c", 2.0, 2.0)
-    L.finish("f0", 3.0, 3.4)
-    L.finish("f1", 4.4, 2.6)
-    L.pad(3.6)
-    L.pieces("pieces", [(-1.9, 4.2), (1.0, 4.2)], icon=(1.6, 6.8))
-    i = L.trap("fence", "Fence", 3.7, 5.1, "TrapNormal2")
+    L.node("n0", 2.9, -3.1, hand=True)
+    L.node("n1", 4.5, -3.1, hand=True)
+    L.node("a", 0.0, -2.9)
+    L.node("b", -4.5, 1.7)
+    L.node("c", -2.0, 6.4)
+    L.node("lo", 2.2, 1.8)
+    L.finish("f0", 3.1, 6.4)
+    L.finish("f1", 4.7, 6.6)
+    roof_pad(L, 3.9, 3.2)
+    L.pieces("pieces", [(-1.0, 1.6), (0.2, 3.0)], icon=(1.6, 7.2))
+    i = L.trap("fence", "Fence", 2.2, 1.0, "TrapNormal2")
     j = L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -1.6, -7.25, "TrapNormal")
-    L.trap("sp2", "Spikes", 0.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.6, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 2.2, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.4, via=[(-1.9, 4.2)])
-    L.hint("n0", "b", 0.3)
-    L.hint("a", "c", 0.4, via=[(1.0, 4.2)])
-    L.hint("b", "f0", 0.2)
-    L.hint("c", "f1", -0.2)
-    L.wrong("stepping without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+    L.hint("n0", "a", -0.3)
+    L.hint("n1", "b", 0.3, via=[(-1.0, 1.6)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "f0", -0.3, via=[(0.2, 3.0)])
+    L.hint("c", "f1", 0.3)
+    L.wrong("the quick peg up the right", [("n0", "lo")], "trap", trap="Normal2", index=i)
+    L.wrong("stepping without the pieces", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
-    L.wrong("over the top to the far peg", [("n1", "a"), ("n0", "b"), ("b", [(2.6, 5.2), (3.8, 5.2)], "f1")],
-            "trap", trap="Normal2", index=i)
-    L.wrong("let go for a piece", [("n1", "a"), ("n0", (-2.6, 0.6))], "trap", trap="Normal")
-    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    L.wrong("let go for a piece", [("n0", "a"), ("n1", (1.0, -1.0))], "trap", trap="Normal")
+    L.dress(figures=((-4.4, 1), (5.0, -1)), deco_x=(None, None, None, None, None), clouds=[(-3.6, 7.4)])
     return L
 
 
