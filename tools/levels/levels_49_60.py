@@ -58,35 +58,34 @@ def L49():
 @level
 def L50():
     L = Level(50, "Up the chimney",
-              "a climb: the peg straight above the start sits over an electric fence, so the way up goes round by"
-              " the right; a camp fire waits under the start and two pieces hang on the climb.",
+              "a climb the long way round: the golden pegs hang high over the start, but the peg straight up"
+              " towards them sits over an electric fence, so the way goes along the bottom, up the right and back"
+              " across the top; camp fires burn under the start and two pieces float off the climb.",
               theme="dusk")
-    L.node("n0", -3.4, -2.4, hand=True)
-    L.node("n1", -1.8, -2.4, hand=True)
-    L.node("u", -2.6, 2.3)
-    L.node("a", 0.4, -0.6)
-    L.node("b", 1.0, 2.6)
-    L.node("c", 3.0, 4.2)
-    L.finish("f0", 1.4, 5.8)
-    L.finish("f1", 3.2, 6.2)
-    L.pad(2.3)
-    i = L.trap("fence", "Fence", -2.6, 0.9, "TrapNormal2")
-    j = L.trap("fire", "Fire", -2.6, -7.5, "TrapFire")
-    L.trap("fire2", "Fire", -1.7, -7.5, "TrapFire")
-    L.pieces("pieces", [(1.4, -1.6), (3.9, 5.4)], icon=(-1.6, 7.2))
-    L.wall("wl", -5.0, -0.6, 0.35, 2.2)
-    L.wall("wr", 5.0, -0.6, 0.35, 2.2)
+    L.node("n0", -4.6, -2.6, hand=True)
+    L.node("n1", -3.0, -2.6, hand=True)
+    L.node("u", -1.4, 2.6)
+    L.node("a", 0.5, -1.9)
+    L.node("b", 4.7, 2.6)
+    L.node("c", 3.1, 7.0)
+    L.finish("f0", -3.3, 7.0)
+    L.finish("f1", -4.9, 6.8)
+    roof_pad(L, -4.1, 3.6)
+    i = L.trap("fence", "Fence", -1.4, 1.8, "TrapNormal2")
+    j = L.trap("fire", "Fire", -3.4, -7.5, "TrapFire")
+    L.trap("fire2", "Fire", -2.2, -7.5, "TrapFire")
+    L.pieces("pieces", [(1.6, 1.6), (0.0, 3.6)], icon=(1.6, 7.6))
     L.start("n0", "n1")
-    L.hint("n1", "a", -0.3, via=[(1.4, -1.6)])
-    L.hint("n0", "b", -0.2)
-    L.hint("a", "c", 0.3)
-    L.hint("b", "f0", 0.3)
-    L.hint("c", "f1", 0.3, via=[(3.9, 5.4)])
+    L.hint("n0", "a", -0.3)
+    L.hint("n1", "b", 0.3, via=[(1.6, 1.6)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "f0", -0.3, via=[(0.0, 3.6)])
+    L.hint("c", "f1", 0.3)
     L.wrong("straight up", [("n1", "u")], "trap", trap="Normal2", index=i)
-    L.wrong("let go at once", [("n0", (-4.2, -0.8))], "trap", trap="Fire")
-    L.wrong("the climb without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+    L.wrong("let go at once", [("n0", (-4.2, -4.8))], "trap", trap="Fire")
+    L.wrong("the climb without the pieces", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
-    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(-4.2, None, 0.8, None, None), clouds=[(-3.0, 7.2)])
+    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(None, None, 0.8, None, None), clouds=[(1.0, 5.6)])
     return L
 
 
