@@ -326,37 +326,32 @@ def L57():
 def L58():
     L = Level(58, "Wall of light",
               "a laser stands up from the floor and splits the sky in two; the ray down on the left slides a bar"
-              " over its mouth. Three stars, one on each side and one down by the ray.",
+              " over its mouth. The golden pegs hang low on the far side, more than a reach from the start: down"
+              " to the low peg through the ray first, then across. Three stars, in that order: one by the ray,"
+              " one high on the left on the way across, one high on the right.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("a", -1.0, 3.0)
+    L.node("n0", -4.4, 6.6, hand=True)
+    L.node("n1", -2.8, 6.6, hand=True)
     L.node("b", -3.2, 0.6)
-    L.node("c", 1.6, 3.8)
-    L.node("d", 1.8, 1.0)
-    L.finish("f0", 3.0, 2.2)
-    L.finish("f1", 4.6, 2.6)
-    L.pad(3.8)
+    L.finish("f0", 3.2, 0.4)
+    L.finish("f1", 4.7, 0.8)
+    step(L, 3.95, -3.4)
     i = laser_wall(L)
     L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
     L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
     L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
     L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
-    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (3.4, 4.4)], slots_y=7.2)
+    L.stars("stars", [(-4.0, -0.2), (-1.4, 4.2), (3.4, 3.6)], slots_y=7.2)
     L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
     L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
     L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
-    L.hint("a", "c", 0.3)
-    L.hint("b", "d", -0.2)
-    L.hint("c", "f1", 0.3, via=[(3.4, 4.4)])
-    L.hint("d", "f0", 0.3)
-    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
-            trap="Lazer", index=i)
-    L.wrong("the ray but not the low star", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"), ("a", "c"),
-                                             ("b", "d"), ("c", [(3.4, 4.4)], "f1"), ("d", "f0")], "star-loss")
+    L.hint("n1", "f0", 0.3, via=[(-1.4, 4.2)])
+    L.hint("b", "f1", -0.3, via=[(3.4, 3.6)])
+    L.wrong("straight across", [("n0", "b"), ("n1", "f0")], "trap", trap="Lazer", index=i)
+    L.wrong("the ray but not the low star", [("n0", [(-2.4, -0.6)], "b"), ("n1", [(-1.4, 4.2)], "f0"),
+                                             ("b", [(3.4, 3.6)], "f1")], "star-loss")
     L.dress(figures=((-1.4, 1), (5.0, -1)), deco_x=(None, None, 1.4, 2.6, None), clouds=[(-3.0, 6.4)])
     return L
 
