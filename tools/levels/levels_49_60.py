@@ -6,6 +6,7 @@ from levelkit_b import Level, level, r2
 # The laser wall's box stands on a boulder, clear of the buttons at the foot of the screen (and of the advert
 # banner under them); the bar the ray slides across its mouth sits the same height above it as before.
 LASER_WALL_Y = -5.9
+LASER_X_60 = 1.8  # the finale's laser stands between the middle peg and the golden pegs
 
 
 def laser_wall(L):
@@ -386,54 +387,47 @@ def L59():
 @level
 def L60():
     L = Level(60, "The grand finale",
-              "everything at once: the laser wall needs the ray's bar, the guard by the far golden peg needs"
-              " the lever's rock, and three stars ask for the long way round. Spikes under the left.",
+              "everything at once, read right to left: the start hangs high on the right, the golden pegs low on the"
+              " far left over the native's small step, beyond the laser wall. The middle peg first; then one long"
+              " swoop with the other hand down through a star, the ray (its bar slides over the laser's mouth) and"
+              " the lever (the shelf slides from under the rock over the native) and across to a golden peg; the"
+              " last reach sweeps the two stars up on the left. Spikes on the floor.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("a", -1.0, 3.0)
-    L.node("b", -3.2, 0.6)
-    L.node("c", 1.6, 3.8)
-    L.node("d", 1.8, 1.0)
-    L.node("e", 3.0, 5.4)
-    L.finish("f0", 2.8, 2.6)
-    L.finish("f1", 4.8, 2.0)
-    L.pad(3.6)
-    i = laser_wall(L)
-    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+    L.node("n0", 2.6, 7.0, hand=True)
+    L.node("n1", 4.2, 7.0, hand=True)
+    L.node("mid", 3.0, 3.0)
+    L.finish("f0", -4.8, 0.6)
+    L.finish("f1", -2.8, 0.4)
+    # a step no wider than the native's reach: whatever lands on it lands in his arms
+    step(L, -3.8, -2.4, width=1.2)
+    i = L.trap("laser", "Laser", LASER_X_60, LASER_WALL_Y, "TrapLazer", rotation=90)
+    L.prefab("laserRock0", "Prefabs/Deco/RockSnow", LASER_X_60, -7.5, scale=[1.2, 1.3])
+    L.prefab("laserRock1", "Prefabs/Deco/RockSnow", LASER_X_60 + 0.05, -6.5, scale=[0.8, 0.9])
+    L.prefab("ray", "Prefabs/Objects/Ray", 4.0, 0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
-    L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
-    L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
-    L.ledge("perch", 4.95, -0.65, 0.3)
-    j = L.trap("native", "Native", 4.95, -0.4, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.95, 7.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 4.95, 6.6, rotation=90, name="shelf")
-    L.point("shelf0", 4.95, 6.6)
-    L.point("shelf1", 6.9, 6.6)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -0.5, 4.7, name="lever",
+    L.prefab("rbar", "Prefabs/Objects/Bar", LASER_X_60 + 1.6, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
+    L.point("rbar0", LASER_X_60 + 1.6, LASER_WALL_Y + 1.8)
+    L.point("rbar1", LASER_X_60, LASER_WALL_Y + 1.8)
+    j = L.trap("native", "Native", -3.8, -2.4, "TrapNative")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-3.8, 4.6]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", -3.8, 4.2, rotation=90, name="shelf")
+    L.point("shelf0", -3.8, 4.2)
+    L.point("shelf1", -6.2, 4.2)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 3.2, 1.0, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
-    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (4.6, 4.1)], slots_y=7.2)
-    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
-    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -1.2, -7.25, "TrapNormal")
+    L.stars("stars", [(5.0, 2.2), (-0.6, 5.2), (-2.2, 3.4)], slots_y=7.2)
+    L.lamp(4.6, -6.8, shown=[(4.2, -6.0), (4.6, -5.8), (5.0, -6.0)])
+    L.trap("sp0", "Spikes", 3.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.6, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
-    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
-    L.hint("a", "c", 0.3, via=[(-0.5, 4.7)])
-    L.hint("b", "d", -0.2)
-    L.hint("c", "e", 0.3)
-    L.hint("d", "f0", 0.3)
-    L.hint("e", "f1", -0.3, via=[(4.6, 4.1)])
-    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
-            trap="Lazer", index=i)
-    L.wrong("no rock for the guard", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2), (-2.4, -0.6)], "b"),
-                                      ("a", "c"), ("b", "d"), ("c", "e"), ("d", "f0"), ("e", [(4.6, 4.1)], "f1")],
-            "trap", trap="Native", index=j)
-    L.wrong("the short way to the ray", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"),
-                                         ("a", [(-0.5, 4.7)], "c"),
-                                         ("b", "d"), ("c", "e"), ("d", "f0"),
-                                         ("e", [(4.6, 4.1)], "f1")], "star-loss")
-    L.dress(figures=((-1.4, 1), (1.4, 1)), deco_x=(None, None, None, 2.4, None), clouds=[(-3.0, 6.4)])
+    L.hint("n0", "mid", 0.2)
+    L.hint("n1", "f1", 0.2, via=[(5.0, 2.2), (4.0, 0.6), (3.2, 1.0)])
+    L.hint("mid", "f0", -0.3, via=[(-0.6, 5.2), (-2.2, 3.4)])
+    L.wrong("straight across", [("n0", "mid"), ("n1", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("no rock for the guard", [("n0", "mid"), ("n1", [(5.0, 2.2), (4.0, 0.6), (3.4, -0.8)], "f1"),
+                                      ("mid", [(-0.6, 5.2), (-2.2, 3.4)], "f0")], "trap", trap="Native", index=j)
+    L.wrong("straight onto the far golden peg, stars left behind", [("n0", "mid"),
+            ("n1", [(5.0, 2.2), (4.0, 0.6), (3.2, 1.0)], "f1"), ("mid", "f0")], "star-loss")
+    L.dress(figures=((-2.6, 1), (-4.6, 1)), deco_x=(None, None, None, None, None), clouds=[(-3.0, 7.4)])
     return L
