@@ -155,35 +155,29 @@ def L52():
 @level
 def L53():
     L = Level(53, "Night shift",
-              "a long walk along the ceiling with stars above two gaps and a third down under the last peg;"
-              " a guard dozes by the pad and the lamp counts the stars.",
+              "the night walk: the golden pegs are a reach from the start along the ceiling, but of the three stars"
+              " one hangs low under the middle of the room, out of sweep of the ceiling: a hand goes down to the low"
+              " peg first, and the other swoops under it on its way up to the golden pegs. A guard dozes on the"
+              " grass below, and the lamp counts the stars.",
               theme="dusk")
-    L.node("n0", -4.4, 3.6, hand=True)
-    L.node("n1", -2.8, 3.6, hand=True)
-    L.node("a", 0.0, 4.6)
-    L.node("b", -1.2, 2.4)
-    L.node("c", 2.6, 3.2)
-    L.node("d", 1.6, 0.6)
-    L.finish("f0", 3.2, 1.2)
-    L.finish("f1", 4.6, 1.8)
-    L.pad(3.6)
-    L.stars("stars", [(-1.66, 4.95), (1.76, 4.66), (1.1, 0.0)], slots_y=7.2)
+    L.node("n0", -4.4, 6.6, hand=True)
+    L.node("n1", -2.8, 6.6, hand=True)
+    L.node("b", -1.0, 1.2)
+    L.finish("f0", 3.0, 6.0)
+    L.finish("f1", 4.6, 6.4)
+    roof_pad(L, 3.8, 2.8)
+    L.stars("stars", [(-0.4, 5.0), (0.2, -1.6), (1.6, 7.0)], slots_y=7.2)
     L.lamp(-3.0, -6.8, shown=[(-3.4, -6.0), (-3.0, -5.8), (-2.6, -6.0)])
-    i = L.trap("guard", "Security", 1.0, -7.5, "TrapSercurity")
-    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    i = L.trap("guard", "Security", 0.8, -7.5, "TrapSercurity")
+    L.trap("sp0", "Spikes", -4.4, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 1.2)
-    L.hint("n0", "b", 0.3)
-    L.hint("a", "c", 1.2)
-    L.hint("b", "d", -0.3, via=[(1.1, 0.0)])
-    L.hint("c", "f1", 0.2)
-    L.hint("d", "f0", 0.3)
-    L.wrong("straight along the ceiling", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "d"), ("c", "f1"),
-                                           ("d", "f0")], "star-loss")
-    L.wrong("let go over the pad early", [("n1", [(-1.66, 4.95)], "a"), ("n0", "b"), ("a", [(1.76, 4.66)], "c"),
-                                          ("b", (0.2, 0.4))], "trap", trap="Sercurity", index=i)
-    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 6.4), (3.6, 7.6)])
+    L.hint("n0", "b", 0.2, via=[(-0.4, 5.0)])
+    L.hint("n1", "f0", -0.3, via=[(0.2, -1.6)])
+    L.hint("b", "f1", -0.3, via=[(1.6, 7.0)])
+    L.wrong("straight along the ceiling", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    L.wrong("let go before the last reach", [("n0", [(-0.4, 5.0)], "b"), ("n1", [(0.2, -1.6)], "f0"),
+                                             ("b", (-1.0, -0.8))], "trap", trap="Sercurity", index=i)
+    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 4.4), (1.0, 4.8)])
     return L
 
 
