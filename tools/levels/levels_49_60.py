@@ -250,42 +250,40 @@ def L55():
 @level
 def L56():
     L = Level(56, "Two for the price of one",
-              "a camera watches the drop and a guard keeps the far golden peg: the camera's switch and the lever"
-              " over the guard's rock both lie on the way, coins too.",
+              "a camera watches the drop from the golden pegs and a native stands on the pad's small step under"
+              " them. The camera's switch lies low behind the start and the lever that slides the shelf from under"
+              " the rock over the native lies just past it: one drag back down through both and across to a"
+              " golden peg takes the two; a coin waits on the other hand's reach.",
               theme="snow")
-    L.node("n0", -4.4, 4.4, hand=True)
-    L.node("n1", -2.8, 4.4, hand=True)
-    L.node("a", -0.6, 5.0)
-    L.node("b", -1.0, 2.2)
-    L.node("c", 1.6, 4.6)
-    L.finish("f0", 2.2, 2.6)
-    L.finish("f1", 4.2, 3.0)
-    L.pad(3.2)
-    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.9, -1.4, rotation=180, name="cam")
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.finish("f0", 3.2, 2.8)
+    L.finish("f1", 4.9, 2.8)
+    # a step no wider than the native's reach: whatever lands on it lands in his arms
+    step(L, 4.05, -2.4, width=1.2)
+    # the camera's switch is its own root; the camera itself stands right of the step, looking left across
+    # the drop (the root is turned round, so its children sit at minus their offsets)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
+             overrides={"#view": {"position": [-10.4, 4.2]}, "#lose": {"position": [-9.0, 3.8]}})
     L.features.append("#cam/FeatureCamera")
-    L.ledge("perch", 4.2, 0.4, 0.6)
-    i = L.trap("native", "Native", 4.2, 0.65, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 7.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 6.6, rotation=90, name="shelf")
-    L.point("shelf0", 4.2, 6.6)
-    L.point("shelf1", 6.2, 6.6)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 0.5, 5.6, name="lever",
+    i = L.trap("native", "Native", 4.05, -2.4, "TrapNative")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.05, 6.4]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.05, 6.0, rotation=90, name="shelf")
+    L.point("shelf0", 4.05, 6.0)
+    L.point("shelf1", 6.4, 6.0)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -2.6, 0.6, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
-    L.coins("coins", [(-1.9, 5.3), (-1.6, 1.4)])
+    L.coins("coins", [(1.0, 5.4)])
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.6, via=[(-1.9, 5.3)])
-    L.hint("n0", "b", -0.3, via=[(-1.6, 1.4)])
-    L.hint("a", "c", 0.5, via=[(0.5, 5.6)])
-    L.hint("b", "f0", -0.3)
-    L.hint("c", "f1", 0.1, via=[(4.9, 1.6), (4.9, -1.4)])
-    L.wrong("the lever but not the camera", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
-                                             ("a", [(0.5, 5.6)], "c"), ("b", "f0"), "wait", ("c", "f1")],
+    L.hint("n0", "f0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-2.6, 0.6)])
+    L.hint("n1", "f1", 0.3, via=[(1.0, 5.4)])
+    L.wrong("the lever but not the camera", [("n0", [(-3.4, 1.6), (-2.6, 0.6)], "f0"), ("n1", [(1.0, 5.4)], "f1")],
             "trap", trap="View")
-    L.wrong("the camera but not the lever", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
-                                             ("a", "c"), ("b", "f0"), ("c", [(4.9, 1.6), (4.9, -1.4)], "f1")],
-            "trap", trap="Native", index=i)
-    L.dress(figures=((-1.6, 1), (-3.6, 1)), deco_x=(-4.7, None, 0.6, 1.8, None))
+    L.wrong("the camera but not the lever", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-3.6, 2.6)], "f0"),
+                                             ("n1", [(1.0, 5.4)], "f1")], "trap", trap="Native", index=i)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.7, None, None, None, None))
     return L
 
 
