@@ -3,7 +3,7 @@
 set(GLOAM_GATED_LEVELS 1 2 3 5 10 13 14 15 16 17 18 19 20 21 22 23
   24 25 26 27 28 29 31 32 34 35 36
   37 38 39 40 41 42 43 44 45 46 47 48
-  49 50 51 52 53 54 55 57 58 59 60)
+  49 50 51 52 53 54 55 56 57 58 59 60)
 foreach(level ${GLOAM_GATED_LEVELS})
   add_test(NAME solver_gate.level_${level}
     COMMAND gloamreach --headless --quiet --assets ${CMAKE_SOURCE_DIR}/assets --solve-levels ${level})
