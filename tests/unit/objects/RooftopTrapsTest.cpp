@@ -2,6 +2,8 @@
 // character moves and nothing of his own (hands, arms, body) trips his catch or any
 // trap, while a hand of the player's on him loses to him; fireworks with onWin burst
 // when the level is won, and only then; a row of chimney fires does not flicker in unison.
+#include <set>
+
 #include "engine/core/Scene.h"
 #include "game/meta/SectionSettings.h"
 #include "game/objects/DelayAnimation.h"
@@ -45,8 +47,9 @@ TEST_F(RooftopTraps, TheRivalClimbsHisPegsWithoutTrippingAnything) {
     Seconds(5);
     EXPECT_TRUE(rival->active);
     EXPECT_EQ(rival->index, static_cast<int>(rival->Nodes.size())) << "he reached the top of his pegs";
-    EXPECT_EQ(rig->leftHand.Get()->currentNode.Get(), rival->Nodes[rival->Nodes.size() - 2].Get());
-    EXPECT_EQ(rig->rightHand.Get()->currentNode.Get(), rival->Nodes.back().Get());
+    // His hands hold his last two pegs, whichever hand made the last reach.
+    std::set<Node*> held = {rig->leftHand.Get()->currentNode.Get(), rig->rightHand.Get()->currentNode.Get()};
+    EXPECT_EQ(held, (std::set<Node*>{rival->Nodes[rival->Nodes.size() - 2].Get(), rival->Nodes.back().Get()}));
     EXPECT_FALSE(gc()->IsEnding) << "his own hands and arms swept his catch on the way";
     EXPECT_EQ(level()->Outcome(), "");
 }
