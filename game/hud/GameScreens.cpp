@@ -142,7 +142,8 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     toast->raycastTarget = false;
     toast->node()->AddComponent<eng::CanvasGroup>();
     eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
-    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved"};
+    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved", "missed_an_item", "missed_a_coin",
+                         "missed_a_star",      "tip_let_go_drops",             "tip_golden_peg_drop"};
     toastText->color = Color::White();
     toastText->outlineColor = kInk;
     toastText->outlineWidth = 3;

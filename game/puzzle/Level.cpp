@@ -11,6 +11,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/HandTutorial.h"
+#include "game/puzzle/RuleTips.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/LevelFrame.h"
@@ -328,6 +329,7 @@ void Level::StopMove() {
         return;
     }
     if (auto* p = player.Get()) p->SetKimanticHandDelay2(hand, 2.2f);
+    RuleTips::Met(RuleTips::Rule::LetGoDrops);
     if (GameController::IsPlaySpecialLevel) RecordBodies();
     if (gc) gc->IsLockHande = true;
     AfterDrop(0.2f, true);
@@ -450,6 +452,7 @@ void Level::CheckWin() {
     if (!PuzzleRules::IsReached(lf, ln->nodeId, rf, rn->nodeId)) return;
     gc->IsLockHande = true;
     *outcome_ = "reached";
+    RuleTips::Met(RuleTips::Rule::GoldenPegDrop);
     eng::Ref<Level> self(this);
     eng::Tweens::DelayedCall(0.5f, [self] {
         Level* lv = self.Get();
