@@ -2,6 +2,7 @@
 // what follows the last numbered level, and a level file that is not there.
 #include "game/meta/SectionSettings.h"
 #include "game/hud/GamePlay.h"
+#include "game/levelselect/LevelCellView.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 namespace puzzletest {
@@ -28,6 +29,28 @@ TEST_F(PlayScene, AWinRaisesTheProgressOnlyFromTheFrontier) {
         EXPECT_FALSE(gc()->IsPlaying);
         EXPECT_TRUE(gc()->IsEnding);
     }
+}
+
+TEST_F(PlayScene, AWinBeyondTheFrontierCountsForThatLevelAloneAndMovesNoProgress) {
+    // Progress at 52, level 59 played out of order (given on the command line) and won.
+    SectionSettings::SetBiggestPlayLevel(52);
+    Play(59);
+    ASSERT_TRUE(gc()->IsPlaying);
+    gc()->OnEndGame(true);
+    EXPECT_EQ(SectionSettings::BiggestPlayLevel(), 52) << "52 to 58 were never won";
+    EXPECT_EQ(LevelCellView::StateOf(55), LevelCellView::State::Locked);
+    EXPECT_EQ(LevelCellView::StateOf(52), LevelCellView::State::Current);
+    EXPECT_EQ(LevelCellView::StateOf(59), LevelCellView::State::AdsUnlocked) << "open, shown with its pass";
+    EXPECT_TRUE(LevelCellView::OpenBeyondFrontier(59));
+    // NEXT from there plays 60 and still opens nothing in between.
+    Seconds(1);
+    gc()->OnNextLevel();
+    EXPECT_EQ(GameController::currentLevelID, 60);
+    EXPECT_EQ(SectionSettings::BiggestPlayLevel(), 52);
+    // A skip at the frontier still opens the next level.
+    GameController::currentLevelID = 52;
+    gc()->OnNextLevel();
+    EXPECT_EQ(SectionSettings::BiggestPlayLevel(), 53);
 }
 
 TEST_F(PlayScene, OnlyTheFirstEndOfALevelCounts) {
