@@ -59,6 +59,10 @@ void RegisterResultChecks() {
     });
     Revive("counting", [](RevivePopup& r) { return ProbeValue(r.Counting()); });
     Revive("ticks", [](RevivePopup& r) { return ProbeValue(double(r.Ticks())); });
+    Revive("seconds", [](RevivePopup& r) {
+        auto* t = r.secondsText.Get();
+        return t ? ProbeValue(t->text) : ProbeValue{};
+    });
     Revive("noThanks", [](RevivePopup& r) { return ProbeValue(r.IsOpen() && Tappable(r.btnNoThanks)); });
     Revive("fill", [](RevivePopup& r) {
         return r.imagefill.Get() ? ProbeValue(double(r.imagefill->fillAmount)) : ProbeValue{};
