@@ -178,6 +178,7 @@ void GameController::StartHintSoon() {
 
 void GameController::LoadLevel() {
     isHint = false;
+    lastLoadedLevel = 0;
     bool hint = currentLevelID <= 2 && !IsPlaySpecialLevel;
     LoadDataLevel(true);
     if (hint) StartHintSoon();
@@ -191,6 +192,9 @@ void GameController::OnReplay() {
 }
 
 void GameController::LoadDataLevel(bool sendevent) {
+    const int shown = IsPlaySpecialLevel ? -currentSpecialLevelId : PlayedLevelNumber();
+    levelIsReplay = shown == lastLoadedLevel;
+    lastLoadedLevel = shown;
     if (auto* cam = eng::Camera::main()) cam->node()->SetPosition({0, 0, -10});
     eng::Node* parent = levelParent.Get() ? levelParent.Get() : node();
     if (Level* old = _currentLevel.Get()) {

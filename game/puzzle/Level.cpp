@@ -123,7 +123,8 @@ void Level::OfferGift(eng::Ref<Level> self) {
 }
 
 void Level::Start() {
-    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3) {
+    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3 &&
+        !GC()->levelIsReplay) {
         eng::Tweens::DelayedCall(0.5f, [self = eng::Ref<Level>(this)] { OfferGift(self); }, true).SetTarget(node());
     }
     if (auto* p = player.Get()) {
