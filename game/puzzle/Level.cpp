@@ -122,7 +122,19 @@ void Level::OfferGift(eng::Ref<Level> self) {
     if (PlayEvents* screens = PlayEvents::Current()) screens->OfferGift();
 }
 
+void Level::MatchItemIcon() {
+    // The item icon is made as a gem's; a level whose only goal is coins shows a coin
+    // there, lit the same way once they are all taken. Art a level names is its own.
+    eng::SpriteRenderer* icon = spItems.Get();
+    if (!icon || items.empty() || spItemActive.path != "Sprites/Objects/icon_gem_active") return;
+    for (auto& r : items)
+        if (Items* it = r.Get(); !it || it->itemsType != ItemsType::CoinGroup) return;
+    icon->SetSprite("Sprites/Objects/icon_coin");
+    spItemActive = eng::SpritePath("Sprites/Objects/icon_coin_active");
+}
+
 void Level::Start() {
+    MatchItemIcon();
     if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3 &&
         !GC()->levelIsReplay) {
         eng::Tweens::DelayedCall(0.5f, [self = eng::Ref<Level>(this)] { OfferGift(self); }, true).SetTarget(node());
