@@ -48,6 +48,7 @@ bool Tappable(const eng::Ref<eng::Node>& n) {
 void RegisterResultChecks() {
     Win("open", [](WinPopup& w) { return ProbeValue(w.IsOpen()); });
     Win("revealed", [](WinPopup& w) { return ProbeValue(w.IsOpen() && w.Revealed()); });
+    Win("aside", [](WinPopup& w) { return ProbeValue(w.SteppedAside()); });
     Win("levelIsPass", [](WinPopup& w) { return ProbeValue(w.levelIsPass); });
     Win("getItShown", [](WinPopup& w) { return ProbeValue(w.IsOpen() && Shown(w.getItButton)); });
     Win("getItEnabled", [](WinPopup& w) { return ProbeValue(w.IsOpen() && Tappable(w.getItButton)); });
