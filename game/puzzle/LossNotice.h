@@ -13,7 +13,7 @@ class Items;
 
 class LossNotice {
 public:
-    static constexpr float kSeconds = 2.2f;
+    static constexpr float kSeconds = 1.8f;
     // The pieces, coins or stars of `missing` still in place, or the item itself.
     static std::vector<eng::Node*> Missed(Items* missing);
     // The line that says what was missed.
