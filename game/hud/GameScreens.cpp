@@ -98,7 +98,9 @@ void BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) {
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
-    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
+    // Inside the button's foot: the random offer's button (and its advert badge) stands
+    // right under it in the second row and hid a tag hung below.
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS, {0.5f, 0}, {0, 44});
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
                                                   "UI/icon_back", "", {0, 1}, {235, GamePlay::kSecondRowY},
