@@ -345,9 +345,9 @@ void GameController::OnEndGame(bool iswin) {
             const int frontier = SectionSettings::BiggestPlayLevel();
             if (currentLevelID > frontier && currentLevelID <= 120) {
                 // Played out of order (a level given on the command line, a level file
-                // opened by a tool): the level counts as won by itself, and the levels
-                // between the frontier and it stay as they were.
-                AddLevelPass(currentLevelID);
+                // opened by a tool): the level counts as won by itself (the win popup
+                // records it, after it has read whether this was its first win), and
+                // the levels between the frontier and it stay as they were.
             } else if (currentLevelID < 120) {
                 if (currentLevelID == frontier) SectionSettings::SetBiggestPlayLevel(currentLevelID + 1);
             } else if (currentLevelID == 120 && !SectionSettings::IsWinAll()) {
