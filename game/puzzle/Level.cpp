@@ -11,6 +11,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/HandTutorial.h"
+#include "game/puzzle/RuleTips.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/SpecialLevelCamera.h"
@@ -121,8 +122,21 @@ void Level::OfferGift(eng::Ref<Level> self) {
     if (PlayEvents* screens = PlayEvents::Current()) screens->OfferGift();
 }
 
+void Level::MatchItemIcon() {
+    // The item icon is made as a gem's; a level whose only goal is coins shows a coin
+    // there, lit the same way once they are all taken. Art a level names is its own.
+    eng::SpriteRenderer* icon = spItems.Get();
+    if (!icon || items.empty() || spItemActive.path != "Sprites/Objects/icon_gem_active") return;
+    for (auto& r : items)
+        if (Items* it = r.Get(); !it || it->itemsType != ItemsType::CoinGroup) return;
+    icon->SetSprite("Sprites/Objects/icon_coin");
+    spItemActive = eng::SpritePath("Sprites/Objects/icon_coin_active");
+}
+
 void Level::Start() {
-    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3) {
+    MatchItemIcon();
+    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3 &&
+        !GC()->levelIsReplay) {
         eng::Tweens::DelayedCall(0.5f, [self = eng::Ref<Level>(this)] { OfferGift(self); }, true).SetTarget(node());
     }
     if (auto* p = player.Get()) {
@@ -329,6 +343,7 @@ void Level::StopMove() {
         return;
     }
     if (auto* p = player.Get()) p->SetKimanticHandDelay2(hand, 2.2f);
+    RuleTips::Met(RuleTips::Rule::LetGoDrops);
     if (GameController::IsPlaySpecialLevel) RecordBodies();
     if (gc) gc->IsLockHande = true;
     AfterDrop(0.2f, true);
@@ -448,6 +463,7 @@ void Level::CheckWin() {
     if (!PuzzleRules::IsReached(lf, ln->nodeId, rf, rn->nodeId)) return;
     gc->IsLockHande = true;
     *outcome_ = "reached";
+    RuleTips::Met(RuleTips::Rule::GoldenPegDrop);
     eng::Ref<Level> self(this);
     eng::Tweens::DelayedCall(0.5f, [self] {
         Level* lv = self.Get();

@@ -80,6 +80,8 @@ public:
     void DoHint();
     // Each kind of bystander gets one random look of its own.
     void DressBystanders();
+    // The item icon shows the kind of item the level asks for.
+    void MatchItemIcon();
     // Something the lightning would smash or strike is still standing.
     bool HasLightningTargets() const;
     void DoLightning();
