@@ -47,6 +47,16 @@ def walker(L, cid, kind, comp, a, b, speed, delay=0.2, facing=True, **kw):
     return L.trap(cid, kind, a[0], a[1], comp, components=[mover], **kw)
 
 
+def bird(L, cid, a, b, speed, delay=0.2):
+    """A bird flying its round from a to b and back: it swoops at a character it touches."""
+    L.point(cid + "_a", a[0], a[1])
+    L.point(cid + "_b", b[0], b[1])
+    mover = {"type": "MoveObject", "fields": {"pos0": "#%s_a" % cid, "pos1": "#%s_b" % cid, "speed": speed,
+                                              "delayStart": delay, "isFacing": True}}
+    return L.trap(cid, "Bird", a[0], a[1], "TrapBird", components=[mover],
+                  overrides={"#root/TrapBird": {"moveObject": "#%s/MoveObject" % cid}})
+
+
 @level
 def L106():
     L = Level(106, "Heads up",
@@ -70,6 +80,69 @@ def L106():
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(-4.6, None, 0.4, None, None), clouds=[(-3.2, 6.6)])
     return L
 
+
+@level
+def L107():
+    L = Level(107, "Move along",
+              "a rest: a climb from the low right to golden pegs up on the left; an officer stands on his post"
+              " under the peg nearest them and sends anyone hanging there on their way. Up the right first, and"
+              " a coin rides high over the middle.",
+              theme="heath")
+    L.rest = True
+    L.node("n0", 1.6, -3.0, hand=True)
+    L.node("n1", 3.4, -3.0, hand=True)
+    L.node("m", -1.2, 1.0)
+    L.node("d", 3.0, 2.4)
+    L.finish("f0", -4.0, 4.2)
+    L.finish("f1", -2.2, 4.4)
+    step(L, -3.1)
+    L.coins("coins", [(-0.4, 6.0)])
+    L.wall("post", -0.6, -5.45, 0.5, 1.03)
+    j = L.trap("officer", "Police2", -0.6, -3.4, "#officer:officer/TrapPolice2", scale=[-1, 1])
+    L.start("n0", "n1")
+    L.hint("n0", "d", -0.3)
+    L.hint("n1", "f0", 0.2, via=[(-0.4, 6.0)])
+    L.hint("d", "f1", 0.3)
+    L.wrong("the peg nearest the golden pegs", [("n1", "m")], "trap", trap="Police2", index=j)
+    L.wrong("straight up the right, no coin", [("n0", "d"), ("n1", "f0"), ("d", "f1")], "item-loss")
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(None, 1.0, None, None, 4.9), clouds=[(3.4, 6.6)])
+    return L
+
+
+def snow_boy(L, cid, x, y, right=True, every=3.0):
+    """A snow boy standing at (x, y) throwing a snowball every `every` s along the line 1.3 over his feet."""
+    L.prefab(cid, "Prefabs/Traps/SnowBoy", x, y, scale=[-1 if right else 1, 1], name=cid,
+             overrides={"#root/TrapSnowBoy": {"time": every}})
+    L.traps.append("#%s:ball/TrapSnowBall" % cid)
+    return len(L.traps) - 1
+
+
+@level
+def L108():
+    L = Level(108, "Snowball fight",
+              "a climb from the low right to golden pegs up on the left; a snow boy on a pillar throws a snowball"
+              " to the left every second and a half, across everything under the golden pegs. The peg down there is"
+              " in his line: go up the right, where he does not throw, and come across over his head.",
+              theme="snow")
+    L.node("n0", 1.6, -3.2, hand=True)
+    L.node("n1", 3.2, -3.2, hand=True)
+    L.node("t", -3.0, 0.9)
+    L.node("r", 4.6, 1.6)
+    L.node("u", 0.6, 5.6)
+    L.finish("f0", -4.4, 5.6)
+    L.finish("f1", -2.8, 5.8)
+    step(L, -3.6)
+    L.ledge("boyledge", 1.1, -0.65, 0.3)
+    i = snow_boy(L, "boy", 1.1, -0.4, right=False, every=1.5)
+    L.start("n0", "n1")
+    L.hint("n0", "r", -0.2)
+    L.hint("n1", "u", 0.2)
+    L.hint("r", "f0", 0.2)
+    L.hint("u", "f1", 0.2)
+    L.wrong("the peg in his line", [("n0", "t")], "trap", trap="SnowBall")
+    L.wrong("let go at once", [("n0", (1.6, -5.2))], "drop-loss")
+    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, None, 2.6, None), clouds=[(0.4, 7.4)])
+    return L
 
 def main(argv):
     return kit_main(argv, 106, 120)
