@@ -144,6 +144,49 @@ def L108():
     L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, None, 2.6, None), clouds=[(0.4, 7.4)])
     return L
 
+def meteors(L, cid, a, b):
+    """A shower: a rock crosses from a to b in 5 s, the next one setting off as it arrives."""
+    L.prefab(cid, "Prefabs/Traps/Meteorite", 0, 0, name=cid,
+             overrides={"#a": {"position": list(a)}, "#b": {"position": list(b)}})
+    L.traps.append("#%s:rock/TrapNormal" % cid)
+    return len(L.traps) - 1
+
+
+def lever(L, cid, at, thing, p0, p1, one_turn=True):
+    """A lever at `at` that slides `thing` from p0 to p1 (in a second) when a hand sweeps it."""
+    L.point(cid + "0", p0[0], p0[1])
+    L.point(cid + "1", p1[0], p1[1])
+    L.prefab(cid, "Prefabs/Objects/LeverSwitch", at[0], at[1], name=cid,
+             overrides={"#root/FeatureSwith": {"thanhChan": "#" + thing, "point0": "#%s0" % cid,
+                                               "point1": "#%s1" % cid, "isOneTurn": one_turn}})
+
+
+@level
+def L109():
+    L = Level(109, "Shooting star",
+              "a climb from the low right to golden pegs up on the left, and only one peg up there reaches them:"
+              " it is parked out of reach at the top right until the lever down by the start brings it over. A"
+              " falling star crosses the room every five seconds on its way down through the middle.",
+              theme="dusk")
+    L.node("n0", 1.6, -3.2, hand=True)
+    L.node("n1", 3.2, -3.2, hand=True)
+    L.node("q", -0.6, -4.0)
+    L.node("p", 4.8, 6.8)
+    L.finish("f0", -4.2, 4.8)
+    L.finish("f1", -2.6, 5.0)
+    step(L, -3.4)
+    lever(L, "lever", (0.2, -5.2), "p", (4.8, 6.8), (0.4, 2.6))
+    i = meteors(L, "stars", (3.8, 8.0), (-0.6, -8.0))
+    L.start("n0", "n1")
+    L.hint("n0", "q", 0.2, via=[(0.2, -5.2)])
+    L.hint("n1", (0.4, 2.6), 0.2)
+    L.hint("q", "f0", -0.2)
+    L.hint((0.4, 2.6), "f1", 0.2)
+    L.wrong("no lever", [("n0", "q"), ("n1", (2.8, -5.0))], "drop-loss")
+    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(-4.6, None, None, 2.6, None), clouds=[(-3.0, 7.0)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
