@@ -187,6 +187,34 @@ def L109():
     return L
 
 
+@level
+def L110():
+    L = Level(110, "The long way round",
+              "a rest: a climb from the middle to golden pegs at the top left; a bird flies its short round right"
+              " through the peg nearest them. Up the right, over the top and across to the golden pegs, where it"
+              " never flies.",
+              theme="orchard")
+    L.rest = True
+    L.node("n0", -0.8, -3.4, hand=True)
+    L.node("n1", 0.8, -3.4, hand=True)
+    L.node("t", -1.9, 0.6)
+    L.node("a", 4.6, 0.6)
+    L.node("u", 0.6, 5.6)
+    L.finish("f0", -4.4, 5.2)
+    L.finish("f1", -2.8, 5.4)
+    roof(L, -3.6, 1.9)
+    i = bird(L, "bird", (-3.6, 1.1), (-0.4, 1.1), 1.4)
+    L.start("n0", "n1")
+    L.hint("n1", "a", -0.2)
+    L.hint("n0", "u", -0.2)
+    L.hint("a", "f1", 0.3)
+    L.hint("u", "f0", 0.2)
+    L.wrong("the peg on the bird's round", [("n0", "t")], "trap", trap="Bird", index=i)
+    L.wrong("let go at once", [("n0", (-0.8, -5.4))], "drop-loss")
+    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.8, None, 1.4, None, None))
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
