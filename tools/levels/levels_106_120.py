@@ -215,6 +215,47 @@ def L110():
     return L
 
 
+def thief(L, cid, route, speed):
+    """A thief who sets off along `route` (points) at the first move and stays where it ends."""
+    for k, (x, y) in enumerate(route[1:]):
+        L.point("%s_r%d" % (cid, k), x, y)
+    return L.trap(cid, "Thief", route[0][0], route[0][1], "TrapNormal",
+                  overrides={"#root/TrapTheft": {"speed": speed,
+                                                 "listTf": ["#%s_r%d" % (cid, k) for k in range(len(route) - 1)]}})
+
+
+@level
+def L111():
+    L = Level(111, "Beat him to it",
+              "a laser's beam crosses the room between the start and the golden pegs, and its switch hangs low on"
+              " the right; the moment the first hand moves, a thief sets off along the ledge at the top right for the"
+              " far golden peg, and he means to take it. Switch, climb, and both golden pegs before he gets there.",
+              theme="meadow")
+    L.node("n0", -3.6, -3.2, hand=True)
+    L.node("n1", -2.0, -3.2, hand=True)
+    L.node("m", -1.2, 3.4)
+    L.finish("f0", 1.8, 6.1)
+    L.finish("f1", 3.4, 6.3)
+    roof(L, 2.6, 0.9)
+    i = L.trap("laser", "Laser", -5.0, -0.4, "TrapLazer")
+    L.prefab("toggle", "Prefabs/Objects/ToggleSwitch", 3.8, -2.8, name="toggle",
+             overrides={"#root/FeatureOnOff": {"blocker": "#laser"}})
+    L.ledge("thiefledge", 4.7, 5.5, 0.4)
+    j = thief(L, "thief", [(5.4, 6.3), (3.4, 6.3)], 0.24)
+    # an officer on his beat under the switch
+    walker(L, "officer", "Police2", "#officer:officer/TrapPolice2", (1.8, -7.5), (5.0, -7.5), 1.0)
+    L.start("n0", "n1")
+    L.hint("n0", "m", -0.2, via=[(3.8, -2.8)])
+    L.hint("n1", "f0", 0.2)
+    L.hint("m", "f1", 0.2)
+    L.wrong("straight up through the beam", [("n1", "m")], "trap", trap="Lazer", index=i)
+    L.wrong("taking it slowly", [("n0", [(3.8, -2.8)], "m"), "wait", ("n1", "f0"), "wait", ("m", "f1")], "trap",
+            trap="Normal", index=j)
+    L.wrong("let go at once", [("n0", (-3.6, -5.2))], "drop-loss")
+    L.dress(figures=((-4.6, 1),), deco_x=(None, -1.0, None, None, None), clouds=[(-3.0, 6.8)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
