@@ -256,6 +256,74 @@ def L111():
     return L
 
 
+def balloon(L, cid, at, top):
+    """A balloon at `at` that waits until a hand takes its peg, then rises to `top` at a unit a second."""
+    L.thing({"id": cid, "prefab": "Prefabs/Objects/Balloon", "position": list(at), "name": cid,
+             "overrides": {"#root/BalloonHandle": {"pos0": "#%s_p0" % cid, "pos1": "#%s_p1" % cid,
+                                                   "node": "#%s_peg/Node" % cid}},
+             "children": [{"id": cid + "_peg", "prefab": "Prefabs/Node", "position": [0, 0]}]})
+    L.nodes.append(cid + "_peg")
+    L.pos[cid + "_peg"] = tuple(at)
+    L.point(cid + "_p0", at[0], at[1])
+    L.point(cid + "_p1", at[0], top)
+    return cid + "_peg"
+
+
+@level
+def L112():
+    L = Level(112, "Up, up and away",
+              "a balloon waits by the start and rises once a hand takes it, straight up at a beehive hung over its"
+              " way. The coin high on the left is in reach only of a hand the balloon has lifted: sweep it on the"
+              " way to a golden peg, then get off the balloon before it carries the hand into the hive.",
+              theme="quarry")
+    L.node("n0", -3.8, -1.6, hand=True)
+    L.node("n1", -2.2, -1.8, hand=True)
+    b = balloon(L, "balloon", (0.4, -2.0), 7.6)
+    L.finish("f0", 3.0, 6.6)
+    L.finish("f1", 4.6, 6.4)
+    roof(L, 3.8, 3.0)
+    i = L.trap("hive", "Hive", 0.4, 4.4, "TrapHive")
+    L.coins("coins", [(-3.6, 6.8)])
+    L.start("n0", "n1")
+    L.hint("n1", b, 0.3)
+    L.hint("n0", "f0", -0.1, via=[(-3.6, 6.8)])
+    L.hint((0.4, 1.2), "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
+    L.wrong("riding on into the hive", [("n1", b), ("n0", [(-3.6, 6.8)], "f0"), "wait", "wait"], "trap",
+            trap="Hive", index=i)
+    L.wrong("the balloon, then straight for the golden pegs", [("n1", b), ("n0", "f0"), ((0.4, 0.4), "f1")],
+            "item-loss")
+    L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(-4.6, None, 1.6, None, None))
+    return L
+
+
+@level
+def L112():
+    L = Level(112, "Egg run",
+              "a climb from the middle to golden pegs at the top right: a bird over the middle lays its eggs on"
+              " the peg nearest them, so the way goes up the far left, over the top and back across. A coin waits"
+              " in the top corner, and only the high peg's hand reaches it.",
+              theme="quarry")
+    L.node("n0", -0.8, -3.4, hand=True)
+    L.node("n1", 0.8, -3.4, hand=True)
+    L.node("t", 2.4, 0.4)
+    L.node("a", -4.6, 0.6)
+    L.node("u", -1.4, 5.8)
+    L.finish("f0", 2.8, 5.4)
+    L.finish("f1", 4.4, 5.2)
+    roof(L, 3.6, 1.9)
+    i = egg_bird(L, "bird", 2.4, 2.8)
+    L.coins("coins", [(-4.8, 6.8)])
+    L.start("n0", "n1")
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "u", 0.2)
+    L.hint("a", "f0", -0.3, via=[(-4.8, 6.8)])
+    L.hint("u", "f1", -0.2)
+    L.wrong("the peg under the bird", [("n1", "t"), "wait"], "trap", trap="Eggs")
+    L.wrong("over the top, no coin", [("n0", "a"), ("n1", "u"), ("a", "f0"), ("u", "f1")], "item-loss")
+    L.dress(figures=((-3.0, 1), (4.6, -1)), deco_x=(-4.8, None, 1.0, None, None), clouds=[(-3.0, 7.2)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
