@@ -324,6 +324,30 @@ def L112():
     return L
 
 
+@level
+def L113():
+    L = Level(113, "Short fuse",
+              "a rest, and a way down for once: from the top left to golden pegs low on the right. The peg nearest"
+              " them has a bomb hung right beside it; the peg up in the middle is the way.",
+              theme="heath")
+    L.rest = True
+    L.node("n0", -4.4, 6.2, hand=True)
+    L.node("n1", -2.8, 6.4, hand=True)
+    L.node("m", -0.6, 4.0)
+    L.node("t", 0.4, -0.4)
+    L.finish("f0", 3.6, 0.6)
+    L.finish("f1", 5.0, 0.4)
+    step(L, 4.3, -2.2)
+    i = L.trap("bomb", "Bomb", 0.4, -1.1, "TrapBoom")
+    L.start("n0", "n1")
+    L.hint("n0", "m", 0.3)
+    L.hint("n1", "f0", 0.3)
+    L.hint("m", "f1", 0.2)
+    L.wrong("the peg by the bomb", [("n0", "t")], "trap", trap="Boom", index=i)
+    L.wrong("let go at once", [("n0", (-4.4, 4.2))], "drop-loss")
+    L.dress(figures=((-3.6, 1), (1.6, -1)), deco_x=(-4.8, None, None, 3.0, None))
+    return L
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
