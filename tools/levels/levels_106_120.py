@@ -348,6 +348,45 @@ def L113():
     L.dress(figures=((-3.6, 1), (1.6, -1)), deco_x=(-4.8, None, None, 3.0, None))
     return L
 
+def ray(L, cid, at, bar, b0, b1, rotation=None):
+    """A ray emitter at `at` that slides the bar `bar` from b0 to b1 when a hand touches it."""
+    L.prefab(bar, "Prefabs/Objects/Bar", b0[0], b0[1], name=bar)
+    L.point(bar + "0", b0[0], b0[1])
+    L.point(bar + "1", b1[0], b1[1])
+    L.prefab(cid, "Prefabs/Objects/Ray", at[0], at[1], rotation=rotation, name=cid,
+             overrides={"#root/FeatureRay": {"thanhChan": "#" + bar, "point0": "#%s0" % bar, "point1": "#%s1" % bar}})
+
+
+@level
+def L114():
+    L = Level(114, "One thing after another",
+              "a climb from the low right to golden pegs up on the left. The one peg that reaches them is parked in"
+              " the top corner until the lever by the start brings it over; a laser's beam crosses under it until"
+              " the ray emitter down in the far corner slides a bar over the laser's mouth. Lever first; then the"
+              " ray on the way up to the peg; then the golden pegs.",
+              theme="snow")
+    L.node("n0", 1.6, -3.2, hand=True)
+    L.node("n1", 3.2, -3.2, hand=True)
+    L.node("q", -0.6, -4.0)
+    L.node("p", 4.8, 6.8)
+    L.finish("f0", -4.2, 4.8)
+    L.finish("f1", -2.6, 5.0)
+    roof(L, -3.4, 2.1, width=1.6)
+    lever(L, "lever", (0.2, -5.2), "p", (4.8, 6.8), (1.6, 2.0))
+    i = L.trap("laser", "Laser", 5.0, 0.0, "TrapLazer", rotation=180)
+    ray(L, "ray", (-5.2, -6.6), "rbar", (4.5, 1.3), (4.5, 0.0))
+    L.start("n0", "n1")
+    L.hint("n0", "q", 0.2, via=[(0.2, -5.2)])
+    L.hint("n1", (1.6, 2.0), 0.2, via=[(-5.2, -6.6)])
+    L.hint("q", "f0", -0.2)
+    L.hint((1.6, 2.0), "f1", 0.2)
+    L.wrong("lever, then straight up to the peg", [("n0", [(0.2, -5.2)], "q"), ("n1", (1.6, 2.0))], "trap",
+            trap="Lazer", index=i)
+    L.wrong("no lever", [("n1", [(-5.2, -6.6)], "q"), ("n0", (0.0, -0.6))], "drop-loss")
+    L.dress(figures=((-2.4, 1), (4.6, -1)), deco_x=(None, None, -0.8, None, None), clouds=[(-3.0, 7.0)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
