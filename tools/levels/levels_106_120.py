@@ -387,6 +387,38 @@ def L114():
     return L
 
 
+@level
+def L115():
+    L = Level(115, "Star-crossed",
+              "a zigzag climb to golden pegs at the top right, three stars for the lamp in three corners of the"
+              " room, each in reach only from one peg of the climb; spikes wait under the left.",
+              theme="dusk")
+    L.node("n0", -4.4, -3.0, hand=True)
+    L.node("n1", -2.8, -3.0, hand=True)
+    L.node("a", 2.6, -2.6)
+    L.node("b", -4.6, 0.6)
+    L.node("c", -0.6, 5.2)
+    L.finish("f0", 2.6, 6.6)
+    L.finish("f1", 4.2, 6.4)
+    roof(L, 3.4, 3.6)
+    S1, S2, S3 = (4.8, -5.2), (-4.8, 5.8), (4.8, 1.0)
+    L.stars("stars", [S1, S2, S3], slots_y=7.2)
+    L.lamp(-1.2, -6.8, shown=[(-1.6, -6.0), (-1.2, -5.8), (-0.8, -6.0)])
+    i = L.trap("sp0", "Spikes", -4.0, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -2.2, -7.25, "TrapNormal")
+    L.start("n0", "n1")
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", 0.2, via=[S1])
+    L.hint("a", "c", 0.2)
+    L.hint("b", "f0", 0.2, via=[S2])
+    L.hint("c", "f1", -0.2, via=[S3])
+    L.wrong("straight up the zigzag", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+            "star-loss")
+    L.wrong("let go at once", [("n0", (-4.4, -5.0))], "trap", trap="Normal", index=i)
+    L.dress(figures=((0.2, 1), (1.6, -1)), deco_x=(-4.8, None, None, 3.0, None), clouds=[(-1.0, 7.4)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
