@@ -419,6 +419,38 @@ def L115():
     return L
 
 
+def swaying_bird(L, cid, centre, reach, speed):
+    """A bird swaying from side to side, `reach` either way of `centre`, a round every 2*pi/speed seconds."""
+    L.point(cid + "_c", centre[0], centre[1])
+    sway = {"type": "CircularPath", "fields": {"target": "#%s_c" % cid, "speed": speed, "radius": reach}}
+    return L.trap(cid, "Bird", centre[0] + reach, centre[1], "TrapBird", components=[sway])
+
+
+@level
+def L116():
+    L = Level(116, "Swinging by",
+              "a rest: a climb from the low right to golden pegs up in the middle; a bird sways to and fro right"
+              " through the peg nearest them on the left. The way goes up the right.",
+              theme="orchard")
+    L.rest = True
+    L.node("n0", 3.4, -3.0, hand=True)
+    L.node("n1", 1.6, -3.0, hand=True)
+    L.node("t", -4.6, -0.6)
+    L.node("a", 4.2, 1.8)
+    L.finish("f0", -1.6, 5.0)
+    L.finish("f1", -3.4, 5.2)
+    roof(L, -2.5, 1.4)
+    i = swaying_bird(L, "bird", (-3.9, -0.3), 1.2, 1.6)
+    L.start("n0", "n1")
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "f0", 0.2)
+    L.hint("a", "f1", -0.2)
+    L.wrong("the peg by the bird", [("n0", "t"), "wait"], "trap", trap="Bird", index=i)
+    L.wrong("let go at once", [("n0", (3.4, -5.0))], "drop-loss")
+    L.dress(figures=((4.4, -1), (-4.6, 1)), deco_x=(4.6, None, -0.4, None, None), clouds=[(3.2, 6.6)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
