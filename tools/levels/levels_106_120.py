@@ -451,6 +451,39 @@ def L116():
     return L
 
 
+@level
+def L117():
+    L = Level(117, "Knock him out cold",
+              "the golden pegs are in plain reach, but a native guards the pad's ledge"
+              " under them. A rock sits on a shelf over his head; the lever that slides the shelf lies low by the"
+              " spikes, and so does one piece: both only for a hand whose partner holds the low peg, one a reach."
+              " The other piece floats over the far golden peg.",
+              theme="meadow")
+    L.node("n0", -2.6, 4.6, hand=True)
+    L.node("n1", -4.4, 4.4, hand=True)
+    L.node("low", 0.0, -1.0)
+    L.finish("f0", 4.2, 4.8)
+    L.finish("f1", 2.0, 5.0)
+    roof(L, 3.1, -1.9, width=1.4)
+    i = L.trap("native", "Native", 3.1, -1.9, "TrapNative")
+    j = L.trap("sp0", "Spikes", -1.4, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", 0.4, -7.25, "TrapNormal")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.1, 6.83]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 3.1, 6.4, rotation=90, name="shelf")
+    lever(L, "lever", (0.2, -5.0), "shelf", (3.1, 6.4), (5.2, 6.4))
+    P1, P2 = (-4.8, -4.6), (5.4, 6.4)
+    L.pieces("pieces", [P1, P2], icon=(-1.6, 7.2))
+    L.start("n0", "n1")
+    L.hint("n0", "low", -0.2)
+    L.hint("n1", "n0", 0.3, via=[P1])
+    L.hint("n0", "f1", -0.2, via=[(0.2, -5.0)])
+    L.hint("low", "f0", 0.2, via=[P2])
+    L.wrong("straight onto the golden pegs", [("n0", "f1"), ("n1", "f0")], "trap", trap="Native", index=i)
+    L.wrong("let go from the low peg", [("n0", "low"), ("n1", (-3.2, 1.6))], "trap", trap="Normal", index=j)
+    L.dress(figures=((-3.2, 1), (4.6, -1)), deco_x=(4.9, None, None, None, None))
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
