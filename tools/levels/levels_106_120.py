@@ -484,6 +484,43 @@ def L117():
     return L
 
 
+@level
+def L118():
+    L = Level(118, "Lights, camera, lever",
+              "a climb from the low left to golden pegs at the top right, the long way: up the left edge, then"
+              " over. The peg that makes the crossing is parked out of reach until the lever in the top left"
+              " corner brings it, and only a hand whose partner holds the high left peg gets up there; a camera"
+              " watches the golden pegs until its switch by the start is touched, and a night guard keeps the"
+              " ground.",
+              theme="dusk")
+    L.node("n0", -1.6, -3.2, hand=True)
+    L.node("n1", -3.2, -3.2, hand=True)
+    L.node("r", -4.6, 1.6)
+    L.node("p", 5.0, -6.4)
+    L.finish("f0", 4.4, 5.6)
+    L.finish("f1", 2.8, 5.8)
+    step(L, 3.6)
+    PEG = (-0.6, 5.6)
+    lever(L, "lever", (-4.8, 6.2), "p", (5.0, -6.4), PEG)
+    i = L.trap("guard", "Police2", 0.9, -7.5, "#guard:officer/TrapPolice2")
+    CAM = (-0.2, -5.4)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", CAM[0], CAM[1], name="cam",
+             overrides={"#view": {"position": [r2(1.2 - CAM[0]), r2(3.2 - CAM[1])]},
+                        "#lose": {"position": [r2(3.6 - CAM[0]), r2(-2.3 - CAM[1])]}})
+    L.features.append("#cam/FeatureCamera")
+    L.start("n0", "n1")
+    L.hint("n0", "r", 0.2, via=[CAM])
+    L.hint("n1", "n0", 0.3, via=[(-4.8, 6.2)])
+    L.hint("n0", PEG, 0.2)
+    L.hint("r", "f1", 0.2)
+    L.hint(PEG, "f0", 0.2)
+    L.wrong("straight for the golden pegs", [("n0", "f1")], "trap", trap="Police2", index=i)
+    L.wrong("the long way, camera and all", [("n0", "r"), ("n1", [(-4.8, 6.2)], "n0"), ("n0", PEG), ("r", "f1"),
+                                             (PEG, "f0")], "trap", trap="View")
+    L.dress(figures=((-4.6, 1), (-0.9, -1)), deco_x=(None, None, None, None, 4.9), clouds=[(1.0, 7.4)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
