@@ -521,6 +521,32 @@ def L118():
     return L
 
 
+@level
+def L119():
+    L = Level(119, "Duck!",
+              "a rest before the last one: a climb from the low left to golden pegs up in the middle; a snow boy on"
+              " a ledge at the right throws at the quick peg by the edge every second and a half. Up the left.",
+              theme="snow")
+    L.rest = True
+    L.node("n0", -3.4, -3.0, hand=True)
+    L.node("n1", -1.6, -3.0, hand=True)
+    L.node("t", 4.6, 1.8)
+    L.node("a", -2.6, 2.6)
+    L.finish("f0", 1.2, 5.0)
+    L.finish("f1", 2.8, 5.2)
+    roof(L, 2.0, 1.4)
+    L.ledge("boyledge", 3.5, 0.25, 0.3)
+    i = snow_boy(L, "boy", 3.5, 0.5, every=1.5)
+    L.start("n0", "n1")
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("a", "f1", 0.2)
+    L.wrong("the quick peg", [("n0", "t")], "trap", trap="SnowBall")
+    L.wrong("let go at once", [("n0", (-3.4, -5.0))], "drop-loss")
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(-4.6, None, 0.6, None, None), clouds=[(-3.2, 6.6)])
+    return L
+
+
 def main(argv):
     return kit_main(argv, 106, 120)
 
