@@ -487,9 +487,9 @@ def L117():
 @level
 def L118():
     L = Level(118, "Lights, camera, lever",
-              "a climb from the low left to golden pegs at the top right, the long way: up the left edge, then"
-              " over. The peg that makes the crossing is parked out of reach until the lever in the top left"
-              " corner brings it, and only a hand whose partner holds the high left peg gets up there; a camera"
+              "a climb from the low left to golden pegs at the top right, the long way round: the peg under them"
+              " is parked out of reach until the lever in the top left corner brings it, and only a hand whose"
+              " partner holds the high left peg gets up there; so up the left, back down, across; a camera"
               " watches the golden pegs until its switch by the start is touched, and a night guard keeps the"
               " ground.",
               theme="dusk")
@@ -500,7 +500,7 @@ def L118():
     L.finish("f0", 4.4, 5.6)
     L.finish("f1", 2.8, 5.8)
     step(L, 3.6)
-    PEG = (-0.6, 5.6)
+    PEG = (4.2, 0.6)
     lever(L, "lever", (-4.8, 6.2), "p", (5.0, -6.4), PEG)
     i = L.trap("guard", "Police2", 0.9, -7.5, "#guard:officer/TrapPolice2")
     CAM = (-0.2, -5.4)
@@ -511,11 +511,11 @@ def L118():
     L.start("n0", "n1")
     L.hint("n0", "r", 0.2, via=[CAM])
     L.hint("n1", "n0", 0.3, via=[(-4.8, 6.2)])
-    L.hint("n0", PEG, 0.2)
-    L.hint("r", "f1", 0.2)
+    L.hint("r", PEG, -0.2)
+    L.hint("n0", "f1", 0.2)
     L.hint(PEG, "f0", 0.2)
     L.wrong("straight for the golden pegs", [("n0", "f1")], "trap", trap="Police2", index=i)
-    L.wrong("the long way, camera and all", [("n0", "r"), ("n1", [(-4.8, 6.2)], "n0"), ("n0", PEG), ("r", "f1"),
+    L.wrong("the long way, camera and all", [("n0", "r"), ("n1", [(-4.8, 6.2)], "n0"), ("r", PEG), ("n0", "f1"),
                                              (PEG, "f0")], "trap", trap="View")
     L.dress(figures=((-4.6, 1), (-0.9, -1)), deco_x=(None, None, None, None, 4.9), clouds=[(1.0, 7.4)])
     return L
