@@ -271,33 +271,6 @@ def balloon(L, cid, at, top):
 
 @level
 def L112():
-    L = Level(112, "Up, up and away",
-              "a balloon waits by the start and rises once a hand takes it, straight up at a beehive hung over its"
-              " way. The coin high on the left is in reach only of a hand the balloon has lifted: sweep it on the"
-              " way to a golden peg, then get off the balloon before it carries the hand into the hive.",
-              theme="quarry")
-    L.node("n0", -3.8, -1.6, hand=True)
-    L.node("n1", -2.2, -1.8, hand=True)
-    b = balloon(L, "balloon", (0.4, -2.0), 7.6)
-    L.finish("f0", 3.0, 6.6)
-    L.finish("f1", 4.6, 6.4)
-    roof(L, 3.8, 3.0)
-    i = L.trap("hive", "Hive", 0.4, 4.4, "TrapHive")
-    L.coins("coins", [(-3.6, 6.8)])
-    L.start("n0", "n1")
-    L.hint("n1", b, 0.3)
-    L.hint("n0", "f0", -0.1, via=[(-3.6, 6.8)])
-    L.hint((0.4, 1.2), "f1", -0.2)  # the balloon has carried the hand this far when the third move starts
-    L.wrong("riding on into the hive", [("n1", b), ("n0", [(-3.6, 6.8)], "f0"), "wait", "wait"], "trap",
-            trap="Hive", index=i)
-    L.wrong("the balloon, then straight for the golden pegs", [("n1", b), ("n0", "f0"), ((0.4, 0.4), "f1")],
-            "item-loss")
-    L.dress(figures=((-3.6, 1), (4.6, -1)), deco_x=(-4.6, None, 1.6, None, None))
-    return L
-
-
-@level
-def L112():
     L = Level(112, "Egg run",
               "a climb from the middle to golden pegs at the top right: a bird over the middle lays its eggs on"
               " the peg nearest them, so the way goes up the far left, over the top and back across. A coin waits"
@@ -348,9 +321,9 @@ def L113():
     L.dress(figures=((-3.6, 1), (1.6, -1)), deco_x=(-4.8, None, None, 3.0, None))
     return L
 
-def ray(L, cid, at, bar, b0, b1, rotation=None):
+def ray(L, cid, at, bar, b0, b1, rotation=None, bar_rotation=None):
     """A ray emitter at `at` that slides the bar `bar` from b0 to b1 when a hand touches it."""
-    L.prefab(bar, "Prefabs/Objects/Bar", b0[0], b0[1], name=bar)
+    L.prefab(bar, "Prefabs/Objects/Bar", b0[0], b0[1], rotation=bar_rotation, name=bar)
     L.point(bar + "0", b0[0], b0[1])
     L.point(bar + "1", b1[0], b1[1])
     L.prefab(cid, "Prefabs/Objects/Ray", at[0], at[1], rotation=rotation, name=cid,
@@ -544,6 +517,53 @@ def L119():
     L.wrong("the quick peg", [("n0", "t")], "trap", trap="SnowBall")
     L.wrong("let go at once", [("n0", (-3.4, -5.0))], "drop-loss")
     L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(-4.6, None, 0.6, None, None), clouds=[(-3.2, 6.6)])
+    return L
+
+
+@level
+def L120():
+    L = Level(120, "Curtain call",
+              "the last one, the long way round: golden pegs at the top left behind a laser's beam that rises"
+              " the whole height of the room; the peg that reaches them is parked out of reach at the bottom right."
+              " Touch the ray emitter on the way up the right, so a bar closes over the laser's mouth; from the"
+              " high right peg, swing the free hand up to the lever in the corner and back down to the start,"
+              " which brings the peg over to the left; then across, under the camera's eye until its switch is"
+              " touched, and up.",
+              theme="quarry")
+    L.node("n0", 1.6, -3.2, hand=True)
+    L.node("n1", 3.2, -3.2, hand=True)
+    L.node("r", 4.6, 1.6)
+    L.node("p", 5.0, -6.6)
+    L.finish("f0", -4.0, 5.8)
+    L.finish("f1", -2.4, 6.0)
+    roof(L, -3.2, 2.6, width=1.4)
+    PEG = (-4.0, -1.4)
+    RAY = (4.4, -6.4)
+    LEVER = (4.8, 6.4)
+    CAM = (-5.0, -5.2)
+    lever(L, "lever", LEVER, "p", (5.0, -6.6), PEG)
+    # the laser stands on a boulder and shoots straight up the whole height of the room
+    i = L.trap("laser", "Laser", -1.0, -5.9, "TrapLazer", rotation=90)
+    L.prefab("laserRock0", "Prefabs/Deco/StoneBlocks", -1.0, -7.5, scale=[1.0, 1.1])
+    ray(L, "ray", RAY, "rbar", (0.9, -5.2), (-1.0, -5.2), rotation=180, bar_rotation=90)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", CAM[0], CAM[1], name="cam",
+             overrides={"#view": {"position": [r2(-5.4 - CAM[0]), r2(3.4 - CAM[1])]},
+                        "#lose": {"position": [r2(-3.2 - CAM[0]), r2(3.1 - CAM[1])]}})
+    L.features.append("#cam/FeatureCamera")
+    j = L.trap("guard", "Police2", 0.2, -7.5, "#guard:officer/TrapPolice2")
+    L.start("n0", "n1")
+    L.hint("n0", "r", -0.2, via=[RAY])
+    L.hint("n1", "n0", 0.3, via=[LEVER])
+    L.hint("r", PEG, 0.2)
+    L.hint("n0", "f1", -0.2, via=[CAM])
+    L.hint(PEG, "f0", 0.2)
+    L.wrong("no ray: across into the beam", [("n0", "r"), ("n1", [LEVER], "n0"), ("r", PEG)], "trap", trap="Lazer",
+            index=i)
+    L.wrong("no camera switch", [("n0", [RAY], "r"), ("n1", [LEVER], "n0"), ("r", PEG), ("n0", "f1"), (PEG, "f0")],
+            "trap", trap="View")
+    L.wrong("straight for the golden pegs", [("n0", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("let go on the way", [("n0", [RAY], "r"), ("n1", (1.0, -4.6))], "trap", trap="Police2", index=j)
+    L.dress(figures=((-2.6, 1), (-3.8, 1)), deco_x=(None, None, None, None, None), clouds=[(1.6, 7.6)])
     return L
 
 
