@@ -22,6 +22,13 @@ def step(L, x, y=-2.4, width=1.6):
     L.pad(x, y)
 
 
+def offset_idle(L, *ids):
+    """Starts the idle of these bystanders at a random frame, so two of them side by side do not sway in step."""
+    for c in L.children:
+        if c.get("id") in ids:
+            c.setdefault("components", []).append({"type": "DelayAnimation"})
+
+
 def roof(L, x, y, width=2.0):
     """The pad on a ledge whose top is at y, right under the golden pegs: only their drop lands on it."""
     L.ledge("roof", x, r2(y - 0.25), r2(width / 3.0))
@@ -389,6 +396,7 @@ def L115():
             "star-loss")
     L.wrong("let go at once", [("n0", (-4.4, -5.0))], "trap", trap="Normal", index=i)
     L.dress(figures=((0.2, 1), (1.6, -1)), deco_x=(-4.8, None, None, 3.0, None), clouds=[(-1.0, 7.4)])
+    offset_idle(L, "fig1")
     return L
 
 
@@ -491,6 +499,7 @@ def L118():
     L.wrong("the long way, camera and all", [("n0", "r"), ("n1", [(-4.8, 6.2)], "n0"), ("r", PEG), ("n0", "f1"),
                                              (PEG, "f0")], "trap", trap="View")
     L.dress(figures=((-4.6, 1), (-0.9, -1)), deco_x=(None, None, None, None, 4.9), clouds=[(1.0, 7.4)])
+    offset_idle(L, "fig1")
     return L
 
 
@@ -564,6 +573,7 @@ def L120():
     L.wrong("straight for the golden pegs", [("n0", "f1")], "trap", trap="Lazer", index=i)
     L.wrong("let go on the way", [("n0", [RAY], "r"), ("n1", (1.0, -4.6))], "trap", trap="Police2", index=j)
     L.dress(figures=((-2.6, 1), (-3.8, 1)), deco_x=(None, None, None, None, None), clouds=[(1.6, 7.6)])
+    offset_idle(L, "fig1")
     return L
 
 
