@@ -173,23 +173,26 @@ def L109():
     L = Level(109, "Shooting star",
               "a climb from the low right to golden pegs up on the left, and only one peg up there reaches them:"
               " it is parked out of reach at the top right until the lever down by the start brings it over. A"
-              " falling star crosses the room every five seconds on its way down through the middle.",
+              " falling star comes down the right edge every five seconds, right through the peg out there.",
               theme="dusk")
     L.node("n0", 1.6, -3.2, hand=True)
     L.node("n1", 3.2, -3.2, hand=True)
     L.node("q", -1.6, -4.2)
     L.node("p", 4.8, 6.8)
+    L.node("t", 4.6, -0.4)
     L.finish("f0", -4.2, 4.8)
     L.finish("f1", -2.6, 5.0)
     roof(L, -3.1, 2.2, width=1.6)
     lever(L, "lever", (0.2, -5.2), "p", (4.8, 6.8), (-4.8, 3.0))
-    i = meteors(L, "stars", (1.4, 8.0), (-3.2, -8.0))
+    # a falling star every five seconds down the right edge, through the peg out there
+    i = meteors(L, "stars", (5.6, 3.2), (4.0, -2.4))
     L.start("n0", "n1")
     L.hint("n0", "q", 0.2, via=[(0.2, -5.2)])  # the lever first: the peg's place is out of reach of the start
     L.hint("n1", (-4.8, 3.0), 0.2)
     L.hint("q", "f0", -0.2)
     L.hint((-4.8, 3.0), "f1", 0.2)
-    L.wrong("no lever", [("n0", "q"), ("n1", (2.8, -5.0))], "drop-loss")
+    L.wrong("no lever", [("n0", "q"), ("n1", (-3.0, -5.4))], "drop-loss")
+    L.wrong("the peg at the edge", [("n0", "t")], "trap", trap="Normal")
     L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(-4.6, None, None, 2.6, None), clouds=[(-3.0, 7.0)])
     return L
 
