@@ -440,8 +440,9 @@ def L117():
     L = Level(117, "Knock him out cold",
               "the golden pegs are in plain reach, but a native guards the pad's ledge"
               " under them. A rock sits on a shelf over his head; the lever that slides the shelf lies low by the"
-              " spikes, and so does one piece: both only for a hand whose partner holds the low peg, one a reach."
-              " The other piece floats over the far golden peg.",
+              " spikes, only for a hand whose partner holds the low peg. One piece floats over the start, out of"
+              " reach of the low peg, the other over the far golden peg: the first on the way down; the lever with a"
+              " swing down and back while the low peg holds; the rock is down before the body comes near him.",
               theme="meadow")
     L.node("n0", -2.6, 4.6, hand=True)
     L.node("n1", -4.4, 4.4, hand=True)
@@ -455,12 +456,12 @@ def L117():
     L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [3.1, 6.83]})
     L.prefab("shelf", "Prefabs/Objects/Bar", 3.1, 6.4, rotation=90, name="shelf")
     lever(L, "lever", (0.2, -5.0), "shelf", (3.1, 6.4), (5.2, 6.4))
-    P1, P2 = (-4.8, -4.6), (5.4, 6.4)
+    P1, P2 = (-4.8, 6.8), (5.4, 6.4)
     L.pieces("pieces", [P1, P2], icon=(-1.6, 7.2))
     L.start("n0", "n1")
-    L.hint("n0", "low", -0.2)
-    L.hint("n1", "n0", 0.3, via=[P1])
-    L.hint("n0", "f1", -0.2, via=[(0.2, -5.0)])
+    L.hint("n0", "low", -0.2, via=[P1])
+    L.hint("n1", "n0", 0.3, via=[(0.2, -5.0)])
+    L.hint("n0", "f1", -0.2)
     L.hint("low", "f0", 0.2, via=[P2])
     L.wrong("straight onto the golden pegs", [("n0", "f1"), ("n1", "f0")], "trap", trap="Native", index=i)
     L.wrong("let go from the low peg", [("n0", "low"), ("n1", (-3.2, 1.6))], "trap", trap="Normal", index=j)
