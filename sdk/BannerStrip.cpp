@@ -66,7 +66,10 @@ float BannerStrip::TopEdgePixels(StripKind kind) {
         const eng::Node* n = s->node();
         if (!n || s->scene() != scene || !n->ActiveInHierarchy() || s->IsDestroyPending()) continue;
         if ((kind == StripKind::MRec) != (s->kind == StripKind::MRec) || s->collapsed) continue;
-        if (auto* rt = s->GetComponent<eng::RectTransform>()) top = std::max(top, rt->ScreenBounds().Max().y);
+        if (auto* rt = s->GetComponent<eng::RectTransform>()) {
+            rt->ApplyLayout();  // a strip made this frame is placed before it is measured
+            top = std::max(top, rt->ScreenBounds().Max().y);
+        }
     }
     return top;
 }

@@ -63,13 +63,14 @@ void GamePlay::Update() {
 }
 
 void GamePlay::KeepBottomAboveBanner() {
-    // While a banner shows, the bottom bar stands on it rather than under it.
+    // While a banner shows, the bottom bar stands on it rather than under it, and keeps
+    // its room while the next one is on its way.
     eng::Node* bar = bottom.Get();
     eng::Node* parent = bar ? bar->Parent() : nullptr;
     auto* rt = bar ? bar->GetComponent<eng::RectTransform>() : nullptr;
     if (!rt || !parent) return;
     TALMIRO::AdsManager* ads = TALMIRO::AdsManager::Existing();
-    float px = ads ? ads->BannerTopPixels() : 0.0f;
+    float px = ads ? ads->BannerRoomPixels() : 0.0f;
     float lift = 0;
     if (px > 0) lift = parent->InverseTransformPoint(eng::Vec2{0, px}).y - parent->InverseTransformPoint(eng::Vec2{}).y;
     if (!(lift > 0)) lift = 0;
@@ -95,6 +96,7 @@ void GamePlay::OnOpen() {
     UpdateUIButtonHint();
     UpdateUIButtonPowerUp();
     if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
+    KeepBottomAboveBanner();  // from the first frame, not one frame late
 }
 
 void GamePlay::OnClose() {
@@ -120,6 +122,7 @@ void GamePlay::ShowGamePlay() {
     if (auto* n = top.Get()) n->SetActive(true);
     if (auto* n = bottom.Get()) n->SetActive(true);
     if (Bridge* bridge = Bridge::Instance()) bridge->ShowNormalBannerAd();
+    KeepBottomAboveBanner();
 }
 
 void GamePlay::UpdateUIButtonHint() {

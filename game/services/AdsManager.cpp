@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "game/services/AdmobMediation.h"
 #include "game/services/IAPManager.h"
 #include "game/services/IronSourceMediation.h"
@@ -77,6 +78,7 @@ void AdsManager::Update() {
     ExecuteOnMainThread->Drain();
     if (expiryWaitsForStore_) ApplyExpiry();
     HoldGameTime();
+    BannerRoomPixels();  // keeps the room of whatever banner shows, the menus' too
 }
 
 // A card closed during this frame lets game time run from the next one.
@@ -226,6 +228,7 @@ void AdsManager::ShowAppOpenAd(bool ignoreAdDuration) {
 
 void AdsManager::ShowCollabsibleBannerAd() {
     if (isNoAds) return;
+    bannerAskedAt_ = eng::Time::realtimeAsDouble();
     AdmobMediation* a = admob.Get();
     if (IsUseFullCollapsibleBanner) {
         if (a) a->CreateBannerView();
@@ -237,6 +240,7 @@ void AdsManager::ShowCollabsibleBannerAd() {
 
 void AdsManager::ShowNormalBannerAd() {
     if (isNoAds || IsUseFullCollapsibleBanner) return;  // the collapsible banner stays
+    bannerAskedAt_ = eng::Time::realtimeAsDouble();
     if (AdmobMediation* a = admob.Get()) {
         a->HideBannerAd();
         a->StopRefreshBannerAd();
@@ -245,6 +249,22 @@ void AdsManager::ShowNormalBannerAd() {
 }
 
 float AdsManager::BannerTopPixels() const { return sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); }
+
+float AdsManager::BannerRoomPixels() {
+    const float top = BannerTopPixels();
+    const double now = eng::Time::realtimeAsDouble();
+    const int screen[2] = {eng::Screen::width(), eng::Screen::height()};
+    if (isNoAds || screen[0] != bannerRoomScreen_[0] || screen[1] != bannerRoomScreen_[1]) bannerRoom_ = 0;
+    bannerRoomScreen_[0] = screen[0];
+    bannerRoomScreen_[1] = screen[1];
+    if (top > 0) {
+        bannerRoom_ = top;
+        bannerSeenAt_ = now;
+    } else if (!(now - bannerSeenAt_ <= kBannerWaitSeconds) && !(now - bannerAskedAt_ <= kBannerWaitSeconds)) {
+        bannerRoom_ = 0;  // none on show for a while and none on its way (no fill, adverts off)
+    }
+    return isNoAds ? 0.0f : bannerRoom_;
+}
 
 void AdsManager::ShowMRecAd() {
     if (isNoAds) return;

@@ -69,6 +69,10 @@ public:
     bool testMode = false;
     static constexpr const char* NoAdsKey = "IsNoAds";
     bool isNoAds = false;
+    // What BannerRoomPixels keeps between two banners.
+    float bannerRoom_ = 0;
+    double bannerAskedAt_ = -1e9, bannerSeenAt_ = -1e9;
+    int bannerRoomScreen_[2] = {0, 0};
     std::shared_ptr<sdk::ActionQueue> ExecuteOnMainThread = std::make_shared<sdk::ActionQueue>();
     // The gap between full-screen adverts before remote configuration has answered: the
     // value its "adduration" key defaults to, so a start without a fetch is paced too.
@@ -100,6 +104,13 @@ public:
     void ShowNormalBannerAd();
     // How far up from the screen's bottom the banner on show reaches, in pixels (0: none).
     float BannerTopPixels() const;
+    // The room at the screen's foot the banner takes while adverts are on: the banner on
+    // show, or, between one banner and the next (a level asks for its own as it opens and
+    // it comes a moment later), the room the last one took at this screen size, for at
+    // most kBannerWaitSeconds after it went or the next was asked for. The HUD stands on
+    // it, so the playfield is not reframed under the player's finger a second into a level.
+    float BannerRoomPixels();
+    static constexpr double kBannerWaitSeconds = 5.0;
     void ShowMRecAd();
     void HideMRecAd();
     // Where on screen (pixels, origin bottom-left) the screen keeps room for the medium
