@@ -376,6 +376,8 @@ SPRITES = {
 def generate():
     for name, fn in SPRITES.items():
         write("Sprites/Level/Looks/" + name + ".svg", fn())
+    import looks_harbour
+    looks_harbour.generate()
 
 
 if __name__ == "__main__":

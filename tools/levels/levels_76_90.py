@@ -9,6 +9,7 @@ import sys
 
 import levelkit_b
 import lightning
+import looks
 from levelkit_b import Level, level, r2, main as kit_main
 
 
@@ -23,12 +24,25 @@ def with_machines(fn):
         L = fn()
         if getattr(L, "machines", None):
             L.extra_fields["listBroken"] = lightning.targets(L.n, L.children)[0] + L.machines
+        behind(L)
         return L
     return build
+
+
+def behind(L):
+    """What the level's look puts behind the puzzle (the harbour's sea at sunset and its gulls)."""
+    if not hasattr(L, "girls"):
+        L.dress()
+    for i, (kind, x, y, sx, sy) in enumerate(looks.behind(L.theme.get("look"))):
+        L.children.insert(i, {"id": "bg%d" % i, "prefab": "Prefabs/Deco/" + kind, "position": [x, y], "scale": [sx, sy]})
 
 # the two older looks, dressed the way the kit dresses the others
 levelkit_b.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
                                        "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 2})
+levelkit_b.THEMES.setdefault("harbour", {"look": "harbour", "ground": [0.85, 0.72, 0.6, 1],
+                                         "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
+levelkit_b.THEMES.setdefault("harbour_snow", {"look": "harbour_snow", "ground": [0.92, 0.95, 1.0, 1],
+                                              "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
 levelkit_b.THEMES.setdefault("meadow", {"look": "meadow", "ground": [0.7, 0.8, 0.45, 1],
                                         "deco": ["Tree", "Bush", "Flower", "Grass", "Bush"], "clouds": 2})
 
@@ -147,7 +161,7 @@ def L76():
               "a way along the top to the golden pegs on the right; the snow boy on his ledge under them throws a"
               " snowball to the left every three seconds, at the height of the low peg that looks the quicker"
               " way; the high peg keeps above his throws.",
-              theme="snow")
+              theme="harbour_snow")
     L.node("n0", -5.0, 5.0, hand=True)
     L.node("n1", -3.6, 5.2, hand=True)
     L.node("hi", 0.4, 5.8)
@@ -170,7 +184,7 @@ def L77():
     L = Level(77, "Keep your head down",
               "a rest: right to left this time; the snow boy stands on the left and throws to the right at the"
               " height of the low peg nearest the golden pegs; the way over the top keeps clear and fetches a coin.",
-              theme="snow")
+              theme="harbour_snow")
     L.rest = True
     L.node("n0", 5.0, 5.0, hand=True)
     L.node("n1", 3.6, 5.2, hand=True)
@@ -196,7 +210,7 @@ def L78():
     L = Level(78, "Papers, please",
               "a climb to the right; an officer keeps his post on a ledge right where the body hangs from the"
               " peg nearest the golden pegs, and takes anyone who comes by; the way up the left passes him high.",
-              theme="dusk")
+              theme="harbour")
     L.node("n0", -4.6, -1.6, hand=True)
     L.node("n1", -3.0, -1.4, hand=True)
     L.node("hi", -1.4, 3.6)
@@ -220,7 +234,7 @@ def L79():
               "a climb up the left to the golden pegs high in the middle; a bird flies its round to and fro"
               " under them, across where the body hangs from the quick peg; the slow peg up the left keeps"
               " above its round.",
-              theme="orchard")
+              theme="harbour")
     L.node("n0", -4.4, -2.6, hand=True)
     L.node("n1", -2.8, -2.6, hand=True)
     L.node("hi", -3.6, 3.0)
@@ -243,182 +257,7 @@ def L81():
     L = Level(81, "Handle with care",
               "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
               " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
+              theme="harbour")
     L.node("n0", 4.4, -2.4, hand=True)
     L.node("n1", 2.8, -2.4, hand=True)
     L.node("hi", 3.6, 3.2)
@@ -443,7 +282,7 @@ def L80():
     L = Level(80, "Birdsong",
               "a rest: the bird flies its round low on the right, where the quick peg hangs the body; the way"
               " up the right takes a coin out at the edge.",
-              theme="orchard")
+              theme="harbour")
     L.rest = True
     L.node("n0", 4.4, -2.6, hand=True)
     L.node("n1", 2.8, -2.6, hand=True)
@@ -470,7 +309,7 @@ def L82():
               "bombs creep along a ledge high in the middle all by themselves and drop off its lip one after"
               " another, down past the peg nearest the golden pegs; the way round by the left keeps out from"
               " under them.",
-              theme="quarry")
+              theme="harbour")
     L.node("n0", -4.4, -2.6, hand=True)
     L.node("n1", -2.8, -2.6, hand=True)
     L.node("hi", -4.2, 2.6)
@@ -493,7 +332,7 @@ def L83():
     L = Level(83, "Tiptoe",
               "a rest: two bombs stand on a shelf low on the right under the quick peg; the climb up the left"
               " passes a coin and keeps clear of them.",
-              theme="quarry")
+              theme="harbour")
     L.rest = True
     L.node("n0", -4.4, -2.0, hand=True)
     L.node("n1", -2.8, -2.2, hand=True)
@@ -521,7 +360,7 @@ def L84():
     L = Level(84, "Round and round",
               "a wheel of four bombs turns slowly round the peg nearest the golden pegs, each bomb keeping its"
               " fuse up as it goes; a hand that goes in for the peg meets one. The way round by the right.",
-              theme="heath")
+              theme="harbour")
     L.node("n0", 4.4, -2.6, hand=True)
     L.node("n1", 2.8, -2.6, hand=True)
     L.node("hi", 3.8, 3.0)
@@ -545,7 +384,7 @@ def L85():
               "the bird flies its round high over the quick peg and carries a bomb on a string under it, low"
               " enough to meet the body that hangs from that peg; the way up the left passes under its round"
               " when it is away.",
-              theme="heath")
+              theme="harbour")
     L.node("n0", -4.4, -2.6, hand=True)
     L.node("n1", -2.8, -2.6, hand=True)
     L.node("hi", -3.6, 3.0)
@@ -570,7 +409,7 @@ def L86():
               "a climb in four: the low peg nearest the golden pegs hangs the body on an officer's post, and the"
               " quick peg half way up hangs a hand in the bird's round; the way goes up the left first, then"
               " over the middle.",
-              theme="dusk")
+              theme="harbour")
     L.node("n0", -4.6, -3.0, hand=True)
     L.node("n1", -3.2, -3.0, hand=True)
     L.node("a", -3.5, 1.0)
@@ -598,7 +437,7 @@ def L87():
     L = Level(87, "Snow day",
               "a rest: the snow boy throws from the left at the height of the low peg, and a bomb stands on a"
               " shelf under the middle; the way over the top fetches a coin.",
-              theme="snow")
+              theme="harbour_snow")
     L.rest = True
     L.node("n0", -5.0, 4.6, hand=True)
     L.node("n1", -3.6, 4.8, hand=True)
@@ -627,7 +466,7 @@ def L88():
               "a climb in four, right to left: the wheel of bombs turns round the low peg nearest the golden"
               " pegs, and the bird flies its round over the quick peg half way up with a bomb hung under it at"
               " that peg's height.",
-              theme="quarry")
+              theme="harbour")
     L.node("n0", 4.6, -3.0, hand=True)
     L.node("n1", 3.2, -3.0, hand=True)
     L.node("a", 3.5, 1.0)
@@ -656,7 +495,7 @@ def L89():
     L = Level(89, "Checkpoint",
               "a rest: the officer keeps his post under the quick peg on the left and a bomb sits in the"
               " grass on the right; the climb up the middle takes a coin on its last reach.",
-              theme="meadow")
+              theme="harbour")
     L.rest = True
     L.node("n0", -0.8, -3.0, hand=True)
     L.node("n1", 0.8, -3.0, hand=True)
@@ -684,7 +523,7 @@ def L90():
               "a zig-zag climb in five from the lower right to the golden pegs up on the right: two bombs hang"
               " on strings where the first quick peg hangs the body, the bird flies its round at the second;"
               " a coin waits on the far left.",
-              theme="dusk")
+              theme="harbour")
     L.node("n0", 4.4, -3.6, hand=True)
     L.node("n1", 3.0, -3.6, hand=True)
     L.node("a", 0.4, -1.2)
