@@ -158,24 +158,26 @@ def carried_bomb(L, cid, bird_id, a, drop=1.3):
 @level
 def L76():
     L = Level(76, "Snowball fight",
-              "a way along the top to the golden pegs on the right; the snow boy on his ledge under them throws a"
-              " snowball to the left every three seconds, at the height of the low peg that looks the quicker"
-              " way; the high peg keeps above his throws.",
+              "a way in four along the top, from the far left to the golden pegs on the far right; the snow boy"
+              " on his ledge under them throws a snowball to the left at the height of the low peg in the middle,"
+              " the one peg that would make it a way in three; the high pegs keep above his throws.",
               theme="harbour_snow")
-    L.node("n0", -5.0, 5.0, hand=True)
-    L.node("n1", -3.6, 5.2, hand=True)
-    L.node("hi", 0.4, 5.8)
-    L.node("lo", 1.0, 0.2)
-    L.finish("f0", 4.4, 2.6)
-    L.finish("f1", 5.2, 3.8)
-    step(L, 4.2, 1.0)
-    i = snow_boy(L, "boy", 5.0, -1.3)
+    L.node("n0", -5.2, 5.4, hand=True)
+    L.node("n1", -4.4, 6.4, hand=True)
+    L.node("p1", -3.4, 6.9)
+    L.node("p2", 4.2, 6.6)
+    L.node("lo", 0.8, 0.4)
+    L.finish("f0", 4.6, 3.0)
+    L.finish("f1", 5.3, 4.2)
+    step(L, 4.4, 1.4)
+    snow_boy(L, "boy", 5.0, -1.3)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
+    L.hint("n0", "p1", -0.4)
+    L.hint("n1", "p2", 0.2)
+    L.hint("p1", "f0", 0.2)
+    L.hint("p2", "f1", -0.3)
     L.wrong("the low peg", [("n1", "lo")], "trap", trap="SnowBall")
-    L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, None, None))
+    L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, 2.6, None))
     return L
 
 
@@ -208,22 +210,25 @@ def L77():
 @level
 def L78():
     L = Level(78, "Papers, please",
-              "a climb to the right; an officer keeps his post on a ledge right where the body hangs from the"
-              " peg nearest the golden pegs, and takes anyone who comes by; the way up the left passes him high.",
+              "a climb in four to the right: up the left wall, over the top, then across; an officer keeps his"
+              " post on a ledge right where the body hangs from the peg low in the middle, the one that would"
+              " make it a climb in three, and takes anyone who comes by.",
               theme="harbour")
-    L.node("n0", -4.6, -1.6, hand=True)
-    L.node("n1", -3.0, -1.4, hand=True)
-    L.node("hi", -1.4, 3.6)
-    L.node("lo", 2.2, 1.2)
-    L.finish("f0", 3.2, 5.0)
-    L.finish("f1", 4.6, 5.6)
-    step(L, 3.9, 2.4)
-    police_post(L, "post", 0.2, -3.4)
+    L.node("n0", -4.6, -4.2, hand=True)
+    L.node("n1", -3.2, -4.4, hand=True)
+    L.node("a", -4.6, 2.4)
+    L.node("b", -0.6, 5.2)
+    L.node("lo", 1.6, 0.6)
+    L.finish("f0", 3.8, 6.8)
+    L.finish("f1", 5.0, 6.0)
+    step(L, 4.4, 3.4)
+    police_post(L, "post", 0.0, -3.9)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Police2")
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "f0", -0.2)
+    L.hint("b", "f1", 0.2)
+    L.wrong("the peg low in the middle", [("n0", "lo")], "trap", trap="Police2")
     L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(None, -1.6, None, 2.6, None))
     return L
 
