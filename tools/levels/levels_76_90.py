@@ -236,24 +236,30 @@ def L78():
 @level
 def L79():
     L = Level(79, "Early bird",
-              "a climb up the left to the golden pegs high in the middle; a bird flies its round to and fro"
-              " under them, across where the body hangs from the quick peg; the slow peg up the left keeps"
-              " above its round.",
+              "a zig-zag climb in five to the golden pegs up on the left: across to the right, up the right side,"
+              " then back along the top; a bird flies its round to and fro over the left side, where the two"
+              " pegs that would cut the climb short hang a hand in its way.",
               theme="harbour")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -3.6, 3.0)
-    L.node("lo", 1.8, 0.6)
-    L.finish("f0", 0.6, 5.6)
-    L.finish("f1", 2.2, 5.8)
-    step(L, 1.4, 2.8)
-    bird(L, "bird", (-1.6, -0.4), (3.6, -0.4), speed=2.0)
+    L.node("n0", -4.4, -3.6, hand=True)
+    L.node("n1", -3.0, -3.6, hand=True)
+    L.node("a", -0.4, -1.2)
+    L.node("a2", -4.8, 2.2)
+    L.node("b", 4.2, 1.8)
+    L.node("b2", -1.8, 3.3)
+    L.node("c", 2.6, 6.8)
+    L.finish("f0", -4.4, 7.0)
+    L.finish("f1", -3.0, 7.3)
+    step(L, -3.8, 5.3, width=2.0)
+    bird(L, "bird", (-5.4, 2.3), (-0.4, 2.3), speed=3.2)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Bird")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "c", 0.2)
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", 0.2)
+    L.wrong("the quick peg up the left", [("n1", "a2")], "trap", trap="Bird")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Bird")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(None, None, None, 2.4, 4.6))
     return L
 
 
