@@ -266,25 +266,30 @@ def L79():
 @level
 def L81():
     L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
+              "a zig-zag climb in five from the lower right to the golden pegs up on the right: left, up the left"
+              " side, then back along the top; bombs stand on a shelf low on the right, right where the body"
+              " comes to sit from the peg that would cut the climb short.",
               theme="harbour")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
+    L.node("n0", 4.4, -3.8, hand=True)
+    L.node("n1", 3.0, -3.8, hand=True)
+    L.node("a", 0.2, -1.4)
+    L.node("b", -4.2, 1.8)
+    L.node("b2", 1.8, 3.3)
+    L.node("c", -2.6, 6.8)
+    L.finish("f0", 4.4, 7.0)
+    L.finish("f1", 3.0, 7.3)
+    step(L, 3.8, 5.3, width=2.0)
+    L.ledge("shelf", 2.9, -1.45, 0.8)
+    bomb(L, "bomb0", 2.3, -0.8)
+    bomb(L, "bomb1", 3.5, -0.8)
     L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "c", -0.2)
+    L.hint("b", "f0", -0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (-1.2, 1)), deco_x=(None, None, -2.6, None, 4.8))
     return L
 
 
