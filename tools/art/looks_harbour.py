@@ -251,9 +251,32 @@ def lighthouse():
     return svg(200, 342, "".join(s), pivot=(0.5, 0))
 
 
+def cargo_arm():
+    """A cargo arm standing at the edge of the quay: a post up from the stones and a lattice jib
+    reaching in over the level, with pulleys along it for what hangs below (pivot: the post's foot)."""
+    W, H = 320, 860
+    s = [ellipse(280, 856, 34, 4, C("ink"), a=0.15)]
+    s.append(_out("M266 856 L266 40 L294 40 L294 856 Z", "orange", "orange_dark", 4))
+    for y in range(60, 840, 40):
+        s.append(line(268, y, 292, y + 34, C("orange_dark"), 2.6))
+    s.append(_out("M250 856 L310 856 L306 830 L254 830 Z", "charcoal", "ink", 3))
+    # the jib and its brace
+    s.append(_out("M8 16 L294 10 L294 40 L8 36 Z", "yellow", "gold_dark", 4))
+    for x in range(16, 290, 24):
+        s.append(line(x, 34, x + 12, 14, C("gold_dark"), 2.4))
+    s.append(_out("M150 36 L266 150 L266 176 L136 38 Z", "yellow", "gold_dark", 3))
+    s.append(rect(10, 12, 180, 5, "#ffffff", a=0.35))
+    # pulley blocks under the jib, where the strings are tied
+    for x in (80, 180):
+        s.append(rect(x - 9, 36, 18, 14, C("charcoal"), rx=3, stroke=C("ink"), sw=3))
+        s.append(circle(x, 44, 4, C("grey")))
+    return svg(W, H, "".join(s), pivot=(280 / W, 0))
+
+
 SPRITES = {
     "ground_harbour": ground_harbour, "harbour_sea": harbour_sea, "gull": gull, "crates": crates,
     "bollard": bollard, "rope_coil": rope_coil, "crane": crane, "lighthouse": lighthouse,
+    "cargo_arm": cargo_arm,
 }
 
 

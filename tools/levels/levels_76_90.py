@@ -550,8 +550,10 @@ def L90():
     L.finish("f0", 4.4, 7.0)
     L.finish("f1", 3.0, 7.3)
     step(L, 3.8, 5.3, width=2.0)
-    hanging_bomb(L, "bomb0", 3.6, -1.9)
-    hanging_bomb(L, "bomb1", 4.6, -1.7)
+    # hung from the pulleys of a cargo arm standing at the right edge of the quay
+    L.prefab("arm", "Prefabs/Deco/CargoArm", 5.6, -7.5)
+    hanging_bomb(L, "bomb0", 3.6, -1.9, string=2.2)
+    hanging_bomb(L, "bomb1", 4.6, -1.7, string=2.0)
     bird(L, "bird", (0.8, 3.3), (2.8, 3.3), speed=1.6)
     L.coins("coins", [(-5.0, 4.2)])
     L.start("n0", "n1")
@@ -565,6 +567,7 @@ def L90():
     L.wrong("the climb without the coin", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
     L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, None, None, None, None))
+    L.children = [c for c in L.children if c.get("id") != "e1"]  # the cargo arm stands at that edge
     return L
 
 
