@@ -374,21 +374,24 @@ def L83():
 @level
 def L84():
     L = Level(84, "Round and round",
-              "a wheel of four bombs turns slowly round the peg nearest the golden pegs, each bomb keeping its"
-              " fuse up as it goes; a hand that goes in for the peg meets one. The way round by the right.",
+              "a climb in four to the upper left: up the right side, over the top, then across; a wheel of four"
+              " bombs turns slowly round the peg low on the left, the one that would make it a climb in three,"
+              " each bomb keeping its fuse up as it goes; a hand that goes in for the peg meets one.",
               theme="harbour")
-    L.node("n0", 4.4, -2.6, hand=True)
-    L.node("n1", 2.8, -2.6, hand=True)
-    L.node("hi", 3.8, 3.0)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.4, 5.6)
-    L.finish("f1", -2.0, 5.8)
-    step(L, -1.2, 2.8)
-    bomb_wheel(L, "wheel", -1.6, 0.8)
+    L.node("n0", 4.6, -4.2, hand=True)
+    L.node("n1", 3.2, -4.4, hand=True)
+    L.node("a", 4.6, 2.4)
+    L.node("b", 0.6, 5.2)
+    L.node("lo", -1.6, 0.6)
+    L.finish("f0", -3.8, 6.8)
+    L.finish("f1", -5.0, 6.0)
+    step(L, -4.4, 3.4)
+    bomb_wheel(L, "wheel", -1.6, 0.6)
     L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "f0", 0.2)
+    L.hint("b", "f1", -0.2)
     L.wrong("the peg in the wheel", [("n0", "lo")], "trap", trap="Boom")
     L.dress(figures=((1.2, -1), (-4.6, 1)), deco_x=(None, -3.4, None, None, 4.0))
     return L
