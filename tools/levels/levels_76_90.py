@@ -400,25 +400,29 @@ def L84():
 @level
 def L85():
     L = Level(85, "Special delivery",
-              "the bird flies its round high over the quick peg and carries a bomb on a string under it, low"
-              " enough to meet the body that hangs from that peg; the way up the left passes under its round"
-              " when it is away.",
+              "a way in four along the bottom, from the far left to the golden pegs up on the right; the bird"
+              " flies its round over the middle carrying a bomb on a string, at the height of the high peg there,"
+              " the one peg that would make it a way in three; the peg under the right end of its round is the bird's.",
               theme="harbour")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -3.6, 3.0)
-    L.node("lo", 1.8, 0.6)
-    L.finish("f0", 0.6, 5.6)
-    L.finish("f1", 2.2, 5.8)
-    step(L, 1.4, 2.8)
-    bird(L, "bird", (-0.2, 1.4), (4.2, 1.4), speed=2.0)
-    carried_bomb(L, "parcel", "bird", (-0.2, 1.4))
+    L.node("n0", -5.2, -2.0, hand=True)
+    L.node("n1", -4.4, -3.0, hand=True)
+    L.node("p1", -3.4, -3.6)
+    L.node("p2", 4.2, -3.4)
+    L.node("lo", 0.8, 2.6)
+    L.node("hi", 2.8, 3.9)
+    L.finish("f0", 4.6, 0.6)
+    L.finish("f1", 5.3, 1.8)
+    step(L, 4.6, -1.2)
+    bird(L, "bird", (-1.6, 3.9), (3.4, 3.9), speed=3.2)
+    carried_bomb(L, "parcel", "bird", (-1.6, 3.9))
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "p1", 0.4)
+    L.hint("n1", "p2", -0.2)
+    L.hint("p1", "f0", -0.2)
+    L.hint("p2", "f1", 0.3)
+    L.wrong("the high peg in the middle", [("n1", "lo")], "trap", trap="Boom")
+    L.wrong("up to the bird's peg", [("n0", "p1"), ("n1", "p2"), ("p1", "hi")], "trap", trap="Boom")
+    L.dress(figures=((-1.0, 1), (1.6, -1)), deco_x=(None, -3.0, None, 2.6, None))
     return L
 
 
