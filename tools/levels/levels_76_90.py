@@ -322,24 +322,26 @@ def L80():
 @level
 def L82():
     L = Level(82, "Bombs away",
-              "bombs creep along a ledge high in the middle all by themselves and drop off its lip one after"
-              " another, down past the peg nearest the golden pegs; the way round by the left keeps out from"
-              " under them.",
+              "a way in four along the bottom, right to left, to the golden pegs up on the left; bombs creep"
+              " along a ledge high in the middle all by themselves and drop off its lip one after another,"
+              " down past the high peg in the middle, the one peg that would make it a way in three.",
               theme="harbour")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -4.2, 2.6)
-    L.node("lo", 1.6, 1.4)
-    L.finish("f0", -1.0, 5.6)
-    L.finish("f1", 0.6, 5.8)
-    step(L, -0.2, 2.8)
-    bomb_chute(L, "chute", 3.4, 4.2, facing=-1)
+    L.node("n0", 5.2, -2.0, hand=True)
+    L.node("n1", 4.4, -3.0, hand=True)
+    L.node("p1", 3.4, -3.6)
+    L.node("p2", -4.2, -3.4)
+    L.node("lo", -0.8, 2.6)
+    L.finish("f0", -4.6, 0.6)
+    L.finish("f1", -5.3, 1.8)
+    step(L, -4.6, -1.2)
+    bomb_chute(L, "chute", -2.6, 5.8, facing=1)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo"), "wait"], "trap", trap="Boom")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "p1", -0.4)
+    L.hint("n1", "p2", 0.2)
+    L.hint("p1", "f0", 0.2)
+    L.hint("p2", "f1", -0.3)
+    L.wrong("the high peg in the middle", [("n1", "lo"), "wait"], "trap", trap="Boom")
+    L.dress(figures=((1.0, -1), (-1.6, 1)), deco_x=(None, 3.0, None, -2.6, None))
     return L
 
 
