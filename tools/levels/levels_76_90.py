@@ -431,29 +431,31 @@ def L85():
 @level
 def L86():
     L = Level(86, "Rush hour",
-              "a climb in four: the low peg nearest the golden pegs hangs the body on an officer's post, and the"
-              " quick peg half way up hangs a hand in the bird's round; the way goes up the left first, then"
-              " over the middle.",
+              "a zig-zag climb in five to the golden pegs up on the left: across to the right, up the right side,"
+              " then back along the top; the quick peg up the left hangs a hand in the bird's round, and the"
+              " quick peg in the middle sits the body on an officer's post.",
               theme="harbour")
-    L.node("n0", -4.6, -3.0, hand=True)
-    L.node("n1", -3.2, -3.0, hand=True)
-    L.node("a", -3.5, 1.0)
-    L.node("a2", 0.5, -0.6)
-    L.node("b", 1.0, 4.6)
-    L.node("b2", 2.8, 1.0)
-    L.finish("f0", 3.2, 6.4)
-    L.finish("f1", 4.6, 6.6)
-    step(L, 3.9, 4.0)
-    police_post(L, "post", -1.2, -5.5)
-    bird(L, "bird", (1.8, 0.9), (4.8, 0.9), speed=2.0)
+    L.node("n0", -4.4, -3.6, hand=True)
+    L.node("n1", -3.0, -3.6, hand=True)
+    L.node("a", -0.2, -2.4)
+    L.node("a2", -4.8, 2.2)
+    L.node("b", 4.2, 1.8)
+    L.node("b2", -1.8, 3.3)
+    L.node("c", 2.6, 6.8)
+    L.finish("f0", -4.4, 7.0)
+    L.finish("f1", -3.0, 7.3)
+    step(L, -3.8, 5.3, width=2.0)
+    police_post(L, "post", -2.2, -1.6)
+    bird(L, "bird", (-5.4, 2.3), (-2.8, 2.3), speed=2.6)
     L.start("n0", "n1")
     L.hint("n0", "a", -0.2)
-    L.hint("n1", "b", 0.2)
-    L.hint("a", "f0", -0.3)
-    L.hint("b", "f1", 0.2)
-    L.wrong("the low peg nearest the golden pegs", [("n0", "a2")], "trap", trap="Police2")
-    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Bird")
-    L.dress(figures=((-4.2, 1), (2.4, -1)), deco_x=(None, None, 1.0, None, 4.6))
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "c", 0.2)
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", 0.2)
+    L.wrong("the quick peg up the left", [("n1", "a2")], "trap", trap="Bird")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Police2")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(None, None, None, 2.4, 4.6))
     return L
 
 
