@@ -490,30 +490,33 @@ def L87():
 @level
 def L88():
     L = Level(88, "Air raid",
-              "a climb in four, right to left: the wheel of bombs turns round the low peg nearest the golden"
-              " pegs, and the bird flies its round over the quick peg half way up with a bomb hung under it at"
-              " that peg's height.",
+              "a zig-zag climb in five from the lower right to the golden pegs up on the right: left, up the left"
+              " side, then back along the top; the wheel of bombs turns round the quick peg up the right, and the"
+              " bird flies its round over the quick peg in the middle with a bomb hung under it at that peg's"
+              " height.",
               theme="harbour")
-    L.node("n0", 4.6, -3.0, hand=True)
-    L.node("n1", 3.2, -3.0, hand=True)
-    L.node("a", 3.5, 1.0)
-    L.node("a2", -0.3, -1.6)
-    L.node("b", -1.0, 4.6)
-    L.node("b2", -2.8, -0.4)
-    L.finish("f0", -3.2, 6.4)
-    L.finish("f1", -4.6, 6.6)
-    step(L, -3.9, 4.0)
-    bomb_wheel(L, "wheel", -0.3, -1.6)
-    bird(L, "bird", (-1.8, 0.9), (-4.8, 0.9), speed=2.0)
-    carried_bomb(L, "parcel", "bird", (-1.8, 0.9))
+    L.node("n0", 4.4, -3.8, hand=True)
+    L.node("n1", 3.0, -3.8, hand=True)
+    L.node("a", 0.4, -1.4)
+    L.node("a2", 4.4, 1.2)
+    L.node("b", -4.2, 1.8)
+    L.node("b2", 2.0, 2.6)
+    L.node("c", -2.6, 6.8)
+    L.finish("f0", 4.4, 7.0)
+    L.finish("f1", 3.0, 7.3)
+    step(L, 3.8, 5.3, width=2.0)
+    bomb_wheel(L, "wheel", 4.4, 1.2)
+    bird(L, "bird", (0.9, 3.9), (3.1, 3.9), speed=2.6)
+    carried_bomb(L, "parcel", "bird", (0.9, 3.9))
     L.start("n0", "n1")
     L.hint("n0", "a", 0.2)
-    L.hint("n1", "b", -0.2)
-    L.hint("a", "f0", -0.2)
-    L.hint("b", "f1", -0.2)
-    L.wrong("the peg in the wheel", [("n0", "a2")], "trap", trap="Boom")
-    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Boom")
-    L.dress(figures=((4.2, -1), (-2.4, 1)), deco_x=(None, None, -1.0, None, -4.6))
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "c", -0.2)
+    L.hint("b", "f0", -0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("the peg in the wheel", [("n1", "a2")], "trap", trap="Boom")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (-1.4, 1)), deco_x=(None, None, -2.6, None, None))
     return L
 
 
