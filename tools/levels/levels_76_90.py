@@ -563,12 +563,12 @@ def L90():
     L.node("c", -2.6, 6.8)
     L.finish("f0", 4.4, 7.0)
     L.finish("f1", 3.0, 7.3)
-    step(L, 3.8, 5.3, width=2.0)
+    step(L, 3.6, 5.3, width=2.6)
     # hung from the pulleys of a cargo arm standing at the right edge of the quay
     L.prefab("arm", "Prefabs/Deco/CargoArm", 5.6, -7.5)
     hanging_bomb(L, "bomb0", 3.6, -1.9, string=2.2)
     hanging_bomb(L, "bomb1", 4.6, -1.7, string=2.0)
-    bird(L, "bird", (0.8, 3.3), (2.8, 3.3), speed=1.6)
+    bird(L, "bird", (0.2, 3.3), (2.2, 3.3), speed=2.4)
     L.coins("coins", [(-5.0, 4.2)])
     L.start("n0", "n1")
     L.hint("n0", "a", 0.2)
@@ -577,7 +577,7 @@ def L90():
     L.hint("b", "f0", 0.2, via=[(-5.0, 4.2)])
     L.hint("c", "f1", -0.2)
     L.wrong("the quick peg first", [("n0", "a2")], "trap", trap="Boom")
-    L.wrong("the quick peg second", [("n0", "a"), ("a", "b2")], "trap", trap="Bird")
+    L.wrong("the quick peg second", [("n0", "a"), ("n1", "b2")], "trap", trap="Bird")
     L.wrong("the climb without the coin", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
     L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, None, None, None, None))
