@@ -47,11 +47,18 @@ AdCard* AdCard::Show(const Request& request, std::optional<AdOutcome> scripted, 
         pic->preserveAspect = true;
         pic->raycastTarget = false;
     }
-    UiBuilder::AddText(UiBuilder::Create(frame, "Kind", {0, 0}, {1, 0}, {0, 70}, {-60, 90}),
-                       request.network + " - " +
-                           (rewarded ? std::string("rewarded video")
-                                     : request.format == "app open" ? std::string("app open") : std::string("interstitial")),
-                       56, look.ink);
+    eng::Text* kind =
+        UiBuilder::AddText(UiBuilder::Create(frame, "Kind", {0, 0}, {1, 0}, {0, 70}, {-60, 90}),
+                           request.network + " - " +
+                               (rewarded ? std::string("rewarded video")
+                                         : request.format == "app open" ? std::string("app open") : std::string("interstitial")),
+                           56, look.ink);
+    // One line, shrunk to fit: a long network name with "rewarded video" ran out of
+    // the box on two lines.
+    kind->wrap = false;
+    kind->bestFit = true;
+    kind->maxSize = 56;
+    kind->minSize = 28;
 
     eng::Node* pill = UiBuilder::At(body, "Countdown", {0, -150}, {300, 150});
     UiBuilder::AddImage(pill, look.badge.sprite, eng::Color::White(), eng::ImageType::Sliced)->raycastTarget = false;

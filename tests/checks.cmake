@@ -2,7 +2,8 @@
 add_test(NAME asset_lint COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --lint-assets)
 set_tests_properties(asset_lint PROPERTIES LABELS check TIMEOUT 300)
 
-# Every shipped level must be won by its own hint paths, replayed through the pointer.
+# Every shipped level must be won by its own hint paths, replayed through the pointer,
+# and lose by each of its wrong paths; with no range that takes the special levels too.
 add_test(NAME check_levels COMMAND gloamreach --headless --assets ${CMAKE_SOURCE_DIR}/assets --check-levels)
 set_tests_properties(check_levels PROPERTIES LABELS check TIMEOUT 600)
 
@@ -15,6 +16,11 @@ add_test(NAME check_levels_wrong_paths
   COMMAND ${CMAKE_SOURCE_DIR}/tests/check_levels_wrong_paths.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
           ${CMAKE_SOURCE_DIR}/tests/resources/Levels)
 set_tests_properties(check_levels_wrong_paths PROPERTIES LABELS check TIMEOUT 300)
+
+# The special levels by name (S, S8, S2-S20) in the level tools: checked, refused, drawn.
+add_test(NAME special_levels_cli
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/special_levels_cli.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets)
+set_tests_properties(special_levels_cli PROPERTIES LABELS check TIMEOUT 300)
 
 # --render-level: one level's picture, a contact sheet with a missing level, a refused range.
 add_test(NAME render_level_sheet
@@ -67,6 +73,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     COMMAND ${CMAKE_SOURCE_DIR}/tests/solver_shortcuts.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
             ${CMAKE_SOURCE_DIR}/tests/resources/Levels/solver)
   set_tests_properties(solver_shortcuts PROPERTIES LABELS solver TIMEOUT 600)
+  add_test(NAME solver_moving
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/solver_moving.sh $<TARGET_FILE:gloamreach> ${CMAKE_SOURCE_DIR}/assets
+            ${CMAKE_SOURCE_DIR}/tests/resources/Levels/solver_moving)
+  set_tests_properties(solver_moving PROPERTIES LABELS solver TIMEOUT 600)
   # The gate, one test a level: no shortcut, the greedy player and the straight move
   # lose, every trap and mechanism matters, the random player rarely wins. Levels that
   # are not yet made again to pass it are listed in tests/solver_gate.cmake's pending set.

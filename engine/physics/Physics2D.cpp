@@ -66,6 +66,12 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius, 
     return out;
 }
 
+std::vector<Collider2D*> Physics2D::OverlapCapsuleAll(Vec2 from, Vec2 to, float radius, int layerMask) {
+    std::vector<Collider2D*> out;
+    if (PhysicsWorld* w = QueryWorld()) w->OverlapCapsuleAll(from, to, radius, layerMask, out);
+    return out;
+}
+
 namespace {
 PhysicsWorld* WorldOf(const Collider2D* c) {
     Scene* s = c && c->node() ? c->node()->GetScene() : nullptr;

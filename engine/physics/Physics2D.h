@@ -30,6 +30,10 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = kDefaultRaycastLayers);
     static Collider2D* OverlapCircle(Vec2 centre, float radius, int layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, int layerMask = kDefaultRaycastLayers);
+    // The colliders a circle touches anywhere on its way along a segment: what a
+    // shape moved by jumps passed through between two steps.
+    static std::vector<Collider2D*> OverlapCapsuleAll(Vec2 from, Vec2 to, float radius,
+                                                      int layerMask = kDefaultRaycastLayers);
 
     // A pair of colliders that pass through each other (both must be in one world).
     static void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);

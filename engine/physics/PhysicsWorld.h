@@ -59,6 +59,8 @@ public:
     void OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& out) const;
     Collider2D* OverlapCircle(Vec2 centre, float radius, int layerMask) const;
     void OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out) const;
+    // Everything a circle of `radius` touches on its way from `from` to `to`.
+    void OverlapCapsuleAll(Vec2 from, Vec2 to, float radius, int layerMask, std::vector<Collider2D*>& out) const;
 
     // --- collision filtering --------------------------------------------------------
     void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore);

@@ -70,8 +70,8 @@ struct PointCollector : b2QueryCallback {
     }
 };
 
-struct CircleCollector : b2QueryCallback {
-    b2CircleShape circle;
+struct ShapeCollector : b2QueryCallback {
+    const b2Shape* shape = nullptr;
     int mask = 0;
     bool firstOnly = false;
     std::vector<Collider2D*>* out = nullptr;
@@ -81,7 +81,7 @@ struct CircleCollector : b2QueryCallback {
         if (!Accept(c, mask)) return true;
         b2Transform identity;
         identity.SetIdentity();
-        if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
+        if (!b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
         if (firstOnly) {
             first = c;
             return false;
@@ -171,9 +171,11 @@ void PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collid
 
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) const {
     if (!IsFinite(centre) || !(radius >= 0) || !std::isfinite(radius)) return nullptr;
-    CircleCollector cb;
-    cb.circle.m_p = ToB2(centre);
-    cb.circle.m_radius = radius;
+    b2CircleShape circle;
+    circle.m_p = ToB2(centre);
+    circle.m_radius = radius;
+    ShapeCollector cb;
+    cb.shape = &circle;
     cb.mask = layerMask;
     cb.firstOnly = true;
     world_->QueryAABB(&cb, PointBox(centre, radius + 1e-4f));
@@ -183,12 +185,43 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
 void PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out) const {
     out.clear();
     if (!IsFinite(centre) || !(radius >= 0) || !std::isfinite(radius)) return;
-    CircleCollector cb;
-    cb.circle.m_p = ToB2(centre);
-    cb.circle.m_radius = radius;
+    b2CircleShape circle;
+    circle.m_p = ToB2(centre);
+    circle.m_radius = radius;
+    ShapeCollector cb;
+    cb.shape = &circle;
     cb.mask = layerMask;
     cb.out = &out;
     world_->QueryAABB(&cb, PointBox(centre, radius + 1e-4f));
+}
+
+void PhysicsWorld::OverlapCapsuleAll(Vec2 from, Vec2 to, float radius, int layerMask,
+                                     std::vector<Collider2D*>& out) const {
+    out.clear();
+    if (!IsFinite(from) || !IsFinite(to) || !(radius >= 0) || !std::isfinite(radius)) return;
+    Vec2 d = to - from;
+    float len = d.Length();
+    // Too short to make a polygon of: the circle at the end is the whole path.
+    if (len < 2.0f * b2_linearSlop) {
+        OverlapCircleAll(to, radius, layerMask, out);
+        return;
+    }
+    // A zero-width box along the segment, rounded by the radius, is exactly the
+    // circle swept from one end to the other.
+    Vec2 u = d * (1.0f / len);
+    Vec2 n{-u.y * b2_linearSlop, u.x * b2_linearSlop};
+    b2Vec2 pts[4] = {ToB2(from - n), ToB2(to - n), ToB2(to + n), ToB2(from + n)};
+    b2PolygonShape capsule;
+    capsule.Set(pts, 4);
+    capsule.m_radius = radius;
+    ShapeCollector cb;
+    cb.shape = &capsule;
+    cb.mask = layerMask;
+    cb.out = &out;
+    b2AABB box;
+    box.lowerBound = {std::min(from.x, to.x) - radius - 1e-3f, std::min(from.y, to.y) - radius - 1e-3f};
+    box.upperBound = {std::max(from.x, to.x) + radius + 1e-3f, std::max(from.y, to.y) + radius + 1e-3f};
+    world_->QueryAABB(&cb, box);
 }
 
 // --- debug overlay -------------------------------------------------------------------

@@ -196,12 +196,24 @@ std::optional<StepKind> KindOf(const json& step, std::string& err) {
 
 }  // namespace
 
+namespace {
+std::vector<std::function<void()>>& FreshStarts() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void ScenarioRunner::AddFreshStart(std::function<void()> reset) {
+    if (reset) FreshStarts().push_back(std::move(reset));
+}
+
 void ScenarioRunner::ResetGlobals(unsigned long long seed) {
     Time::Reset();
     Input::Reset();
     TweenManager::Clear();
     ScreenMapping::Reset();
     Random::Seed(seed);
+    for (const auto& reset : FreshStarts()) reset();
 }
 
 ScenarioResult ScenarioRunner::Run(const json& doc, const std::string& label, const std::filesystem::path& dir) {

@@ -13,6 +13,7 @@
 // fixed bug is noticed; a file that cannot be read fails whatever its status.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,12 @@ public:
     // With a file set, the next scenario run is recorded into it as a scenario of its
     // own (SessionRecorder): its pointer steps become the input they made.
     static void RecordTo(const std::filesystem::path& file);
-    // Global state a scenario must not inherit from the one before.
+    // Global state a scenario must not inherit from the one before: the engine's own,
+    // then what each library added with AddFreshStart.
     static void ResetGlobals(unsigned long long seed);
+    // `reset` puts a library's process-wide state back as a new process has it; it runs
+    // before and after every scenario. Added by the library's Register function.
+    static void AddFreshStart(std::function<void()> reset);
 };
 
 }  // namespace eng

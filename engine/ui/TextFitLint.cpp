@@ -38,6 +38,34 @@ bool ReadsAsWords(const std::string& text) {
     return false;
 }
 
+std::string LineText(const TextLayout::Line& line) {
+    std::string s;
+    for (const auto& piece : line.pieces) s += piece.text;
+    return s;
+}
+
+// A paragraph of several words that wraps and leaves its last word alone on a line
+// ("... is not built / yet."): the first of them, or "" when none does. Scripts
+// written without spaces break anywhere and are left out.
+std::string WidowIn(const Text& label, const std::string& text) {
+    if (!label.wrap) return "";
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        start = end + 1;
+        if (paragraph.find(' ') == std::string::npos) continue;
+        TextLayout l = label.LayoutFor(paragraph, 1.0f);
+        if (l.lines.size() < 2) continue;
+        std::string last = LineText(l.lines.back());
+        while (!last.empty() && last.back() == ' ') last.pop_back();
+        while (!last.empty() && last.front() == ' ') last.erase(last.begin());
+        if (!last.empty() && last.find(' ') == std::string::npos) return last;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
@@ -72,7 +100,14 @@ std::vector<ResourceError> TextFitLint::Check(const Scene& scene) {
                 TextLayout l = label->LayoutFor(text, 1.0f);
                 const bool tooWide = !label->wrap && l.width > box.width + kSlack;
                 const bool tooTall = l.height > box.height + kSlack || l.brokeWord;
-                if (!tooWide && !tooTall) continue;
+                if (!tooWide && !tooTall) {
+                    const std::string widow = WidowIn(*label, text);
+                    if (!widow.empty())
+                        problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), key,
+                                            "\"" + text + "\" wraps with \"" + widow + "\" alone on its last line in " +
+                                                Size(box.width, box.height) + "; break it or give it room"});
+                    continue;
+                }
                 problems.push_back({"Strings/" + lang.code + ".json", label->node()->Path(), key,
                                     "\"" + text + "\" is too long for its box: it needs " + Size(l.width, l.height) +
                                         " in " + Size(box.width, box.height) + " at size " +

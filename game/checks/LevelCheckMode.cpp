@@ -3,7 +3,10 @@
 // same pointer path a player's finger takes; then each of the level's wrong paths
 // (Levels/Checks/level_N.json), each in a fresh game of its own, which must end in
 // the loss it names. `--levels DIR` reads the levels (and DIR/Checks) from another
-// folder. Also the scenario steps
+// folder. `--check-levels S` checks the special levels (S8 one of them, S2-S20 those
+// between), their wrong paths read from SpecialLevels/Checks/Special_level_N.json; with
+// no range the check takes every numbered level and then every special level. Also the
+// scenario steps
 //
 //   {"replay_hints": true}                  the loaded level must be won by its hints
 //   {"replay_hints": true, "expect": "loss"} ... must not be won (a level made to fail)
@@ -11,6 +14,7 @@
 //
 // and gloamreach --render-level N --screenshot F: the opening picture of level N (a range
 // A-B: a contact sheet of their opening pictures, each labelled with number and title).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +37,7 @@
 #include "game/checks/LevelContactSheet.h"
 #include "game/checks/LevelCover.h"
 #include "game/checks/RegisterGameChecks.h"
+#include "game/checks/SpecialLevelArgs.h"
 #include "game/puzzle/SpecialLevels.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/Trap.h"
@@ -103,25 +108,39 @@ std::filesystem::path LevelsDir(const eng::CommandLine& cmd) {
     return eng::AssetRoot::Get() / "Levels";
 }
 
+// A level the check plays: numbered, or a special level (the shop's id).
+struct Target {
+    int n = 0;
+    bool special = false;
+    std::string Name() const { return (special ? "special level " : "level ") + std::to_string(n); }
+};
+
 json StartSteps(int n, const eng::CommandLine& cmd) {
     json start = {{"start", "level"}, {"level", n}, {"missing_ok", true}};
     if (auto d = cmd.Value("--levels")) start["levels"] = std::filesystem::absolute(*d).string();
     return json::array({json{{"settings", {{"BiggestPlayLevel", n}}}}, start});
 }
 
+json StartSteps(const Target& t, const eng::CommandLine& cmd) {
+    if (!t.special) return StartSteps(t.n, cmd);
+    // As the shop starts one: from the menu, whatever the progress.
+    return json::array({json{{"start", "level"}, {"level", t.n}, {"special", true}, {"missing_ok", true}}});
+}
+
 // Plays one wrong path in a fresh game; empty when it lost the way it should.
-std::string PlayWrongPath(int n, const WrongPaths::Path& path, const eng::CommandLine& cmd) {
-    json steps = StartSteps(n, cmd);
+std::string PlayWrongPath(const Target& t, const WrongPaths::Path& path, const eng::CommandLine& cmd) {
+    json steps = StartSteps(t, cmd);
+    const int starts = static_cast<int>(steps.size());
     for (const json& s : path.steps) steps.push_back(s);
     steps.push_back(json{{"await_outcome", true}});
-    json doc = {{"name", "level " + std::to_string(n) + " wrong path " + path.name}, {"steps", steps}};
+    json doc = {{"name", t.Name() + " wrong path " + path.name}, {"steps", steps}};
     gEnding = Ending{};
     eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, doc["name"].get<std::string>(), ".");
     eng::Resources::ReleaseUnused();
     const std::string called = "wrong path '" + path.name + "'";
     if (!r.stepsPassed) {
-        // The first two steps are the start; the path's own steps follow.
-        int own = r.failedStep - 2;
+        // The start comes first; the path's own steps follow.
+        int own = r.failedStep - starts;
         if (own >= 1 && own <= static_cast<int>(path.steps.size()))
             return called + ": its step " + std::to_string(own) + " failed: " + r.message;
         return called + ": " + r.message;
@@ -194,110 +213,107 @@ bool InRealRange(const char* option, int first, int last, const eng::CommandLine
     return false;
 }
 
+// Plays one level by its hints, then its wrong paths, then frames it at every phone
+// shape; prints its line and says whether it passed.
+bool CheckOne(const Target& t, const eng::CommandLine& cmd) {
+    json steps = StartSteps(t, cmd);
+    steps.push_back(json{{"replay_hints", true}, {"expect", "any"}});
+    json doc = {{"name", t.Name()}, {"steps", steps}};
+    gLast = LevelCheck::Result{};
+    eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, t.Name(), ".");
+    eng::Resources::ReleaseUnused();
+    std::vector<std::string> faults;
+    if (!r.stepsPassed || !gLast.won) faults.push_back(r.stepsPassed ? gLast.what : r.message);
+
+    std::vector<WrongPaths::Path> paths;
+    std::string error;
+    const std::filesystem::path side = t.special ? SpecialLevelArgs::ChecksFile(t.n) : WrongPaths::FileFor(LevelsDir(cmd), t.n);
+    const std::string shown = (t.special ? "SpecialLevels/Checks/" : "Levels/Checks/") + side.filename().string();
+    WrongPaths::Read read = WrongPaths::Load(side, paths, error);
+    if (read == WrongPaths::Read::Damaged) {
+        faults.push_back(shown + " " + error);
+    } else if (paths.empty() && (t.special || t.n >= WrongPaths::kRequiredFrom)) {
+        faults.push_back(read == WrongPaths::Read::Missing ? "no wrong paths (" + shown + " is missing)" : "no wrong paths");
+    }
+    // A level that did not load has nothing for its wrong paths to play on.
+    if (gLast.loaded)
+        for (const WrongPaths::Path& p : paths)
+            if (std::string f = PlayWrongPath(t, p, cmd); !f.empty()) faults.push_back(f);
+    // A special level's camera starts from where the character hangs: it is looked at
+    // again after the level's own replay button.
+    if (gLast.loaded)
+        for (std::string& f : CoverFaults(t.Name(), StartSteps(t, cmd), t.special)) faults.push_back(std::move(f));
+
+    if (faults.empty()) {
+        if (paths.empty())
+            std::printf("%s: won in %.1f s\n", t.Name().c_str(), gLast.seconds);
+        else
+            std::printf("%s: won in %.1f s, %zu wrong path%s as %s should\n", t.Name().c_str(), gLast.seconds,
+                        paths.size(), paths.size() == 1 ? " loses" : "s lose", paths.size() == 1 ? "it" : "they");
+    } else {
+        std::string what;
+        for (const std::string& f : faults) what += (what.empty() ? "" : "; ") + f;
+        std::printf("%s: FAILED (%s)\n", t.Name().c_str(), what.c_str());
+    }
+    std::fflush(stdout);
+    return faults.empty();
+}
+
 int CheckLevels(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--check-levels");
-    std::vector<int> levels;
+    std::vector<Target> targets;
     if (args.empty()) {
-        levels = LevelCheck::ShippedLevels();
-        if (levels.empty()) {
+        for (int n : LevelCheck::ShippedLevels()) targets.push_back({n, false});
+        if (targets.empty()) {
             std::fprintf(stderr, "gloamreach: --check-levels found no Levels/level_N files under the resource root\n");
             return 1;
         }
+        // The whole check also plays every special level the shop lists.
+        if (!cmd.Has("--levels"))
+            for (int id : SpecialLevels::Listed()) targets.push_back({id, true});
     } else {
+        std::vector<int> ids;
+        std::string why;
         int first = 0, last = 0;
-        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last)) {
-            std::fprintf(stderr, "gloamreach: --check-levels takes one level or a range like 3-12, got '%s'\n",
-                         args[0].c_str());
+        const SpecialLevelArgs::Parsed special =
+            args.size() == 1 ? SpecialLevelArgs::Parse(args[0], ids, why) : SpecialLevelArgs::Parsed::Bad;
+        if (special == SpecialLevelArgs::Parsed::Ok && cmd.Has("--levels")) {
+            std::fprintf(stderr, "gloamreach: --check-levels: the special levels are the shipped ones; --levels does not apply\n");
             return 2;
         }
-        if (!InRealRange("--check-levels", first, last, cmd)) return 2;
-        for (int n = first; n <= last; ++n) levels.push_back(n);
-    }
-    const std::filesystem::path dir = LevelsDir(cmd);
-    int passed = 0, failed = 0;
-    for (int n : levels) {
-        json steps = StartSteps(n, cmd);
-        steps.push_back(json{{"replay_hints", true}, {"expect", "any"}});
-        json doc = {{"name", "level " + std::to_string(n)}, {"steps", steps}};
-        gLast = LevelCheck::Result{};
-        eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, "level " + std::to_string(n), ".");
-        eng::Resources::ReleaseUnused();
-        std::vector<std::string> faults;
-        if (!r.stepsPassed || !gLast.won) faults.push_back(r.stepsPassed ? gLast.what : r.message);
-
-        std::vector<WrongPaths::Path> paths;
-        std::string error;
-        const std::filesystem::path side = WrongPaths::FileFor(dir, n);
-        WrongPaths::Read read = WrongPaths::Load(side, paths, error);
-        if (read == WrongPaths::Read::Damaged) {
-            faults.push_back("Levels/Checks/" + side.filename().string() + " " + error);
-        } else if (paths.empty() && n >= WrongPaths::kRequiredFrom) {
-            faults.push_back(read == WrongPaths::Read::Missing ? "no wrong paths (Levels/Checks/" +
-                                                                     side.filename().string() + " is missing)"
-                                                               : "no wrong paths");
+        if (special == SpecialLevelArgs::Parsed::Bad && !why.empty()) {
+            std::fprintf(stderr, "gloamreach: --check-levels: %s\n", why.c_str());
+            return 2;
         }
-        // A level that did not load has nothing for its wrong paths to play on.
-        if (gLast.loaded)
-            for (const WrongPaths::Path& p : paths)
-                if (std::string f = PlayWrongPath(n, p, cmd); !f.empty()) faults.push_back(f);
-        if (gLast.loaded)
-            for (std::string& f : CoverFaults("level " + std::to_string(n), StartSteps(n, cmd), false))
-                faults.push_back(std::move(f));
-
-        if (faults.empty()) {
-            if (paths.empty())
-                std::printf("level %d: won in %.1f s\n", n, gLast.seconds);
-            else
-                std::printf("level %d: won in %.1f s, %zu wrong path%s as %s should\n", n, gLast.seconds,
-                            paths.size(), paths.size() == 1 ? " loses" : "s lose", paths.size() == 1 ? "it" : "they");
-            ++passed;
+        if (special == SpecialLevelArgs::Parsed::Ok) {
+            for (int id : ids) targets.push_back({id, true});
         } else {
-            std::string what;
-            for (const std::string& f : faults) what += (what.empty() ? "" : "; ") + f;
-            std::printf("level %d: FAILED (%s)\n", n, what.c_str());
-            ++failed;
-        }
-        std::fflush(stdout);
-    }
-    // The whole check also wins every special level the shop lists by its hints.
-    if (args.empty() && !cmd.Has("--levels"))
-        for (int id : SpecialLevels::Listed()) {
-            json steps = json::array({json{{"start", "menu"}}, json{{"play_special", id}},
-                                      json{{"replay_hints", true}, {"expect", "any"}}});
-            const std::string name = "special level " + std::to_string(id);
-            json doc = {{"name", name}, {"steps", steps}};
-            gLast = LevelCheck::Result{};
-            eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, name, ".");
-            eng::Resources::ReleaseUnused();
-            std::vector<std::string> covered =
-                CoverFaults(name, json::array({json{{"start", "menu"}}, json{{"play_special", id}}}), true);
-            if (r.stepsPassed && gLast.won && !covered.empty()) {
-                std::string what;
-                for (const std::string& f : covered) what += (what.empty() ? "" : "; ") + f;
-                std::printf("%s: FAILED (%s)\n", name.c_str(), what.c_str());
-                ++failed;
-            } else if (r.stepsPassed && gLast.won) {
-                std::printf("%s: won in %.1f s\n", name.c_str(), gLast.seconds);
-                ++passed;
-            } else {
-                std::printf("%s: FAILED (%s)\n", name.c_str(), r.stepsPassed ? gLast.what.c_str() : r.message.c_str());
-                ++failed;
+            if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last)) {
+                std::fprintf(stderr,
+                             "gloamreach: --check-levels takes one level or a range like 3-12, or S (the special "
+                             "levels), S8 or S2-S20, got '%s'\n",
+                             args[0].c_str());
+                return 2;
             }
-            std::fflush(stdout);
+            if (!InRealRange("--check-levels", first, last, cmd)) return 2;
+            for (int n = first; n <= last; ++n) targets.push_back({n, false});
         }
+    }
+    int passed = 0, failed = 0;
+    for (const Target& t : targets) (CheckOne(t, cmd) ? passed : failed)++;
     std::printf("%d passed, %d failed\n", passed, failed);
     eng::Resources::Clear();
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
 // Draws level n's opening picture into `file`; false with `error` set when it could not.
-bool DrawOpening(int n, const eng::CommandLine& cmd, const std::filesystem::path& file, std::string& error) {
-    json steps = StartSteps(n, cmd);
-    steps[1].erase("missing_ok");
+bool DrawOpening(const Target& t, const eng::CommandLine& cmd, const std::filesystem::path& file, std::string& error) {
+    json steps = StartSteps(t, cmd);
+    steps.back().erase("missing_ok");
     // Long enough for the HUD to settle and the character to hang still.
     steps.push_back(json{{"wait", 1.0}});
     steps.push_back(json{{"screenshot", std::filesystem::absolute(file).string()}});
-    json doc = {{"name", "render level " + std::to_string(n)}, {"steps", steps}};
+    json doc = {{"name", "render " + t.Name()}, {"steps", steps}};
     eng::ScenarioResult r = eng::ScenarioRunner::Run(doc, doc["name"].get<std::string>(), ".");
     eng::Resources::Clear();
     if (!r.stepsPassed) error = r.message;
@@ -323,7 +339,7 @@ int RenderSheet(int first, int last, const eng::CommandLine& cmd, const std::fil
         const std::filesystem::path shot = tmp / ("level_" + std::to_string(n) + ".png");
         std::string error;
         eng::RgbaImage picture;
-        if (DrawOpening(n, cmd, shot, error)) picture = eng::RgbaImage::LoadPng(shot.string());
+        if (DrawOpening({n, false}, cmd, shot, error)) picture = eng::RgbaImage::LoadPng(shot.string());
         if (picture.empty()) {
             std::fprintf(stderr, "gloamreach: level %d could not be drawn: %s\n", n,
                          error.empty() ? "no picture" : error.c_str());
@@ -342,9 +358,65 @@ int RenderSheet(int first, int last, const eng::CommandLine& cmd, const std::fil
 
 constexpr int kSheetMost = 200;
 
+// The special levels' opening pictures on one sheet, in the shop's order, each cell
+// numbered by its place there and titled with its id ("S8 Spring cleaning").
+int RenderSpecialSheet(const std::vector<int>& ids, const eng::CommandLine& cmd, const std::filesystem::path& file) {
+    LevelContactSheet sheet(1, static_cast<int>(ids.size()), std::min<int>(6, static_cast<int>(ids.size())));
+    std::error_code ec;
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec) /
+                                      ("gloam-special-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(tmp, ec);
+    int drawn = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int cell = static_cast<int>(i) + 1;
+        const std::filesystem::path shot = tmp / ("special_" + std::to_string(ids[i]) + ".png");
+        std::string error;
+        eng::RgbaImage picture;
+        if (DrawOpening({ids[i], true}, cmd, shot, error)) picture = eng::RgbaImage::LoadPng(shot.string());
+        if (picture.empty()) {
+            std::fprintf(stderr, "gloamreach: special level %d could not be drawn: %s\n", ids[i],
+                         error.empty() ? "no picture" : error.c_str());
+            sheet.AddMissing(cell, "S" + std::to_string(ids[i]) + " does not load");
+            continue;
+        }
+        const std::filesystem::path level =
+            SpecialLevelArgs::Folder() / ("Special_level_" + std::to_string(ids[i]) + ".json");
+        sheet.Add(cell, "S" + std::to_string(ids[i]) + " " + LevelContactSheet::TitleOf(level), picture);
+        ++drawn;
+    }
+    std::filesystem::remove_all(tmp, ec);
+    if (!sheet.Save(file)) return 1;
+    std::printf("special levels: %d drawn, %d empty, on %s\n", drawn, static_cast<int>(ids.size()) - drawn,
+                file.string().c_str());
+    return drawn == static_cast<int>(ids.size()) ? 0 : 1;
+}
+
 int RenderLevel(const eng::CommandLine& cmd) {
     std::vector<std::string> args = cmd.Values("--render-level");
     int n = 0, last = 0;
+    std::vector<int> ids;
+    std::string why;
+    if (args.size() == 1)
+        switch (SpecialLevelArgs::Parse(args[0], ids, why)) {
+            case SpecialLevelArgs::Parsed::Bad:
+                std::fprintf(stderr, "gloamreach: --render-level: %s\n", why.c_str());
+                return 2;
+            case SpecialLevelArgs::Parsed::Ok: {
+                std::optional<std::string> file = cmd.Value("--screenshot");
+                if (!file || file->empty()) {
+                    std::fprintf(stderr, "gloamreach: --render-level needs --screenshot FILE\n");
+                    return 2;
+                }
+                if (ids.size() > 1) return RenderSpecialSheet(ids, cmd, std::filesystem::absolute(*file));
+                std::string error;
+                if (!DrawOpening({ids[0], true}, cmd, *file, error)) {
+                    std::fprintf(stderr, "gloamreach: special level %d could not be drawn: %s\n", ids[0], error.c_str());
+                    return 1;
+                }
+                return 0;
+            }
+            case SpecialLevelArgs::Parsed::NotSpecial: break;
+        }
     if (args.size() != 1 || !LevelCheck::ParseRange(args[0], n, last)) {
         std::fprintf(stderr, "gloamreach: --render-level takes one level number or a range like 1-60\n");
         return 2;
@@ -361,7 +433,7 @@ int RenderLevel(const eng::CommandLine& cmd) {
     if (!InRealRange("--render-level", n, last, cmd)) return 2;
     if (n != last) return RenderSheet(n, last, cmd, std::filesystem::absolute(*file));
     std::string error;
-    if (!DrawOpening(n, cmd, *file, error)) {
+    if (!DrawOpening({n, false}, cmd, *file, error)) {
         std::fprintf(stderr, "gloamreach: level %d could not be drawn: %s\n", n, error.c_str());
         return 1;
     }
@@ -376,16 +448,18 @@ void RegisterLevelCheckMode() {
     // The verdict of the last replay_hints step, for scenarios about the check itself.
     eng::Probes::Register("LevelCheck.won", [] { return eng::ProbeValue(gLast.won); });
     eng::Probes::Register("LevelCheck.what", [] { return eng::ProbeValue(gLast.what); });
-    eng::RunModeRegistry::Add({"--check-levels", "[A-B]",
-                               "replay the hint paths and the wrong paths of levels A..B (default: every shipped "
-                               "level) headlessly",
+    eng::RunModeRegistry::Add({"--check-levels", "[A-B|S|SN|SA-SB]",
+                               "replay the hint paths and the wrong paths of levels A..B, or of the special levels "
+                               "(S: all, S8: one) headlessly (default: every shipped level and special level)",
                                CheckLevels});
     eng::RunModeRegistry::Add(
-        {"--render-level", "N|A-B",
-         "draw the opening picture of level N into --screenshot FILE; a range A-B draws a contact sheet of them",
+        {"--render-level", "N|A-B|S|SN",
+         "draw the opening picture of level N (SN: special level N) into --screenshot FILE; a range A-B (S: the "
+         "special levels) draws a contact sheet of them",
          RenderLevel});
     // --lint-assets reads the wrong-path side files the way the check does.
-    eng::Resources::AddLintHook("wrong paths", {".json"}, {"Levels/Checks"}, [](eng::ResourceLoadContext& c) {
+    eng::Resources::AddLintHook("wrong paths", {".json"}, {"Levels/Checks", "SpecialLevels/Checks"},
+                                [](eng::ResourceLoadContext& c) {
         std::vector<WrongPaths::Path> paths;
         std::string error;
         if (WrongPaths::Load(c.file, paths, error) == WrongPaths::Read::Damaged) c.Error("", "", error);

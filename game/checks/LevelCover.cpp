@@ -106,7 +106,21 @@ std::vector<LevelCover::Covered> LevelCover::Find() {
     GamePlay* hud = GamePlay::Instance;
     if (!level || !cam || !hud || !hud->node()->ActiveInHierarchy()) return out;
     const std::vector<Box> covers = Covers(*hud);
-    for (const Box& t : Targets(*level, *cam)) {
+    // A special level's camera follows the character: what lies beyond the free band
+    // between the bars is only scrolled out of view, and comes into it as the follow
+    // brings it; only what the band shows counts.
+    float bandBottom = 0, bandTop = 0;
+    if (GameController::IsPlaySpecialLevel)
+        if (auto* frame = cam->node()->GetComponent<LevelFrame>(); frame && frame->BandTop() > frame->BandBottom()) {
+            bandBottom = frame->BandBottom();
+            bandTop = frame->BandTop();
+        }
+    for (Box t : Targets(*level, *cam)) {
+        if (bandTop > bandBottom) {
+            const float y0 = std::max(t.rect.y, bandBottom), y1 = std::min(t.rect.y + t.rect.height, bandTop);
+            t.rect.y = y0;
+            t.rect.height = y1 - y0;
+        }
         const float area = Area(t.rect);
         if (!(area > 0)) continue;
         for (const Box& b : covers) {

@@ -7,7 +7,10 @@
 //
 //   {"check_cover": true}      fails naming each covered object and what covers it
 //
-// runs it once on the screen a scenario has set ({"collect": "NAME"} notes what it found
+// On a special level, whose camera follows the character, only what the free band between
+// the bars shows counts: the rest is scrolled out of view, not covered.
+//
+// It runs once on the screen a scenario has set ({"collect": "NAME"} notes what it found
 // under that name instead of failing).
 #include <string>
 #include <vector>

@@ -5,7 +5,8 @@
 // search's figures and the gate's verdict. Exit 1 when a level fails its gate.
 // `--jobs N` solves N levels at once in child processes; `--budget S` sets the search's
 // CPU seconds per level, `--depth N` its depth, `--random N` the random player's tries;
-// `--levels DIR` reads the levels from another folder.
+// `--levels DIR` reads the levels from another folder. `--solve-levels S` (S8, S2-S20)
+// solves the special levels, played as the shop starts them, held to the whole gate.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "game/checks/LevelSolver.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/checks/SolverRun.h"
+#include "game/checks/SpecialLevelArgs.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ bool IntOption(const eng::CommandLine& cmd, const char* option, int lo, int hi, 
     return true;
 }
 
+// Special levels are solved from their own folder (so the rest flag is never read from a
+// numbered level's side file of the same number) and held to the whole gate, as the
+// levels past the tutorial are.
+bool gSpecial = false;
+
 std::string SolveOne(int n, const eng::CommandLine& cmd, const Knobs& k, bool& passed) {
     LevelSolver::Options o;
     o.level = n;
@@ -56,12 +63,14 @@ std::string SolveOne(int n, const eng::CommandLine& cmd, const Knobs& k, bool& p
     o.randomTries = k.random;
     o.fresh = cmd.Has("--fresh");
     if (auto d = cmd.Value("--levels")) o.levelsDir = std::filesystem::absolute(*d);
+    if (gSpecial) o.levelsDir = SpecialLevelArgs::Folder();
     o.budgetSeconds = k.budget;
     LevelSolver::Report r = LevelSolver::Solve(o);
     eng::Resources::ReleaseUnused();
-    std::vector<std::string> gate = LevelSolver::Gate(n, r);
+    std::vector<std::string> gate = LevelSolver::Gate(gSpecial ? LevelSolver::kTutorialEnd + 1 : n, r);
     passed = gate.empty();
-    return LevelSolver::Format(n, r, gate);
+    std::string text = LevelSolver::Format(n, r, gate);
+    return gSpecial ? "special " + text : text;
 }
 
 bool ReadAll(int fd, std::string& out) {
@@ -74,13 +83,15 @@ bool ReadAll(int fd, std::string& out) {
     }
 }
 
-// --try-moves "L2 R3v0 L4 R5" with one level: plays those moves (hand, peg id, and after
-// a 'v' the index of a spot swept on the way; 'L-'/'R-' a let-go straight down) and
+// --try-moves "L2 R3v0 L4w1 R5" with one level: plays those moves (hand, peg id, after
+// a 'v' the index of a spot swept on the way, after a 'w' the seconds waited first;
+// 'L-'/'R-' a let-go straight down) and
 // prints what the player saw after each and how the level ended.
 int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
     SolverRun::Options run;
     run.level = level;
     if (auto d = cmd.Value("--levels")) run.levelsDir = std::filesystem::absolute(*d);
+    if (gSpecial) run.levelsDir = SpecialLevelArgs::Folder();
     std::vector<std::string> tokens;
     for (size_t i = 0; i < text.size();) {
         size_t j = text.find(' ', i);
@@ -93,6 +104,7 @@ int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
         const std::string& t = tokens[static_cast<size_t>(i)];
         SolverMove m;
         m.hand = t[0] == 'R' ? 1 : 0;
+        if (size_t w = t.find('w'); w != std::string::npos) m.wait = static_cast<float>(std::atof(t.c_str() + w + 1));
         if (t.size() > 1 && t[1] == '-') {
             m.kind = SolverMove::Kind::Drop;
             m.dropAt = w.hand[m.hand] + eng::Vec2{0, -2};
@@ -115,12 +127,12 @@ int TryMoves(int level, const eng::CommandLine& cmd, const std::string& text) {
         std::printf("  %s\n", r.ended ? ("ended: " + r.outcome + (r.trapKind.empty() ? "" : " " + r.trapKind)).c_str()
                                       : r.stuck ? ("stuck: " + r.stuckWhy).c_str() : "not ended");
     };
-    std::printf("level %d, one game a play:\n", level);
+    std::printf("%slevel %d, one game a play:\n", gSpecial ? "special " : "", level);
     SolverRun::Session(run, [&] {
         show(SolverRun::Play(run, policy));
         show(SolverRun::Play(run, policy));
     });
-    std::printf("level %d, a new game:\n", level);
+    std::printf("%slevel %d, a new game:\n", gSpecial ? "special " : "", level);
     show(SolverRun::Play(run, policy));
     return 0;
 }
@@ -132,12 +144,30 @@ int SolveLevels(const eng::CommandLine& cmd) {
         levels = LevelCheck::ShippedLevels();
     } else {
         int first = 0, last = 0;
-        if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last) || last - first >= kMostLevels) {
-            std::fprintf(stderr, "gloamreach: --solve-levels takes one level or a range like 13-60 (at most %d levels), got '%s'\n",
-                         kMostLevels, args[0].c_str());
-            return 2;
+        std::string why;
+        switch (args.size() == 1 ? SpecialLevelArgs::Parse(args[0], levels, why) : SpecialLevelArgs::Parsed::NotSpecial) {
+            case SpecialLevelArgs::Parsed::Bad:
+                std::fprintf(stderr, "gloamreach: --solve-levels: %s\n", why.c_str());
+                return 2;
+            case SpecialLevelArgs::Parsed::Ok:
+                if (cmd.Has("--levels")) {
+                    std::fprintf(stderr, "gloamreach: --solve-levels: the special levels are the shipped ones; --levels does not apply\n");
+                    return 2;
+                }
+                gSpecial = true;
+                SolverRun::PlaySpecialLevels(true);
+                break;
+            case SpecialLevelArgs::Parsed::NotSpecial:
+                if (args.size() > 1 || !LevelCheck::ParseRange(args[0], first, last) || last - first >= kMostLevels) {
+                    std::fprintf(stderr,
+                                 "gloamreach: --solve-levels takes one level or a range like 13-60 (at most %d levels), "
+                                 "or S (the special levels), S8 or S2-S20, got '%s'\n",
+                                 kMostLevels, args[0].c_str());
+                    return 2;
+                }
+                for (int n = first; n <= last; ++n) levels.push_back(n);
+                break;
         }
-        for (int n = first; n <= last; ++n) levels.push_back(n);
     }
     if (auto t = cmd.Value("--try-moves")) {
         if (levels.size() != 1) {
@@ -227,9 +257,10 @@ int SolveLevels(const eng::CommandLine& cmd) {
 
 void RegisterLevelSolveMode() {
     SolverRun::Register();
-    eng::RunModeRegistry::Add({"--solve-levels", "[A-B]",
-                               "search every move of levels A..B headlessly: the shortest win, the winning sequences, "
-                               "the greedy and random players, and the gate each level must pass",
+    eng::RunModeRegistry::Add({"--solve-levels", "[A-B|S|SN|SA-SB]",
+                               "search every move of levels A..B (S: the special levels, S8: one) headlessly: the "
+                               "shortest win, the winning sequences, the greedy and random players, and the gate each "
+                               "level must pass",
                                SolveLevels});
     eng::RunModeRegistry::AddOption("--budget", "S", "with --solve-levels: CPU seconds of search per level (default 30)");
     eng::RunModeRegistry::AddOption("--jobs", "N", "with --solve-levels: levels solved at once in child processes");
@@ -237,5 +268,5 @@ void RegisterLevelSolveMode() {
     eng::RunModeRegistry::AddOption("--random", "N", "with --solve-levels: the random player's tries (default 200)");
     eng::RunModeRegistry::AddOption("--fresh", "", "with --solve-levels: a new game for every play (slower)");
     eng::RunModeRegistry::AddOption("--try-moves", "MOVES",
-                                    "with --solve-levels N: play moves like \"L2 R3v0 R-\" in one game and in a new one");
+                                    "with --solve-levels N: play moves like \"L2 R3v0 L4w1 R-\" in one game and in a new one");
 }

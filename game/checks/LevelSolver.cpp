@@ -65,13 +65,20 @@ bool ReadRest(const LevelSolver::Options& o) {
     return it != doc->end() && it->is_boolean() && it->get<bool>();
 }
 
-// The reachable free pegs for `hand`: in range of the other hand, not its own.
-std::vector<const SolverWorld::Peg*> InReach(const SolverWorld& w, int hand) {
+// The reachable free pegs for `hand`: in range of the other hand, not its own. With
+// `later`, the pegs a wait may bring in range instead: those out of range now that their
+// track (or the track of the peg the other hand holds) can carry within it.
+std::vector<const SolverWorld::Peg*> InReach(const SolverWorld& w, int hand, bool later = false) {
     std::vector<const SolverWorld::Peg*> out;
     const Vec2 anchor = w.hand[1 - hand];
     const float reach = w.armLength + PuzzleRules::kAnchorSlack - 0.05f;
-    for (const SolverWorld::Peg& p : w.pegs)
-        if (!p.taken && p.id != w.held[hand] && Vec2::Distance(p.position, anchor) < reach) out.push_back(&p);
+    const SolverWorld::Peg* holder = w.FindPeg(w.held[1 - hand]);
+    const float carried = holder ? holder->travel : 0.0f;
+    for (const SolverWorld::Peg& p : w.pegs) {
+        if (p.taken || p.id == w.held[hand]) continue;
+        const float d = Vec2::Distance(p.position, anchor);
+        if (!later ? d < reach : d >= reach && d < reach + p.travel + carried) out.push_back(&p);
+    }
     return out;
 }
 
@@ -118,9 +125,19 @@ std::vector<SolverMove> LevelSolver::Candidates(const SolverWorld& w, bool waits
         }
     }
     if (!waits) return base;
+    // A peg out of range now may be carried in range by the time a wait is over.
+    std::vector<SolverMove> later = base;
+    for (int h = 0; h < 2; ++h)
+        for (const SolverWorld::Peg* p : InReach(w, h, true)) {
+            SolverMove m;
+            m.hand = h;
+            m.kind = SolverMove::Kind::Peg;
+            m.node = p->id;
+            later.push_back(m);
+        }
     std::vector<SolverMove> out = base;
     for (float wait : {1.0f, 2.0f, 4.0f})
-        for (SolverMove m : base) {
+        for (SolverMove m : later) {
             m.wait = wait;
             out.push_back(m);
         }

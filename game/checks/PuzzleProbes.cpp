@@ -142,6 +142,12 @@ void RegisterPuzzleProbes() {
     LevelProbe("selectedNode", [](Level& l) { return NodeId(l.selectedNode.Get()); });
     LevelProbe("IsMoving", [](Level& l) { return ProbeValue(l.IsMoving); });
     LevelProbe("outcome", [](Level& l) { return ProbeValue(l.Outcome()); });
+    // The item icon's picture now, and the one it takes once the level's items are in.
+    LevelProbe("itemIcon", [](Level& l) {
+        auto* sp = l.spItems.Get();
+        return sp ? ProbeValue(sp->sprite.path) : ProbeValue{};
+    });
+    LevelProbe("itemIconDone", [](Level& l) { return ProbeValue(l.spItemActive.path); });
     LevelProbe("strTitle", [](Level& l) { return ProbeValue(l.strTitle); });
     LevelProbe("nTutorial", [](Level& l) { return Num(l.nTutorial); });
     LevelProbe("nodes", [](Level& l) { return Num(static_cast<double>(l.listNodes.size())); });

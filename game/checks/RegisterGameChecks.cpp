@@ -1,6 +1,8 @@
 #include "game/checks/RegisterGameChecks.h"
 
+#include "engine/scenario/ScenarioRunner.h"
 #include "engine/scenario/SessionRecorder.h"
+#include "game/checks/ScenarioFreshStart.h"
 
 namespace {
 
@@ -50,4 +52,5 @@ void RegisterGameChecks() {
     RegisterRoomChecks();
     RegisterViewPrinter();
     RegisterRecordedOutcome();
+    eng::ScenarioRunner::AddFreshStart(ScenarioFreshStart::Reset);
 }

@@ -48,6 +48,7 @@ bool Tappable(const eng::Ref<eng::Node>& n) {
 void RegisterResultChecks() {
     Win("open", [](WinPopup& w) { return ProbeValue(w.IsOpen()); });
     Win("revealed", [](WinPopup& w) { return ProbeValue(w.IsOpen() && w.Revealed()); });
+    Win("aside", [](WinPopup& w) { return ProbeValue(w.SteppedAside()); });
     Win("levelIsPass", [](WinPopup& w) { return ProbeValue(w.levelIsPass); });
     Win("getItShown", [](WinPopup& w) { return ProbeValue(w.IsOpen() && Shown(w.getItButton)); });
     Win("getItEnabled", [](WinPopup& w) { return ProbeValue(w.IsOpen() && Tappable(w.getItButton)); });
@@ -59,6 +60,10 @@ void RegisterResultChecks() {
     });
     Revive("counting", [](RevivePopup& r) { return ProbeValue(r.Counting()); });
     Revive("ticks", [](RevivePopup& r) { return ProbeValue(double(r.Ticks())); });
+    Revive("seconds", [](RevivePopup& r) {
+        auto* t = r.secondsText.Get();
+        return t ? ProbeValue(t->text) : ProbeValue{};
+    });
     Revive("noThanks", [](RevivePopup& r) { return ProbeValue(r.IsOpen() && Tappable(r.btnNoThanks)); });
     Revive("fill", [](RevivePopup& r) {
         return r.imagefill.Get() ? ProbeValue(double(r.imagefill->fillAmount)) : ProbeValue{};

@@ -21,16 +21,21 @@
 #include "engine/scenario/StepRegistry.h"
 #include "game/checks/WrongPaths.h"
 #include "game/objects/BalloonHandle.h"
+#include "game/objects/BirdLayEggs.h"
+#include "game/objects/CircularPath.h"
 #include "game/objects/FeatureCamera.h"
 #include "game/objects/FeatureOnOff.h"
 #include "game/objects/FeatureRay.h"
 #include "game/objects/FeatureSwith.h"
 #include "game/objects/ItemPiece.h"
+#include "game/objects/MoveObject.h"
 #include "game/objects/Trap.h"
+#include "game/objects/TrapMeteorite.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Level.h"
+#include "game/widgets/BasePopup.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleRules.h"
@@ -40,6 +45,19 @@ using eng::Vec2;
 using json = nlohmann::json;
 
 namespace {
+
+// The length of the track a peg runs along by itself (its own or one that carries it);
+// 0 for a peg that stays put.
+float Travel(eng::Node* n) {
+    if (auto* m = n->GetComponentInParent<MoveObject>()) {
+        eng::Node* a = m->pos0.Get();
+        eng::Node* b = m->pos1.Get();
+        if (a && b && m->speed > 0) return Vec2::Distance(a->Position().xy(), b->Position().xy());
+    }
+    if (auto* c = n->GetComponentInParent<CircularPath>(); c && c->target.Get() && c->speed != 0)
+        return 2.0f * std::fabs(c->radius);
+    return 0;
+}
 
 // The level's things in the order the level lists them, so that an index means the
 // same thing in every play of it.
@@ -57,6 +75,10 @@ struct Scan {
     std::vector<Mechanism> mechanisms;
     std::vector<eng::Ref<Items>> items;        // collectibles that are picked up whole
     std::vector<eng::Ref<ItemPiece>> pieces;   // ... and the pieces of groups
+    // The rhythm of the level's spawners that drop or throw something on a clock (an egg
+    // every few seconds, a meteorite): where in it a move is made decides what it meets,
+    // so states are told apart by it too. 0: nothing keeps time.
+    float rhythm = 0;
 
     bool Alive() const { return level.Get() && player.Get() && hands[0].Get() && hands[1].Get(); }
 
@@ -87,6 +109,8 @@ struct Scan {
         for (Items* it : root->GetComponentsInChildren<Items>(true))
             if (it->node()->GetComponentsInChildren<ItemPiece>(true).empty()) s.items.push_back(it);
         for (ItemPiece* piece : root->GetComponentsInChildren<ItemPiece>(true)) s.pieces.push_back(piece);
+        if (!root->GetComponentsInChildren<BirdLayEggs>(true).empty()) s.rhythm = BirdLayEggs::kEvery;
+        else if (!root->GetComponentsInChildren<TrapMeteorite>(true).empty()) s.rhythm = TrapMeteorite::kEvery;
         return s;
     }
 
@@ -145,6 +169,7 @@ struct Scan {
             p.position = n->Position2D();
             p.finish = n->nodeType == NodeType::Finish;
             p.taken = n->hasHand;
+            p.travel = Travel(n->node());
             if (p.finish) {
                 finishSum = finishSum + p.position;
                 ++finishes;
@@ -172,6 +197,11 @@ struct Scan {
             w.spots.push_back({n->Position().xy(), mechanisms[i].kind, static_cast<int>(i)});
         }
         w.key = "L" + std::to_string(w.held[0]) + " R" + std::to_string(w.held[1]) + " I" + Collected() + " M" + state;
+        if (rhythm > 0) {
+            // the two seconds of the rhythm the hands came to rest in
+            const double into = std::fmod(eng::Time::unscaledTime(), static_cast<double>(rhythm));
+            w.key += " T" + std::to_string(static_cast<int>(into / 2));
+        }
         return w;
     }
 };
@@ -415,8 +445,11 @@ struct PlaySession {
 };
 PlaySession gSession;
 
+bool gSpecialLevels = false;
+
 json StartStep(const SolverRun::Options& options) {
     json start = {{"start", "level"}, {"level", options.level}, {"missing_ok", true}};
+    if (gSpecialLevels) start["special"] = true;
     if (options.levelsDir) start["levels"] = options.levelsDir->string();
     return start;
 }
@@ -432,6 +465,11 @@ bool Restart(eng::StepContext& c, const SolverRun::Options& options) {
     eng::Time::Reset();
     eng::Input::Reset();
     eng::TweenManager::Clear();
+    // A popup that was closing (the revive offer of a drop on a special level) lost the
+    // delayed call that puts it away with the tweens: it would stay up and take every
+    // touch of the next play.
+    for (BasePopup* popup : c.scene().FindObjectsOfType<BasePopup>())
+        if (!popup->IsOpen()) popup->node()->SetActive(false);
     eng::Random::Restore(gSession.random);
     // The tweens went with the globals: a fade the last play began would stay up.
     if (UIController* ui = UIController::Instance) ui->DropFadeScreen();
@@ -499,6 +537,8 @@ SolverRun::Result SolverRun::Replay(const Options& options, const std::vector<So
         return std::nullopt;
     });
 }
+
+void SolverRun::PlaySpecialLevels(bool on) { gSpecialLevels = on; }
 
 void SolverRun::Register() {
     eng::StepRegistry::Add("solver_play", PlayStep);

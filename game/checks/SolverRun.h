@@ -63,6 +63,11 @@ public:
     // Every play of the session so far began in a fresh physics world.
     static bool SessionStayedFresh();
 
+    // Every play of this run starts the level as a special level (the shop's id, from
+    // SpecialLevels/): its camera follows the body and a drop away from the pad offers
+    // a revive, which the play lets run out. Off by default: numbered levels.
+    static void PlaySpecialLevels(bool on);
+
     // Registers the scenario steps the plays run through.
     static void Register();
 

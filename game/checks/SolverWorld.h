@@ -14,6 +14,7 @@ struct SolverWorld {
         eng::Vec2 position;
         bool finish = false;  // a golden peg
         bool taken = false;   // a hand holds it
+        float travel = 0;     // how far it runs along its track (a peg that moves by itself)
     };
     // Something a hand can sweep through on its way to a peg.
     struct Spot {

@@ -333,7 +333,7 @@ bool GamePlay::ToastShown() const {
     return n && n->ActiveSelf() && !toastText_.empty();
 }
 
-void GamePlay::ShowToast(const eng::Words& text) {
+void GamePlay::ShowToast(const eng::Words& text, float seconds) {
     eng::Node* n = toast.Get();
     toastText_ = text.Read();
     eng::Log::Info("ui") << "toast: " << toastText_;
@@ -346,7 +346,7 @@ void GamePlay::ShowToast(const eng::Words& text) {
     int serial = ++toastSerial_;
     eng::Ref<GamePlay> self(this);
     eng::Tweens::DelayedCall(
-        kToastSeconds,
+        seconds,
         [self, serial] {
             GamePlay* g = self.Get();
             if (!g || g->toastSerial_ != serial) return;

@@ -73,7 +73,7 @@ public:
     // The lightning has something to strike on this level and has not been used.
     bool LightningUsable() const;
     // A short message over the bottom bar that fades on its own (real time).
-    void ShowToast(const eng::Words& text);
+    void ShowToast(const eng::Words& text, float seconds = kToastSeconds);
     const std::string& ToastText() const { return toastText_; }
     bool ToastShown() const;
 

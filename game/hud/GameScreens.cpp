@@ -53,7 +53,7 @@ eng::Node* AdsBadge(eng::Scene& scene, eng::Node* button, const std::string& nam
     return ads->node();
 }
 
-void BuildHud(eng::Scene& scene, GamePlay* hud) {
+void BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) {
     eng::Node* root = hud->node();
     // Top bar, in two rows that the level is framed under: home, the level number and
     // remove ads; then the shop, the level's title and the random offer (added with the
@@ -98,7 +98,9 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     eng::Button* noAds = GameScreens::IconButton(scene, top->node(), "RemoveAdsButton", "UI/button_grey",
                                                  "UI/icon_noads", "", {1, 1}, {-100, -100}, {150, 150});
     OnClick(noAds, hud, &GamePlay::OnRemoveAds);
-    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS);
+    // Inside the button's foot: the random offer's button (and its advert badge) stands
+    // right under it in the second row and hid a tag hung below.
+    PriceTag::Attach(noAds->node(), Product_ID::NO_ADS, {0.5f, 0}, {0, 44});
     hud->removeAdsButton = noAds->node();
     eng::Button* normal = GameScreens::IconButton(scene, top->node(), "NormalLevelButton", "UI/button_green",
                                                   "UI/icon_back", "", {0, 1}, {235, GamePlay::kSecondRowY},
@@ -137,12 +139,14 @@ void BuildHud(eng::Scene& scene, GamePlay* hud) {
     hud->skipButton = skip;
 
     // The message line over the bar ("No video available"); it eats no taps.
-    eng::Image* toast = GameScreens::ImageAt(scene, root, "Toast", "UI/panel_header", kBottom, {0, 330}, {720, 110});
+    eng::Image* toast = GameScreens::ImageAt(scene, toastRoot, "Toast", "UI/panel_header", kBottom, {0, 330}, {720, 110});
     toast->type = eng::ImageType::Sliced;
     toast->raycastTarget = false;
     toast->node()->AddComponent<eng::CanvasGroup>();
     eng::Text* toastText = GameScreens::Label(scene, toast->node(), "ToastText", "", 48, kCentre, {0, 4}, {640, 96});
-    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved"};
+    toastText->mayShow = {"no_video_available", "purchase_finishes_when_saved", "missed_an_item", "missed_a_coin",
+                         "missed_a_star",      "tip_let_go_drops",             "tip_golden_peg_drop",
+                         "purchases_restored", "restore_failed",               "opening_privacy_policy"};
     toastText->color = Color::White();
     toastText->outlineColor = kInk;
     toastText->outlineWidth = 3;
@@ -228,7 +232,10 @@ GameScreens::Built GameScreens::Build(eng::Scene& scene) {
     out.hudScaler = hudCanvas->node()->GetComponent<eng::CanvasScaler>();
     eng::Node* hudNode = GameScreens::FullScreen(scene, hudCanvas->node(), "GamePlay");
     auto* hud = hudNode->AddComponent<GamePlay>();
-    BuildHud(scene, hud);
+    // The short messages have a canvas of their own, above the popups: the settings'
+    // answers show over the menus as well as over the play.
+    eng::Canvas* toastCanvas = eng::Canvas::Create(scene, "Toasts", 25);
+    BuildHud(scene, hud, GameScreens::FullScreen(scene, toastCanvas->node(), "Messages"));
     hudNode->SetActive(false);
 
     eng::Canvas* popups = eng::Canvas::Create(scene, "Popups", 20);

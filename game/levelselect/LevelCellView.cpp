@@ -37,12 +37,18 @@ namespace {
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 }  // namespace
 
+bool LevelCellView::OpenBeyondFrontier(int id) {
+    return Contains(Wallet::LevelList(Wallet::Levels::Unlocked), id) || Contains(Wallet::LevelList(Wallet::Levels::Passed), id);
+}
+
 LevelCellView::State LevelCellView::StateOf(int id) {
     const int B = SectionSettings::BiggestPlayLevel();
     const int T = SectionSettings::TotalLevel();
     if (id < B || (id == B && B == T && SectionSettings::IsWinAll())) return State::Passed;
     if (id == B) return State::Current;
-    if (id > B && Contains(Wallet::LevelList(Wallet::Levels::Unlocked), id)) return State::AdsUnlocked;
+    // Beyond the frontier a level is open when an advert unlocked it or when it was won
+    // out of order; only a win shows it passed.
+    if (id > B && OpenBeyondFrontier(id)) return State::AdsUnlocked;
     return State::Locked;
 }
 
@@ -113,7 +119,7 @@ void LevelCellView::OnLevelButtonClick() {
     GameController::IsPlaySpecialLevel = false;
     GameController::IsPlayAdsLevel = false;
     const int B = SectionSettings::BiggestPlayLevel();
-    if (ID > B && !Contains(Wallet::LevelList(Wallet::Levels::Unlocked), ID)) {
+    if (ID > B && !OpenBeyondFrontier(ID)) {
         // Locked: a rewarded advert unlocks this one level (the progress stays where it is).
         const int id = ID;
         if (Bridge* bridge = Bridge::Instance()) {

@@ -34,6 +34,8 @@ public:
 
     // The state of level `id` for the progress now.
     static State StateOf(int id);
+    // Beyond the progress: unlocked by an advert, or won when played out of order.
+    static bool OpenBeyondFrontier(int id);
     static const char* StateName(State s);
 
     void SetData(const std::vector<std::shared_ptr<Data>>& data, int idCell);

@@ -76,7 +76,10 @@ void MainMenu::OnOpen() {
     if (Bridge* bridge = Bridge::Instance()) bridge->SetIsMenuOrWinActive(true);
     eng::Time::SetTimeScale(1);
     node()->SetActive(true);
-    if (auto* v = playerView.Get()) v->node()->SetActive(true);
+    if (auto* v = playerView.Get()) {
+        v->node()->SetActive(true);
+        v->ChangeBodyType();
+    }
     UpdateState();
     if (auto* gc = GameController::Instance) gc->ChangeState(GameState::Normal);
     RemoveAdsButtonState(SectionSettings::RemoveAds());

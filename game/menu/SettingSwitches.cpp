@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include "game/hud/GamePlay.h"
 #include "game/meta/GameLanguage.h"
 #include "game/meta/SectionSettings.h"
 #include "game/meta/SoundManager.h"
@@ -38,10 +39,17 @@ bool SettingSwitches::ToggleVibrate() {
     return on;
 }
 
+namespace {
+void Say(const char* key) {
+    if (auto* hud = GamePlay::Instance) hud->ShowToast(eng::Tr(key), 2.5f);
+}
+}  // namespace
+
 void SettingSwitches::RestorePurchases() {
     Bridge* bridge = Bridge::Instance();
     if (!bridge) return;
     bridge->RestorePurchase([] {
+        Say("purchases_restored");
         Bridge* b = Bridge::Instance();
         // A restored pack brings its arm skins back: the flags, the buttons and the
         // shop's arm cells follow the receipts.
@@ -49,9 +57,12 @@ void SettingSwitches::RestorePurchases() {
         if (!b || !b->IsPurchased(Product_ID::NO_ADS)) return;
         if (auto* gc = GameController::Instance) gc->OnRemoveAdsCallback();
         if (auto* ui = UIController::Instance) ui->RemoveAdsButtonState();
-    });
+    }, [] { Say("restore_failed"); });
 }
 
 void SettingSwitches::OpenPrivacyPolicy() {
-    if (Bridge* bridge = Bridge::Instance()) bridge->PrivacyPolicy();
+    Bridge* bridge = Bridge::Instance();
+    if (!bridge) return;
+    Say("opening_privacy_policy");
+    bridge->PrivacyPolicy();
 }

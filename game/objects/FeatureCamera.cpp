@@ -1,5 +1,8 @@
 #include "game/objects/FeatureCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/TypeBuilder.h"
 
 #include "engine/core/Log.h"
@@ -53,20 +56,13 @@ void FeatureCamera::Update() {
     if (!isMove || !isActivated || !v || !gc || !gc->IsLive()) return;
     float a = ViewAngle();
     float step = speed * eng::Time::deltaTime();
+    // The sweep stops on its end angle and turns there, never a step past it and back.
     if (isUp) {
-        if (a >= angle_max) {
-            a = angle_max;
-            isUp = false;
-        } else {
-            a += step;
-        }
+        a = std::min(a + step, angle_max);
+        if (a >= angle_max) isUp = false;
     } else {
-        if (a <= angle_min) {
-            a = angle_min;
-            isUp = true;
-        } else {
-            a -= step;
-        }
+        a = std::max(a - step, angle_min);
+        if (a <= angle_min) isUp = true;
     }
     v->node()->SetLocalRotation(a);
 }

@@ -9,12 +9,20 @@
 
 GLOAM_DEFINE_COMPONENT(MoveAround)
 
-void MoveAround::Reflect(eng::TypeBuilder<MoveAround>& t) { t.Field("trap", &MoveAround::trap); }
+void MoveAround::Reflect(eng::TypeBuilder<MoveAround>& t) {
+    t.Field("trap", &MoveAround::trap).Field("turnSeconds", &MoveAround::turnSeconds);
+}
 
 void MoveAround::Start() {
     if (!trap) {
         eng::Log::Warn("objects") << "MoveAround on '" << node()->name << "': no trap to spin with; it stays still";
         return;
+    }
+    // A turn that takes no time (or less) would spin without end in one frame.
+    if (!(turnSeconds > 0.05f)) {
+        eng::Log::Warn("objects") << "MoveAround on '" << node()->name << "': turnSeconds " << turnSeconds
+                                  << " is not a usable time; it turns once every " << kTurnSeconds << " s";
+        turnSeconds = kTurnSeconds;
     }
     Turn();
 }
@@ -22,7 +30,7 @@ void MoveAround::Start() {
 void MoveAround::Turn() {
     eng::Node* n = node();
     eng::Ref<MoveAround> self(this);
-    eng::Tween& t = eng::Tweens::LocalRotate(n, n->LocalRotation() + 360.0f, 6.0f, eng::RotateMode::FastBeyond360)
+    eng::Tween& t = eng::Tweens::LocalRotate(n, n->LocalRotation() + 360.0f, turnSeconds, eng::RotateMode::FastBeyond360)
                         .SetEase(eng::Ease::Linear)
                         .OnComplete([self] {
                             MoveAround* m = self.Get();

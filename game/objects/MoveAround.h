@@ -1,6 +1,6 @@
 #pragma once
-// Spins an object a full turn every 6 s for as long as its trap is armed; once the
-// trap is disarmed the spin stops where it is.
+// Spins an object a full turn every `turnSeconds` (6 s unless the level says) for as
+// long as its trap is armed; once the trap is disarmed the spin stops where it is.
 #include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 
@@ -10,6 +10,9 @@ class MoveAround : public eng::Component {
     GLOAM_COMPONENT(MoveAround)
 public:
     eng::Ref<Trap> trap;
+    float turnSeconds = kTurnSeconds;
+
+    static constexpr float kTurnSeconds = 6.0f;
 
     static void Reflect(eng::TypeBuilder<MoveAround>& t);
 

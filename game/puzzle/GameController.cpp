@@ -178,6 +178,7 @@ void GameController::StartHintSoon() {
 
 void GameController::LoadLevel() {
     isHint = false;
+    lastLoadedLevel = 0;
     bool hint = currentLevelID <= 2 && !IsPlaySpecialLevel;
     LoadDataLevel(true);
     if (hint) StartHintSoon();
@@ -191,6 +192,9 @@ void GameController::OnReplay() {
 }
 
 void GameController::LoadDataLevel(bool sendevent) {
+    const int shown = IsPlaySpecialLevel ? -currentSpecialLevelId : PlayedLevelNumber();
+    levelIsReplay = shown == lastLoadedLevel;
+    lastLoadedLevel = shown;
     if (auto* cam = eng::Camera::main()) cam->node()->SetPosition({0, 0, -10});
     eng::Node* parent = levelParent.Get() ? levelParent.Get() : node();
     if (Level* old = _currentLevel.Get()) {
@@ -299,7 +303,10 @@ void GameController::OnNextLevel() {
 }
 
 void GameController::ChangeLevel(int value) {
-    if (SectionSettings::BiggestPlayLevel() < value) SectionSettings::SetBiggestPlayLevel(value);
+    // Moving on from the frontier (a skip) opens the next level; moving on from a level
+    // played beyond the frontier opens nothing in between.
+    const int frontier = SectionSettings::BiggestPlayLevel();
+    if (currentLevelID == frontier && value == frontier + 1) SectionSettings::SetBiggestPlayLevel(value);
     currentLevelID = value;
     SectionSettings::SetCurrentLevel(value);
 }
@@ -335,9 +342,14 @@ void GameController::OnEndGame(bool iswin) {
     if (iswin) {
         countLose = 0;
         if (!IsPlaySpecialLevel && !IsPlayAdsLevel) {
-            if (currentLevelID < 120) {
-                if (currentLevelID >= SectionSettings::BiggestPlayLevel())
-                    SectionSettings::SetBiggestPlayLevel(currentLevelID + 1);
+            const int frontier = SectionSettings::BiggestPlayLevel();
+            if (currentLevelID > frontier && currentLevelID <= 120) {
+                // Played out of order (a level given on the command line, a level file
+                // opened by a tool): the level counts as won by itself (the win popup
+                // records it, after it has read whether this was its first win), and
+                // the levels between the frontier and it stay as they were.
+            } else if (currentLevelID < 120) {
+                if (currentLevelID == frontier) SectionSettings::SetBiggestPlayLevel(currentLevelID + 1);
             } else if (currentLevelID == 120 && !SectionSettings::IsWinAll()) {
                 SectionSettings::SetIsWinAll(true);
             }

@@ -57,6 +57,11 @@ public:
     std::string actionName;
     eng::Ref<Level> _currentLevel;
     int countLose = 0;
+    // The level on show is the one shown before it played again (a replay after a win
+    // or a loss, a hint): its gift was offered when it first loaded, and is not offered
+    // again. A level entered from the menus starts afresh.
+    bool levelIsReplay = false;
+    int lastLoadedLevel = 0;
     bool isMove = false;
     eng::Ref<eng::ParticleSystem> particle;
     eng::Ref<eng::Node> notify;

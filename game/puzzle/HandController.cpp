@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/SectionSettings.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/HandSweep.h"
 #include "game/puzzle/Level.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayerController.h"
@@ -79,6 +81,14 @@ void HandController::FixedUpdate() {
             pm->SetPosition(node()->Position());
             if (auto* rb = pm->GetComponent<eng::Rigidbody2D>()) rb->MovePosition(node()->Position().xy());
         }
+    // Where the contacts of this step will see the hand; what it crossed since the
+    // last step they cannot see. Only a hand on the move sweeps: a rig put back by a
+    // revive or a new level jumps, it does not travel.
+    Vec2 now = Position2D();
+    if (isMove && hasLastStep_ && LevelLive())
+        if (auto* c = GetComponent<eng::CircleCollider2D>()) HandSweep::Touch(c, lastStep_, now);
+    lastStep_ = now;
+    hasLastStep_ = true;
 }
 
 void HandController::SetScaleKeepingFacing(float s) {

@@ -64,4 +64,7 @@ public:
 private:
     void SetScaleKeepingFacing(float s);
     int highlightListener_ = 0;
+    // The hand's place at the last physics step, the start of the next sweep.
+    eng::Vec2 lastStep_;
+    bool hasLastStep_ = false;
 };

@@ -11,9 +11,10 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/HandController.h"
 #include "game/puzzle/HandTutorial.h"
+#include "game/puzzle/RuleTips.h"
 #include "game/puzzle/Feature.h"
 #include "game/puzzle/Items.h"
-#include "game/puzzle/LevelFrame.h"
+#include "game/puzzle/SpecialLevelCamera.h"
 #include "game/objects/Trap.h"
 #include "game/puzzle/Node.h"
 #include "game/puzzle/PlayEvents.h"
@@ -121,8 +122,21 @@ void Level::OfferGift(eng::Ref<Level> self) {
     if (PlayEvents* screens = PlayEvents::Current()) screens->OfferGift();
 }
 
+void Level::MatchItemIcon() {
+    // The item icon is made as a gem's; a level whose only goal is coins shows a coin
+    // there, lit the same way once they are all taken. Art a level names is its own.
+    eng::SpriteRenderer* icon = spItems.Get();
+    if (!icon || items.empty() || spItemActive.path != "Sprites/Objects/icon_gem_active") return;
+    for (auto& r : items)
+        if (Items* it = r.Get(); !it || it->itemsType != ItemsType::CoinGroup) return;
+    icon->SetSprite("Sprites/Objects/icon_coin");
+    spItemActive = eng::SpritePath("Sprites/Objects/icon_coin_active");
+}
+
 void Level::Start() {
-    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3) {
+    MatchItemIcon();
+    if (!GameController::IsPlaySpecialLevel && GC() && GC()->countLose == 0 && GameController::currentLevelID % 5 == 3 &&
+        !GC()->levelIsReplay) {
         eng::Tweens::DelayedCall(0.5f, [self = eng::Ref<Level>(this)] { OfferGift(self); }, true).SetTarget(node());
     }
     if (auto* p = player.Get()) {
@@ -272,21 +286,6 @@ void Level::FixedUpdate() {
                 break;
         }
     }
-    if (GameController::IsPlaySpecialLevel && gc->IsLive())
-        if (auto* cam = eng::Camera::main()) {
-            eng::Node* cn = cam->node();
-            Vec3 c = cn->Position();
-            float dt = eng::Time::deltaTime();
-            float x = eng::Mathf::SmoothDamp(c.x, 0, velocity.x, 1, 1e30f, dt);
-            float y = eng::Mathf::SmoothDamp(c.y, p->GetBodyPos().y, velocity.y, 1, 1e30f, dt);
-            // The follow stays where the playfield keeps clear of the HUD's bars.
-            float lowest = 0, highest = 0;
-            if (auto* frame = cn->GetComponent<LevelFrame>(); frame && frame->FollowRange(*cam, lowest, highest)) {
-                if (y > highest || y < lowest) velocity.y = 0;
-                y = std::clamp(y, lowest, highest);
-            }
-            cn->SetPosition({x, y, c.z});
-        }
     if (auto* sp = spItems.Get()) {
         Vec2 target = gc->ItemPos();
         Vec2 v{};
@@ -294,6 +293,22 @@ void Level::FixedUpdate() {
         Vec2 now = eng::Mathf::SmoothDamp(sp->node()->Position().xy(), target, v, dt, 1e30f, dt);
         sp->node()->SetPosition({now.x, now.y, 0});
     }
+}
+
+void Level::LateUpdate() {
+    // A special level's camera follows the body, once a drawn frame (see SpecialLevelCamera).
+    GameController* gc = GC();
+    PlayerController* p = player.Get();
+    eng::Camera* cam = eng::Camera::main();
+    if (!GameController::IsPlaySpecialLevel || !gc || !p || !cam) return;
+    const float bodyY = p->GetBodyPos().y;
+    // The opening picture already shows where the character hangs; the follow takes over.
+    if (!*cameraPlaced_) {
+        SpecialLevelCamera::Place(*cam, bodyY, velocity);
+        *cameraPlaced_ = true;
+        return;
+    }
+    if (gc->IsLive()) SpecialLevelCamera::Follow(*cam, bodyY, velocity, eng::Time::deltaTime());
 }
 
 void Level::StopMove() {
@@ -328,6 +343,7 @@ void Level::StopMove() {
         return;
     }
     if (auto* p = player.Get()) p->SetKimanticHandDelay2(hand, 2.2f);
+    RuleTips::Met(RuleTips::Rule::LetGoDrops);
     if (GameController::IsPlaySpecialLevel) RecordBodies();
     if (gc) gc->IsLockHande = true;
     AfterDrop(0.2f, true);
@@ -407,10 +423,7 @@ void Level::OnRevive(bool revived) {
         rb->node()->SetPosition({r.position.x, r.position.y, rb->node()->Position().z});
         rb->node()->SetRotation(r.rotation);
     }
-    if (auto* cam = eng::Camera::main()) {
-        Vec3 c = cam->node()->Position();
-        cam->node()->SetPosition({0, p->GetBodyPos().y, c.z});
-    }
+    if (auto* cam = eng::Camera::main()) SpecialLevelCamera::Place(*cam, p->GetBodyPos().y, velocity);
     for (HandController* h : {p->leftHand.Get(), p->rightHand.Get()}) {
         if (!h) continue;
         if (Node* n = h->currentNode.Get()) {
@@ -450,6 +463,7 @@ void Level::CheckWin() {
     if (!PuzzleRules::IsReached(lf, ln->nodeId, rf, rn->nodeId)) return;
     gc->IsLockHande = true;
     *outcome_ = "reached";
+    RuleTips::Met(RuleTips::Rule::GoldenPegDrop);
     eng::Ref<Level> self(this);
     eng::Tweens::DelayedCall(0.5f, [self] {
         Level* lv = self.Get();

@@ -65,6 +65,7 @@ public:
     void Init();
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     void StartMove(HandController* hand);
     void OnMove();
@@ -79,6 +80,8 @@ public:
     void DoHint();
     // Each kind of bystander gets one random look of its own.
     void DressBystanders();
+    // The item icon shows the kind of item the level asks for.
+    void MatchItemIcon();
     // Something the lightning would smash or strike is still standing.
     bool HasLightningTargets() const;
     void DoLightning();
@@ -132,4 +135,5 @@ private:
     eng::RuntimeOnly<std::vector<Recorded>> recorded_;
     eng::RuntimeOnly<std::string> outcome_;
     eng::RuntimeOnly<bool> overStretched_;
+    eng::RuntimeOnly<bool> cameraPlaced_;
 };

@@ -11,6 +11,7 @@
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Items.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/LossNotice.h"
 #include "game/puzzle/PlayEvents.h"
 #include "game/puzzle/PlayerController.h"
 #include "game/puzzle/PuzzleFx.h"
@@ -95,6 +96,8 @@ void Level::PlayWin() {
 void Level::PlayItemLoss(Items* item) {
     bool star = item && item->itemsType == ItemsType::StarGroup;
     *outcome_ = star ? "star-loss" : "item-loss";
+    // The body sits on the pad as in a win: say at once what was left behind.
+    LossNotice::Show(item);
     std::vector<int> collected = star ? item->LoseReason() : std::vector<int>{};
     int n = PlayedLevelNumber();
     std::string animation = anim_Lose.empty() ? GetAnimnationLose(n) : anim_Lose;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
@@ -72,7 +73,7 @@ bool LevelFrame::DrawnBox(eng::Node* n, bool ownOnly, eng::Rect& out) {
     return any;
 }
 
-float LevelFrame::ContentTop() {
+float LevelFrame::ContentTop(float most) {
     GameController* gc = GameController::Instance;
     Level* level = gc ? gc->currentLevel() : nullptr;
     float top = kTop;
@@ -87,7 +88,7 @@ float LevelFrame::ContentTop() {
         if (Items* item = i.Get()) raise(item->node(), false);
     for (const eng::Ref<Trap>& t : level->traps)
         if (Trap* trap = t.Get()) raise(trap->node(), false);
-    return std::min(top, kHighestTop);
+    return std::min(top, most);
 }
 
 bool LevelFrame::FollowRange(const eng::Camera& cam, float& lowest, float& highest) const {
@@ -96,7 +97,7 @@ bool LevelFrame::FollowRange(const eng::Camera& cam, float& lowest, float& highe
     const float ppu = static_cast<float>(h) / (2.0f * cam.orthographicSize);
     const float spare = (*bandTop_ - *bandBottom_) / ppu - (*top_ - kBottom);
     lowest = -std::max(0.0f, spare);
-    highest = 0;
+    highest = std::max(0.0f, *reach_ - *top_);
     return true;
 }
 
@@ -107,6 +108,19 @@ bool LevelFrame::MeasureBand(float& bottom, float& top) const {
     bottom = b.y + b.height;
     top = t.y;
     return std::isfinite(bottom) && std::isfinite(top) && top > bottom;
+}
+
+float LevelFrame::ReachTop() {
+    float top = ContentTop(std::numeric_limits<float>::infinity());
+    GameController* gc = GameController::Instance;
+    Level* level = gc ? gc->currentLevel() : nullptr;
+    if (!level) return top;
+    // A peg a hand holds draws nothing of its own (the hand covers it), but the climb
+    // still reaches it.
+    for (const eng::Ref<Node>& p : level->listNodes)
+        if (Node* peg = p.Get(); peg && peg->node()->ActiveInHierarchy())
+            top = std::max(top, peg->node()->Position().y + kPegReach);
+    return top;
 }
 
 void LevelFrame::LateUpdate() {
@@ -136,6 +150,7 @@ void LevelFrame::LateUpdate() {
     if (level != levelSeen_->Get()) {
         *levelSeen_ = eng::Ref<Level>(level);
         *top_ = ContentTop();
+        *reach_ = ReachTop();
     }
     const Framing want =
         FitBand(PuzzleRules::FittedOrthoSize(authoredSize, w, h), w, h, *bandBottom_, *bandTop_, *top_);

@@ -38,8 +38,12 @@ public:
     // false those of its children too (a group of coins, a trap's rig); false for none.
     static bool DrawnBox(eng::Node* n, bool ownOnly, eng::Rect& out);
     // The top of the loaded level's playfield: kTop, raised to the top of whatever of its
-    // pegs, items and traps is drawn higher (up to kHighestTop).
-    static float ContentTop();
+    // pegs, items and traps is drawn higher (up to `most`).
+    static float ContentTop(float most = kHighestTop);
+    // The top of everything of the loaded level a follow must bring into view: what it
+    // draws, however high, and every peg (held ones too), with the hand on it.
+    static float ReachTop();
+    static constexpr float kPegReach = 0.6f;
 
     eng::Ref<eng::Camera> mainCamera;
     float authoredSize = 10;
@@ -51,8 +55,10 @@ public:
     float BandBottom() const { return *bandBottom_; }
     float BandTop() const { return *bandTop_; }
     // Where a camera that follows the character (a special level) may stand, as a world
-    // y for its node: from `lowest` (the playfield's top at the top bar) up to 0 (its
-    // ground row on the bottom bar), so nothing of the playfield goes under the bars.
+    // y for its node: from `lowest` (the playfield's top at the top bar) up to `highest`:
+    // 0 (its ground row on the bottom bar) for a level no taller than the frame, or as
+    // high as puts the top of its highest peg, item or trap at the top bar for a level
+    // that climbs higher, so nothing of the playfield goes under the bars at either end.
     // False before the band has been measured: follow freely.
     bool FollowRange(const eng::Camera& cam, float& lowest, float& highest) const;
     // A world rectangle's box on the screen now, in pixels from the bottom-left.
@@ -67,4 +73,5 @@ private:
     eng::RuntimeOnly<int> snapFrames_;
     eng::RuntimeOnly<eng::Ref<Level>> levelSeen_;
     eng::RuntimeOnly<float> top_;
+    eng::RuntimeOnly<float> reach_;  // the top of all the level draws, however high
 };

@@ -33,6 +33,9 @@ public:
     // The screen rects of the HUD's top and bottom bars while both show; false while
     // the HUD is hidden or has no bars.
     virtual bool HudBars(eng::Rect& top, eng::Rect& bottom) const = 0;
+    // A short line over the play for `seconds`: why a level ended, a rule met for the
+    // first time. It stays up while the HUD's bars are hidden.
+    virtual void ShowNotice(const eng::Words& text, float seconds) = 0;
 
     // --- the screens around play
     // The play screen opens (and loads the current level); false when no screen does it.

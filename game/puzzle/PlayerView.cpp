@@ -27,7 +27,13 @@ void PlayerView::Reflect(eng::TypeBuilder<PlayerView>& t) {
 
 void PlayerView::OnEnable() { ChangeBodyType(); }
 
-void PlayerView::Start() { StartRoutine(Sway()); }
+void PlayerView::Start() {
+    // The first OnEnable can come before the screen builder has wired the renderers
+    // (the character is made active as it is made): dress it again once it is whole,
+    // or the title shows the default skins after a restart.
+    ChangeBodyType();
+    StartRoutine(Sway());
+}
 
 eng::Routine PlayerView::Sway() {
     // A wait of zero seconds still lasts until the next frame.

@@ -7,7 +7,9 @@
 #include "game/puzzle/PlayEvents.h"
 
 const std::vector<int>& SpecialLevels::Listed() {
-    static const std::vector<int> ids = {2, 5, 8};
+    // Every id the progress can offer (GameController::SpecialLevelFor), and 5, which
+    // earlier players may have unlocked and won and keep in the shop.
+    static const std::vector<int> ids = {2, 5, 8, 12, 14, 20, 127, 136, 142, 163, 167};
     return ids;
 }
 

@@ -12,6 +12,8 @@ public:
     static const std::vector<int>& Listed();
     static bool IsListed(int id);
     static std::string Path(int id) { return "SpecialLevels/Special_level_" + std::to_string(id); }
+    // The folder under the resource root the files of Path() and their checks live in.
+    static constexpr const char* kFolder = "SpecialLevels";
     // Enters play on special level `id` from wherever the player is (menu, shop, HUD).
     static void Play(int id);
 };

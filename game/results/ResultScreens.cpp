@@ -116,6 +116,11 @@ RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
     ring->fillAmount = 0;
     ring->color = Color::FromBytes(255, 120, 80);
     ring->raycastTarget = false;
+    eng::Text* seconds = GameScreens::Label(scene, ring->node(), "Seconds", "5", 110, kCentre, {0, 0}, {200, 160});
+    seconds->color = Color::FromBytes(255, 120, 80);
+    seconds->outlineColor = kInk;
+    seconds->outlineWidth = 3;
+    seconds->raycastTarget = false;
     eng::Text* ask = GameScreens::Label(scene, panel, "Ask", eng::Tr("try_again_from_where_you_let_go"), 50, kCentre, {0, -40},
                                         {700, 140});
     ask->color = kInk;
@@ -131,6 +136,7 @@ RevivePopup* ResultScreens::BuildRevive(eng::Scene& scene, eng::Node* canvas) {
         GameScreens::Rect(scene, popup, "ReviveNativeAd", kCentre, kCentre, {0, -560}, {880, 160})->node());
     revive->btnNoThanks = no->node();
     revive->imagefill = ring;
+    revive->secondsText = seconds;
     revive->container = panel;
     popup->SetActive(false);
     return revive;

@@ -1,5 +1,9 @@
 #include "game/results/RevivePopup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/TweenManager.h"
@@ -14,15 +18,25 @@ GLOAM_DEFINE_COMPONENT(RevivePopup)
 void RevivePopup::Reflect(eng::TypeBuilder<RevivePopup>& t) {
     t.Field("imagefill", &RevivePopup::imagefill)
         .Field("btnNoThanks", &RevivePopup::btnNoThanks)
+        .Field("secondsText", &RevivePopup::secondsText)
         .Field("nativeAd", &RevivePopup::nativeAd);
 }
 
 namespace {
+void ShowSeconds(const eng::Ref<eng::Text>& label, float progress) {
+    if (auto* t = label.Get()) t->text = std::to_string(RevivePopup::SecondsLeft(progress));
+}
 void NoThanksInteractable(const eng::Ref<eng::Node>& n, bool on) {
     if (eng::Node* node = n.Get())
         if (auto* b = node->GetComponent<eng::Button>()) b->interactable = on;
 }
 }  // namespace
+
+int RevivePopup::SecondsLeft(float progress) {
+    const float left = kCountdownSeconds * (1 - std::clamp(progress, 0.0f, 1.0f));
+    // A hair over a whole second still reads as that second.
+    return static_cast<int>(std::ceil(left - 1e-3f));
+}
 
 void RevivePopup::OnOpen(std::function<void(bool)> cb) {
     StopCountdown();
@@ -37,6 +51,7 @@ void RevivePopup::OnOpen(std::function<void(bool)> cb) {
     isRevive = false;
     ticks_ = 0;
     if (auto* fill = imagefill.Get()) fill->SetFillAmount(0);
+    ShowSeconds(secondsText, 0);
     eng::Ref<RevivePopup> self(this);
     Show([self, gen] {
         if (auto* r = self.Get()) r->OnShown(gen);
@@ -69,6 +84,7 @@ void RevivePopup::OnShown(int gen) {
         RevivePopup* r = self.Get();
         if (!r || r->generation_ != gen) return;
         if (auto* fill = r->imagefill.Get()) fill->SetFillAmount(v);
+        ShowSeconds(r->secondsText, v);
         if (v > (r->ticks_ - 1) * 0.2f) {
             PuzzleFx::PlaySound("sfx_TIME_COUTDOWN_LOOP");
             ++r->ticks_;
@@ -107,6 +123,9 @@ void RevivePopup::OnExit() {
 void RevivePopup::OnReviverButtonClick() {
     if (!callback) return;
     isRevive = true;
+    // Asked for: the count-down could no longer decline, and its ticks would go on
+    // under the advert. It stands where it is; no-thanks still declines.
+    if (auto* s = sequence.Get()) s->Pause();
     eng::Ref<RevivePopup> self(this);
     const int gen = generation_;
     if (Bridge* b = Bridge::Instance()) b->ShowRewardedAd([self, gen] {

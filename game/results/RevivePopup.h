@@ -8,6 +8,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/widgets/BasePopup.h"
 
 class RevivePopup : public BasePopup {
@@ -19,6 +20,7 @@ public:
     static constexpr float kCloseAllowedAfter = 0.5f;
 
     eng::Ref<eng::Image> imagefill;
+    eng::Ref<eng::Text> secondsText;  // the whole seconds left, in the ring
     eng::Ref<eng::Node> btnNoThanks;
     bool allowClickClose = false;
     std::function<void(bool)> callback;
@@ -37,6 +39,8 @@ public:
     // The count-down is running (the game is frozen under it).
     bool Counting() const { return counting_; }
     int Ticks() const { return ticks_; }
+    // The seconds the ring shows: what is left of the count-down, rounded up.
+    static int SecondsLeft(float progress);
 
     void OnDisable() override;
 

@@ -19,6 +19,8 @@
 #include "game/widgets/NativeAdHolder.h"
 #include "game/coins/CoinContainer.h"
 #include "game/results/RateController.h"
+#include "game/results/RatePopup.h"
+#include "game/shop/OptimalChoicePopup.h"
 #include "game/screens/UIController.h"
 #include "game/shop/UnlockRandomItem.h"
 
@@ -124,6 +126,28 @@ void WinPopup::OnOpen() {
     }, true);
     NativeAdHolder::Fetch(nativeAd);
     if (Bridge* b = Services()) b->ShowMRecAd();
+}
+
+bool WinPopup::OtherPopupUp() {
+    UIController* ui = Ui();
+    if (!ui) return false;
+    if (auto* o = ui->optimalChoicePopup.Get(); o && o->IsShowing()) return true;
+    if (RateController* rc = RateController::Instance())
+        if (auto* r = rc->ratePopup.Get(); r && r->IsOpen()) return true;
+    return false;
+}
+
+void WinPopup::LateUpdate() {
+    const bool other = IsOpen() && OtherPopupUp();
+    if (other == aside_) return;
+    aside_ = other;
+    if (eng::CanvasGroup* g = container.Get()) {
+        // The fade-in of the opening may still run: it is overruled while aside.
+        if (aside_) eng::TweenManager::KillTarget(node());
+        g->alpha = aside_ ? 0.0f : 1.0f;
+        g->interactable = !aside_;
+        g->blocksRaycasts = !aside_;
+    }
 }
 
 void WinPopup::RevealButtons(int gen) {

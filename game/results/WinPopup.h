@@ -50,12 +50,18 @@ public:
     int WonLevel() const { return wonLevel_; }
     // The buttons have all come in.
     bool Revealed() const { return revealed_; }
+    // One popup at a time: while an offer or the rating request is up over the win,
+    // the win panel steps aside (hidden, taking no taps) and comes back when it closes.
+    void LateUpdate() override;
+    bool SteppedAside() const { return aside_; }
+    static bool OtherPopupUp();
 
     // Whether leaving forwards suggests the room now; `atLevel30` tells the first-time
     // suggestion after level 30 from the one earned coins bring.
     static bool RoomSuggestionApplies(bool getItPath, bool* atLevel30 = nullptr);
 
 private:
+    bool aside_ = false;
     void RevealButtons(int generation);
     bool TrySuggestRoom(bool getItPath);
     // What the room says when it opens in place of the next level.

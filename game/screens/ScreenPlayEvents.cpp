@@ -44,6 +44,10 @@ void ScreenPlayEvents::HideHud() {
     if (auto* hud = GamePlay::Instance) hud->HideUiGamePlay();
 }
 
+void ScreenPlayEvents::ShowNotice(const eng::Words& text, float seconds) {
+    if (auto* hud = GamePlay::Instance) hud->ShowToast(text, seconds);
+}
+
 bool ScreenPlayEvents::HudBars(eng::Rect& top, eng::Rect& bottom) const {
     GamePlay* hud = GamePlay::Instance;
     if (!hud || hud->isHiddenUIGamePlay || !hud->node()->ActiveInHierarchy()) return false;

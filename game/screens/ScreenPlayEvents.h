@@ -16,6 +16,7 @@ public:
     void ShowHud() override;
     void HideHud() override;
     bool HudBars(eng::Rect& top, eng::Rect& bottom) const override;
+    void ShowNotice(const eng::Words& text, float seconds) override;
 
     bool EnterPlay() override;
     bool OnPlayScreen() const override;

@@ -201,9 +201,10 @@ void Bridge::PurchaseProduct(const std::string& productID, std::function<void()>
     if (IAPManager* iap = IAPManager::Instance()) iap->PurchaseProduct(productID, std::move(OnSuccessPurchase));
 }
 
-void Bridge::RestorePurchase(std::function<void()> OnSuccessRestore) {
+void Bridge::RestorePurchase(std::function<void()> OnSuccessRestore, std::function<void()> onFailed) {
     Say() << "Restore Purchase";
-    if (IAPManager* iap = IAPManager::Instance()) iap->Restore(std::move(OnSuccessRestore));
+    if (IAPManager* iap = IAPManager::Instance()) iap->Restore(std::move(OnSuccessRestore), std::move(onFailed));
+    else if (onFailed) onFailed();
 }
 
 bool Bridge::IsPurchased(const std::string& productID) {

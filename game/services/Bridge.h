@@ -72,7 +72,8 @@ public:
     bool IsIAPReady();
     void OnIAPInitializedEvent(std::function<void()> OnInitialized);
     void PurchaseProduct(const std::string& productID, std::function<void()> OnSuccessPurchase);
-    void RestorePurchase(std::function<void()> OnSuccessRestore);
+    // `onFailed` runs on the main thread when nothing could be restored (no store, an error).
+    void RestorePurchase(std::function<void()> OnSuccessRestore, std::function<void()> onFailed = nullptr);
     bool IsPurchased(const std::string& productID);
     bool IsSubscribed(const std::string& subscriptionID);
     std::optional<std::string> GetProductPrice(const std::string& productId);

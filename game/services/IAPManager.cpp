@@ -189,9 +189,10 @@ void IAPManager::OnPurchaseFailed(const sdk::StoreProduct& product, const std::s
     }
 }
 
-void IAPManager::Restore(std::function<void()> successAction) {
+void IAPManager::Restore(std::function<void()> successAction, std::function<void()> failedAction) {
     if (!IsInitialized()) {
         eng::Log::Info("iap") << "Restore FAIL. Not initialized.";
+        if (failedAction) failedAction();
         return;
     }
     {
@@ -200,11 +201,12 @@ void IAPManager::Restore(std::function<void()> successAction) {
     }
     // The test store restores on every platform, as the phone stores do.
     std::weak_ptr<sdk::ActionQueue> alive = ExecuteOnMainThread;
-    controller->RestoreTransactions([this, alive](bool ok, const std::string& error) {
+    controller->RestoreTransactions([this, alive, failedAction](bool ok, const std::string& error) {
         auto q = alive.lock();
         if (!q) return;
         if (!ok) {
             eng::Log::Info("iap") << "Restore Failed with error: " << error;
+            if (failedAction) q->Enqueue(failedAction);
             return;
         }
         q->Enqueue([this] {

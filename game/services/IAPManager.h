@@ -51,7 +51,7 @@ public:
     void InitializePurchasing();
     void PurchaseProduct(const std::string& productID, std::function<void()> successAction);
     void Purchase(const std::string& productID);
-    void Restore(std::function<void()> successAction);
+    void Restore(std::function<void()> successAction, std::function<void()> failedAction = nullptr);
     bool IsPurchased(const std::string& productID) const;
     bool IsSubscribed(const std::string& subscriptionID) const;
     std::optional<std::string> GetProductPrice(const std::string& productId) const;

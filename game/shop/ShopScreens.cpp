@@ -1,5 +1,6 @@
 #include "game/shop/ShopScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/EnumNames.h"
@@ -186,25 +187,31 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
         shop->listItemThemes.push_back(c);
     }
     Caption(scene, themes, "SpecialTitle", eng::Tr("special_levels"), 52, kTop, {0, -790}, {800, 80}, kGold, 4);
+    // Every special level has its card, in rows of six under the title (the last row centred).
     const auto& ids = SpecialLevels::Listed();
+    constexpr int kSpecialColumns = 6;
+    const Vec2 size{140, 140};
+    const float pitchX = 158, pitchY = 200;
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        const Vec2 size{230, 230};
-        const float x = (static_cast<float>(i) - (static_cast<float>(ids.size()) - 1) / 2.0f) * 270.0f;
+        const int row = static_cast<int>(i) / kSpecialColumns, col = static_cast<int>(i) % kSpecialColumns;
+        const int inRow = std::min<int>(kSpecialColumns, static_cast<int>(ids.size()) - row * kSpecialColumns);
+        const float x = (static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2.0f) * pitchX;
+        const float y = -900.0f - static_cast<float>(row) * pitchY;
         eng::Image* bg = GameScreens::ImageAt(scene, themes, "SpecialCell" + std::to_string(id),
-                                              GameController::GetIconSpecialLevel(id), kTop, {x, -980}, size);
+                                              GameController::GetIconSpecialLevel(id), kTop, {x, y}, size);
         auto* button = bg->node()->AddComponent<eng::Button>();
         auto* cell = bg->node()->AddComponent<ItemSpecialLevel>();
         cell->background = bg;
         cell->button = button;
-        cell->txtLevel = Caption(scene, bg->node(), "Number", std::to_string(id), 52, kBottom, {0, -40}, {200, 70}, kGold, 5);
-        cell->tick = Corner(scene, bg->node(), "Tick", "UI/icon_star", {1, 0}, {-30, 30}, 64);
-        cell->ads = Corner(scene, bg->node(), "Ads", "UI/icon_ads", {1, 1}, {-28, -28}, 60);
-        eng::Image* fresh = GameScreens::ImageAt(scene, bg->node(), "NoPass", "UI/button_green", {0.5f, 0}, {0, 26},
-                                                 {150, 52});
+        cell->txtLevel = Caption(scene, bg->node(), "Number", std::to_string(id), 40, kBottom, {0, -28}, {150, 52}, kGold, 4);
+        cell->tick = Corner(scene, bg->node(), "Tick", "UI/icon_star", {1, 0}, {-20, 20}, 44);
+        cell->ads = Corner(scene, bg->node(), "Ads", "UI/icon_ads", {1, 1}, {-20, -20}, 42);
+        eng::Image* fresh = GameScreens::ImageAt(scene, bg->node(), "NoPass", "UI/button_green", {0.5f, 0}, {0, 18},
+                                                 {110, 40});
         fresh->type = eng::ImageType::Sliced;
         fresh->raycastTarget = false;
-        Caption(scene, fresh->node(), "Caption", eng::Tr("play"), 34, kCentre, {0, 2}, {140, 48}, Color::White(), 3);
+        Caption(scene, fresh->node(), "Caption", eng::Tr("play"), 26, kCentre, {0, 2}, {104, 36}, Color::White(), 3);
         cell->noPass = fresh->node();
         cell->level_Id = id;
         shop->listItemSpecialLevels.push_back(cell);

@@ -173,8 +173,14 @@ def level_icon(n):
     return svg(200, 200, "".join(s), defs=defs)
 
 
+# The cards of the special levels that ship are drawn with their levels
+# (tools/levels/special_cards.py), each with its level's own emblem.
+SHIPPED_SPECIALS = {2, 5, 8}
+
+
 def generate():
     for n in range(1, 11):
-        write(f"SpecialLevels/{n}.svg", special(n))
+        if n not in SHIPPED_SPECIALS:
+            write(f"SpecialLevels/{n}.svg", special(n))
     for n in range(1, 13):
         write(f"IconLevels/{n}.svg", level_icon(n))

@@ -12,7 +12,7 @@ import svgkit  # noqa: E402
 import hands  # noqa: E402
 
 MODULES = [hands]
-for name in ("character", "level", "looks", "objects", "themes", "ui", "cards", "rewards", "rooms"):
+for name in ("character", "level", "looks", "objects", "themes", "ui", "cards", "rewards", "rooms", "rival"):
     try:
         MODULES.append(__import__(name))
     except ModuleNotFoundError as e:

@@ -10,11 +10,13 @@ bottom centre, like level.tree and level.rock):
     quarry   43-48  gravel over sandstone, stacked blocks, a cart, dust, cut faces at the edges
     dusk     49-54  violet turf, a blue tree and bush with fireflies, a lantern post
     snow     55-60  deep snow, snow-capped firs, rocks and bushes, a snowman
+    canyon   61-75  red earth under sand, buttes, cacti, red boulders, tumbleweed (looks_canyon.py)
+    rooftops 91-105 slate tiles under a ridge at night, chimney stacks, a lit dormer, vents, aerials, a cat, the moon
 """
 import math
 import random
 
-from svgkit import C, svg, write, rect, path, circle, ellipse, line, poly, g, sparkle
+from svgkit import C, svg, write, rect, path, circle, ellipse, line, poly, g, sparkle, lingrad
 
 
 # ---- the ground strips ------------------------------------------------------
@@ -373,7 +375,204 @@ SPRITES = {
 }
 
 
+# ---- rooftops (a night over the town): tiles, chimneys, aerials, a moon -------
+
+def ground_rooftops():
+    """A run of slate tiles under a ridge, lit from above by the moon."""
+    s = [rect(0, 0, 400, 100, C("charcoal"))]
+    # rows of round-ended slates, each row half a slate along, 25 wide so the strip tiles
+    for row, y in enumerate((22, 44, 66, 88)):
+        off = 0 if row % 2 == 0 else 12.5
+        for k in range(-1, 17):
+            x = k * 25 + off
+            tile = f"M{x} {y - 16} L{x + 25} {y - 16} L{x + 25} {y - 2} Q{x + 12.5} {y + 8} {x} {y - 2} Z"
+            s.append(path(tile, fill=C("purple_dark" if (k + row) % 5 else "blue_dark"), stroke=C("ink"), sw=2))
+            s.append(path(f"M{x + 4} {y - 12} L{x + 21} {y - 12}", stroke=C("grey_dark"), sw=2, a=0.35))
+    # a band of shade under the ridge
+    s.append(rect(0, 8, 400, 8, C("ink"), a=0.35))
+    # the ridge cap, its round tiles catching the moonlight
+    s.append(rect(0, 0, 400, 10, C("grey_dark")))
+    for x in range(0, 400, 20):
+        s.append(path(f"M{x} 10 Q{x + 10} -1 {x + 20} 10", fill=C("grey_dark"), stroke=C("ink"), sw=2))
+        s.append(path(f"M{x + 5} 5 Q{x + 10} 2 {x + 15} 5", stroke=C("grey"), sw=2, a=0.6))
+    s.append(rect(0, 0, 400, 2, C("grey"), a=0.7))
+    return svg(400, 100, "".join(s))
+
+
+def chimney_stack():
+    """A tall brick stack with two pots and a thread of smoke."""
+    s = [ellipse(110, 314, 70, 6, C("ink"), a=0.3)]
+    s.append(rect(62, 110, 96, 206, C("red_dark"), stroke=C("ink"), sw=5))
+    for i, y in enumerate(range(122, 316, 16)):
+        s.append(line(64, y, 156, y, C("brown_dark"), 2.4, a=0.9))
+        for x in range(70 + (i % 2) * 14, 156, 28):
+            s.append(line(x, y - 16, x, y, C("brown_dark"), 2.2, a=0.9))
+    s.append(rect(62, 110, 20, 206, C("ink"), a=0.3))          # the side away from the moon
+    s.append(rect(142, 110, 10, 206, C("pink"), a=0.18))        # the moonlit edge
+    s.append(rect(52, 96, 116, 18, C("charcoal"), rx=3, stroke=C("ink"), sw=5))
+    s.append(rect(56, 98, 90, 4, C("grey"), a=0.5))
+    for x, h in ((84, 40), (130, 30)):
+        pot = f"M{x - 14} 96 L{x - 10} {96 - h} L{x + 10} {96 - h} L{x + 14} 96 Z"
+        s.append(path(pot, fill=C("orange_dark"), stroke=C("ink"), sw=4))
+        s.append(rect(x - 13, 96 - h - 8, 26, 9, C("orange_dark"), rx=2, stroke=C("ink"), sw=4))
+        s.append(line(x + 4, 92, x + 5, 100 - h, C("orange"), 3, a=0.6))
+    for k, (x, y, r) in enumerate(((86, 40, 10), (94, 24, 13), (86, 6, 9))):
+        s.append(circle(x, y, r, C("grey"), a=0.35 - k * 0.08))
+    return svg(220, 320, "".join(s), pivot=(0.5, 0))
+
+
+def skylight():
+    """A little dormer with its window lit: someone is still up."""
+    s = [ellipse(100, 110, 80, 5, C("ink"), a=0.3)]
+    s.append(rect(44, 44, 112, 68, C("charcoal"), stroke=C("ink"), sw=5))
+    s.append(circle(100, 72, 34, C("yellow"), a=0.18))
+    s.append(rect(70, 54, 60, 46, C("yellow"), rx=4, stroke=C("ink"), sw=5))
+    s.append(rect(76, 60, 20, 14, C("cream"), a=0.7))
+    s.append(line(100, 56, 100, 98, C("ink"), 4))
+    s.append(line(72, 77, 128, 77, C("ink"), 4))
+    s.append(path("M30 50 L100 8 L170 50 Z", fill=C("purple_dark"), stroke=C("ink"), sw=5))
+    s.append(path("M48 42 L100 13 L130 30", stroke=C("grey_dark"), sw=4, a=0.6))
+    s.append(rect(60, 100, 80, 8, C("grey_dark"), rx=2, stroke=C("ink"), sw=3))
+    return svg(200, 116, "".join(s), pivot=(0.5, 0))
+
+
+def roof_vent():
+    """A round vent with a spinning cowl."""
+    s = [ellipse(70, 88, 50, 4, C("ink"), a=0.3)]
+    s.append(rect(56, 44, 28, 46, C("grey_dark"), stroke=C("ink"), sw=4))
+    s.append(rect(74, 46, 6, 42, C("grey"), a=0.5))
+    s.append(rect(44, 80, 52, 10, C("charcoal"), rx=3, stroke=C("ink"), sw=4))
+    d = "M30 44 Q30 6 70 6 Q110 6 110 44 Z"
+    s.append(path(d, fill=C("grey_dark"), stroke=C("ink"), sw=5))
+    for x in (48, 70, 92):
+        s.append(path(f"M{x} 42 Q{x - 6} 22 {x + 4} 10", stroke=C("ink"), sw=3, a=0.7))
+    s.append(path("M44 22 Q56 10 72 10", stroke=C("grey"), sw=4, a=0.7))
+    return svg(140, 94, "".join(s), pivot=(0.5, 0))
+
+
+def tv_aerial():
+    """A mast with its crossbars, and a red lamp winking on top."""
+    s = [ellipse(80, 246, 26, 4, C("ink"), a=0.3),
+         rect(68, 232, 24, 14, C("charcoal"), rx=3, stroke=C("ink"), sw=3),
+         line(80, 236, 80, 30, C("ink"), 9), line(80, 236, 80, 30, C("grey_dark"), 4)]
+    for y, w in ((60, 70), (96, 56), (130, 42)):
+        s.append(line(80 - w, y, 80 + w, y, C("ink"), 7))
+        s.append(line(80 - w, y, 80 + w, y, C("grey_dark"), 3))
+        for k in range(-w, w + 1, 14):
+            s.append(line(80 + k, y, 80 + k + 6, y - 12, C("ink"), 3.5))
+    s.append(line(80, 150, 30, 236, C("ink"), 2.5, a=0.7))
+    s.append(line(80, 150, 130, 236, C("ink"), 2.5, a=0.7))
+    s.append(circle(80, 24, 14, C("red"), a=0.25))
+    s.append(circle(80, 24, 6, C("red"), stroke=C("red_dark"), sw=2.5))
+    return svg(160, 250, "".join(s), pivot=(0.5, 0))
+
+
+def roof_cat():
+    """A cat on the ridge, looking at the moon."""
+    s = [ellipse(60, 88, 40, 4, C("ink"), a=0.3)]
+    s.append(path("M84 84 Q118 80 108 50 Q102 36 94 44", stroke=C("ink"), sw=9))
+    s.append(path("M30 86 Q22 50 44 38 Q66 30 80 46 Q92 66 86 86 Z", fill=C("ink"), stroke=C("ink"), sw=3))
+    s.append(circle(58, 30, 20, C("ink")))
+    s.append(path("M42 20 L40 0 L54 14 Z M62 12 L76 0 L76 20 Z", fill=C("ink")))
+    for x in (51, 66):
+        s.append(ellipse(x, 28, 4.5, 3.5, C("yellow")))
+        s.append(ellipse(x + 1, 28, 1.4, 3, C("ink")))
+    s.append(path("M48 44 Q58 40 70 44", stroke=C("charcoal"), sw=2.5))
+    s.append(path("M40 50 Q36 66 40 80", stroke=C("charcoal"), sw=3, a=0.8))
+    return svg(120, 92, "".join(s), pivot=(0.5, 0))
+
+
+def moon_night():
+    """The moon, its glow and a few stars round it."""
+    s = [circle(200, 110, 96, C("yellow"), a=0.1), circle(200, 110, 74, C("yellow"), a=0.16),
+         circle(200, 110, 56, C("cream"), stroke=C("yellow"), sw=5)]
+    for x, y, r in ((180, 92, 11), (222, 126, 8), (196, 138, 6), (226, 92, 5)):
+        s.append(circle(x, y, r, C("yellow"), a=0.45))
+    s.append(path("M168 76 Q184 62 206 62", stroke="#ffffff", sw=7, a=0.7))
+    for x, y, r in ((40, 40, 9), (86, 170, 6), (330, 50, 8), (364, 180, 6), (290, 200, 5), (24, 190, 5)):
+        s.append(sparkle(x, y, r, C("cream"), a=0.9))
+    return svg(400, 230, "".join(s))
+
+
+SPRITES.update({
+    "ground_rooftops": ground_rooftops, "chimney_stack": chimney_stack, "skylight": skylight,
+    "roof_vent": roof_vent, "tv_aerial": tv_aerial, "roof_cat": roof_cat, "moon_night": moon_night,
+})
+
+
+def night_sky():
+    """The sky behind the rooftops: deep at the top, a glow of town lights low down, a few stars, and a bank of
+    moonlit cloud where the level's title is written, so the title reads on it."""
+    W, H = 1600, 2200
+    defs = lingrad("nightsky", [(0, "ink"), (0.55, "charcoal"), (0.85, "purple_dark"), (1, "blue_dark")])
+    s = [rect(0, 0, W, H, "url(#nightsky)")]
+    rnd = random.Random(17)
+    for _ in range(46):
+        x, y = rnd.uniform(20, W - 20), rnd.uniform(380, 1500)
+        s.append(sparkle(x, y, rnd.uniform(4, 10), C("cream"), a=rnd.uniform(0.35, 0.85)))
+    # far roofs against the glow, a few windows still lit
+    d = "M0 2200 L0 1760 "
+    x = 0
+    while x < W:
+        w = rnd.uniform(90, 170)
+        top = rnd.uniform(1680, 1800)
+        d += f"L{x:.0f} {top:.0f} L{x + w / 2:.0f} {top - 50:.0f} L{x + w:.0f} {top:.0f} "
+        x += w
+    d += f"L{W} 2200 Z"
+    s.append(path(d, fill=C("ink"), a=0.55))
+    for _ in range(22):
+        s.append(rect(rnd.uniform(30, W - 50), rnd.uniform(1790, 1900), 14, 18, C("yellow"), rx=2, a=0.5))
+    # the bank of cloud under the title
+    puffs = [(x + 150, y, r) for x, y, r in ((380, 270, 70), (470, 240, 90), (590, 225, 100), (720, 235, 95),
+                                              (840, 255, 80), (930, 280, 60), (520, 300, 70), (780, 300, 70))]
+    s += [circle(x, y, r, C("grey"), a=0.9) for x, y, r in puffs]
+    s.append(rect(480, 260, 660, 80, C("grey"), rx=40, a=0.9))
+    s += [circle(x - r * 0.2, y - r * 0.3, r * 0.7, C("cream"), a=0.9) for x, y, r in puffs[:6]]
+    s.append(rect(510, 250, 600, 62, C("cream"), rx=31, a=0.9))
+    return svg(W, H, "".join(s), defs=defs)
+
+
+SPRITES["night_sky"] = night_sky
+
+
+def chimney_bricks():
+    """The brick of a chimney stack that something stands on, the size of the level's wall piece (1 x 4)."""
+    W, H = 100, 400
+    s = [rect(0, 0, W, H, C("brown_dark"))]
+    for row in range(20):
+        y = row * 20
+        off = 0 if row % 2 == 0 else -24
+        for k in range(3):
+            x = off + k * 48
+            s.append(rect(x + 2, y + 2, 44, 16, C("red_dark"), rx=3))
+            s.append(rect(x + 5, y + 4, 18, 3, C("pink"), rx=1.5, a=0.25))
+    s.append(rect(0, 0, 16, H, C("ink"), a=0.3))
+    s.append(rect(W - 10, 0, 6, H, C("pink"), a=0.15))
+    s.append(rect(0, 0, 4, H, C("ink")))
+    s.append(rect(W - 4, 0, 4, H, C("ink")))
+    return svg(W, H, "".join(s))
+
+
+def roof_ledge():
+    """A flat bit of roof, lead over a gutter, the size of the level's platform (3 x 0.5)."""
+    W, H = 300, 50
+    s = [rect(4, 8, 292, 38, C("ink"), rx=8, a=0.3),
+         rect(4, 4, 292, 38, C("charcoal"), rx=8, stroke=C("ink"), sw=5),
+         rect(4, 4, 292, 10, C("grey_dark"), rx=5),
+         path("M20 9 H200", stroke=C("grey"), sw=3, a=0.6),
+         rect(4, 30, 292, 12, C("ink"), rx=6, a=0.35)]
+    for x in (75, 150, 225):
+        s.append(line(x, 14, x, 40, C("ink"), 2.5, a=0.7))
+    return svg(W, H, "".join(s))
+
+
+SPRITES["chimney_bricks"] = chimney_bricks
+SPRITES["roof_ledge"] = roof_ledge
+
+
 def generate():
+    import looks_canyon
+    looks_canyon.generate()
     for name, fn in SPRITES.items():
         write("Sprites/Level/Looks/" + name + ".svg", fn())
     import looks_harbour

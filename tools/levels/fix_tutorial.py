@@ -26,6 +26,17 @@ def level2():
                   "shows each move in turn.")
 
 
+def level3():
+    # A climb: the long reach from the low start to the high peg, then the golden pegs over a ledge
+    # with the pad; they hang more than a reach from both start pegs, so no two drags win it.
+    patch(3, move={"n0": (-4.4, -2.6), "n1": (-2.6, -2.4), "n2": (0.8, 2.2), "f0": (1.6, 5.2), "f1": (3.4, 5.0),
+                   "finish": (2.5, 1.6)},
+          add=[ledge("step", 2.5, 1.6, 1.6)],
+          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", -0.2)],
+          comment="a climb: the leading hand reaches far up to the high peg, the other follows to a golden peg, "
+                  "and the first crosses to the other golden peg over the ledge with the pad.")
+
+
 def level4():
     # The pad stands on a step under the golden pegs; the upper pegs lead over bare grass.
     patch(4, move={"n0": (-4.4, 5.2), "n1": (-2.6, 5.4), "n2": (-3.0, 3.2), "f0": (0.6, 1.2), "f1": (2.8, 1.2),

@@ -117,6 +117,8 @@ def L29():
     L.node("n1", -3.0, -1.0, hand=True)
     L.finish("f0", 1.6, 6.4)
     L.finish("f1", 3.6, 6.0)
+    # a plain peg between the golden pegs: the nearest hold to them, and a moment lost on the ride
+    L.node("cosy", 2.6, 5.4)
     step_pad(L, 2.6)
     L.thing({"id": "balloon", "prefab": "Prefabs/Objects/Balloon", "position": [-1.0, -0.4], "name": "balloon",
              "overrides": {"#root/BalloonHandle": {"pos0": "#bp0", "pos1": "#bp1", "node": "#b/Node"}},

@@ -60,18 +60,20 @@ def L32():
             " start, so the first move is back, not forward: touch it, then cross.")
     L.node("n0", -4.2, 4.6, hand=True)
     L.node("n1", -2.6, 4.6, hand=True)
-    L.finish("f0", 2.6, 2.8)
-    L.finish("f1", 4.4, 2.8)
-    L.pad(3.6)
+    # more than a sweep from the switch: a hand holding a golden peg cannot fetch it on the way
+    L.finish("f0", 3.2, 2.8)
+    L.finish("f1", 4.9, 2.8)
+    # the pad on a small step right under the golden pegs: only their drop, the one the camera sees, lands on it
+    step(L, 4.05)
     # The switch (the camera's own root) is a lever by the start; the camera itself is on the far side,
     # looking left across the fall. The root is turned round, so its children sit at minus their offsets.
     L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
-             overrides={"#view": {"position": [-9.8, 4.2]}, "#lose": {"position": [-8.4, 3.8]}})
+             overrides={"#view": {"position": [-10.4, 4.2]}, "#lose": {"position": [-9.0, 3.8]}})
     L.features.append("#cam/FeatureCamera")
     L.start("n0", "n1")
-    L.hint("n0", "n0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-4.4, 2.8)])
-    L.hint("n1", "f0", 0.3)
-    L.hint("n0", "f1", 0.3)
+    # back down through the switch and on across in one drag, then the other hand
+    L.hint("n0", "f0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-2.0, 1.6)])
+    L.hint("n1", "f1", 0.3)
     L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="View")
     L.wrong("the switch, then let go", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-4.2, 2.8)], "n0"),
                                         ("n1", (-2.4, 1.4))], "drop-loss")
@@ -176,12 +178,11 @@ GLOVES = [(1.8, 0.6, -1)]
 def L36():
     L = new(36, "Keep your guard up",
             "the boxing glove: it punches out of its crate right where the body hangs on the short way to the"
-            " golden pegs. The long way zig-zags up the left, out of its reach.")
+            " golden pegs. The long way climbs the left first, out of its reach.")
     L.node("n0", -4.2, -1.0, hand=True)
     L.node("n1", -2.6, -1.0, hand=True)
     L.node("s1", -0.8, 0.4)
     L.node("s2", -3.0, 2.8)
-    L.node("s3", -0.2, 6.0)
     L.finish("f0", 3.0, 5.0)
     L.finish("f1", 4.6, 5.2)
     L.ledge("shelf", 3.8, 1.15, 0.6)
@@ -192,11 +193,9 @@ def L36():
     for k, (gx, gy, face) in enumerate(GLOVES):
         L.trap("glove%d" % k, "Boxing", gx, gy, "TrapBoxing", scale=[face, 1])
     L.start("n0", "n1")
-    L.hint("n1", "s1", -0.2)
     L.hint("n0", "s2", 0.2)
-    L.hint("s1", "s3", 0.2)
-    L.hint("s2", "f0", -0.2)
-    L.hint("s3", "f1", -0.2)
+    L.hint("n1", "f0", -0.2)
+    L.hint("s2", "f1", -0.2)
     L.wrong("the short way", [("n1", "s1"), ("n0", "f0"), ("s1", "f1")], "trap", trap="Boxing", index=first)
     L.wrong("let go at once", [("n0", (-4.4, -3.6))], "drop-loss")
     L.extra_fields["loop_Win"] = False  # the last of the twelve ends on its win pose

@@ -6,6 +6,7 @@ from levelkit_b import Level, level, r2
 # The laser wall's box stands on a boulder, clear of the buttons at the foot of the screen (and of the advert
 # banner under them); the bar the ray slides across its mouth sits the same height above it as before.
 LASER_WALL_Y = -5.9
+LASER_X_60 = 1.8  # the finale's laser stands between the middle peg and the golden pegs
 
 
 def laser_wall(L):
@@ -13,6 +14,15 @@ def laser_wall(L):
     L.prefab("laserRock0", "Prefabs/Deco/RockSnow", 0.2, -7.5, scale=[1.2, 1.3])
     L.prefab("laserRock1", "Prefabs/Deco/RockSnow", 0.25, -6.5, scale=[0.8, 0.9])
     return i
+
+BAT_54 = (4.8, 1.0, 2.5)  # where the bat roosts, and how fast it flies
+
+
+def roof_pad(L, x, y, width=2.0):
+    """The pad on a ledge whose top is at y: only a body coming straight down onto it wins."""
+    L.ledge("roof", x, r2(y - 0.25), r2(width / 3.0))
+    L.pad(x, y)
+
 
 def step(L, x, y=-2.4, width=1.6):
     """The pad on a small step, its top 5 units over the grass: only a body that lands on it wins."""
@@ -49,35 +59,34 @@ def L49():
 @level
 def L50():
     L = Level(50, "Up the chimney",
-              "a climb: the peg straight above the start sits over an electric fence, so the way up goes round by"
-              " the right; a camp fire waits under the start and two pieces hang on the climb.",
+              "a climb the long way round: the golden pegs hang high over the start, but the peg straight up"
+              " towards them sits over an electric fence, so the way goes along the bottom, up the right and back"
+              " across the top; camp fires burn under the start and two pieces float off the climb.",
               theme="dusk")
-    L.node("n0", -3.4, -2.4, hand=True)
-    L.node("n1", -1.8, -2.4, hand=True)
-    L.node("u", -2.6, 2.3)
-    L.node("a", 0.4, -0.6)
-    L.node("b", 1.0, 2.6)
-    L.node("c", 3.0, 4.2)
-    L.finish("f0", 1.4, 5.8)
-    L.finish("f1", 3.2, 6.2)
-    L.pad(2.3)
-    i = L.trap("fence", "Fence", -2.6, 0.9, "TrapNormal2")
-    j = L.trap("fire", "Fire", -2.6, -7.5, "TrapFire")
-    L.trap("fire2", "Fire", -1.7, -7.5, "TrapFire")
-    L.pieces("pieces", [(1.4, -1.6), (3.9, 5.4)], icon=(-1.6, 7.2))
-    L.wall("wl", -5.0, -0.6, 0.35, 2.2)
-    L.wall("wr", 5.0, -0.6, 0.35, 2.2)
+    L.node("n0", -4.6, -2.6, hand=True)
+    L.node("n1", -3.0, -2.6, hand=True)
+    L.node("u", -1.4, 2.6)
+    L.node("a", 0.5, -1.9)
+    L.node("b", 4.7, 2.6)
+    L.node("c", 3.1, 7.0)
+    L.finish("f0", -3.3, 7.0)
+    L.finish("f1", -4.9, 6.8)
+    roof_pad(L, -4.1, 3.6)
+    i = L.trap("fence", "Fence", -1.4, 1.8, "TrapNormal2")
+    j = L.trap("fire", "Fire", -3.4, -7.5, "TrapFire")
+    L.trap("fire2", "Fire", -2.2, -7.5, "TrapFire")
+    L.pieces("pieces", [(1.6, 1.6), (0.0, 3.6)], icon=(1.6, 7.6))
     L.start("n0", "n1")
-    L.hint("n1", "a", -0.3, via=[(1.4, -1.6)])
-    L.hint("n0", "b", -0.2)
-    L.hint("a", "c", 0.3)
-    L.hint("b", "f0", 0.3)
-    L.hint("c", "f1", 0.3, via=[(3.9, 5.4)])
+    L.hint("n0", "a", -0.3)
+    L.hint("n1", "b", 0.3, via=[(1.6, 1.6)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "f0", -0.3, via=[(0.0, 3.6)])
+    L.hint("c", "f1", 0.3)
     L.wrong("straight up", [("n1", "u")], "trap", trap="Normal2", index=i)
-    L.wrong("let go at once", [("n0", (-4.2, -0.8))], "trap", trap="Fire")
-    L.wrong("the climb without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+    L.wrong("let go at once", [("n0", (-4.2, -4.8))], "trap", trap="Fire")
+    L.wrong("the climb without the pieces", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
-    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(-4.2, None, 0.8, None, None), clouds=[(-3.0, 7.2)])
+    L.dress(figures=((-0.4, 1), (4.0, -1)), deco_x=(None, None, 0.8, None, None), clouds=[(1.0, 5.6)])
     return L
 
 
@@ -110,96 +119,99 @@ def L51():
 @level
 def L52():
     L = Level(52, "Watch your step",
-              "five steps over a spiked floor to the golden pegs; a piece floats over each of two gaps, and the"
-              " reach over the top for the far peg runs into an electric fence.",
+              "five steps round the room over a spiked floor: from the low right along to the left, up the left"
+              " wall and across the top to the golden pegs over a high ledge; a piece floats off the way of the"
+              " second and of the fourth step, and the quick peg up the right, nearest the golden pegs, hangs over"
+              " an electric fence.",
               theme="dusk")
-    L.node("n0", -4.2, 3.0, hand=True)
-    L.node("n1", -2.8, 3.0, hand=True)
-    L.node("a", -1.0, 2.2)
-    L.node("b", 0.4, 3.4)
-    L.node("c", 2.0, 2.0)
-    L.finish("f0", 3.0, 3.4)
-    L.finish("f1", 4.4, 2.6)
-    L.pad(3.6)
-    L.pieces("pieces", [(-1.9, 4.2), (1.0, 4.2)], icon=(1.6, 6.8))
-    i = L.trap("fence", "Fence", 3.7, 5.1, "TrapNormal2")
+    L.node("n0", 2.9, -3.1, hand=True)
+    L.node("n1", 4.5, -3.1, hand=True)
+    L.node("a", 0.0, -2.9)
+    L.node("b", -4.5, 1.7)
+    L.node("c", -2.0, 6.4)
+    L.node("lo", 2.2, 1.8)
+    L.finish("f0", 3.1, 6.4)
+    L.finish("f1", 4.7, 6.6)
+    roof_pad(L, 3.9, 3.2)
+    L.pieces("pieces", [(-1.0, 1.6), (0.2, 3.0)], icon=(1.6, 7.2))
+    i = L.trap("fence", "Fence", 2.2, 1.0, "TrapNormal2")
     j = L.trap("sp0", "Spikes", -3.4, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -1.6, -7.25, "TrapNormal")
-    L.trap("sp2", "Spikes", 0.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.6, -7.25, "TrapNormal")
+    L.trap("sp2", "Spikes", 2.2, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.4, via=[(-1.9, 4.2)])
-    L.hint("n0", "b", 0.3)
-    L.hint("a", "c", 0.4, via=[(1.0, 4.2)])
-    L.hint("b", "f0", 0.2)
-    L.hint("c", "f1", -0.2)
-    L.wrong("stepping without the pieces", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
+    L.hint("n0", "a", -0.3)
+    L.hint("n1", "b", 0.3, via=[(-1.0, 1.6)])
+    L.hint("a", "c", -0.3)
+    L.hint("b", "f0", -0.3, via=[(0.2, 3.0)])
+    L.hint("c", "f1", 0.3)
+    L.wrong("the quick peg up the right", [("n0", "lo")], "trap", trap="Normal2", index=i)
+    L.wrong("stepping without the pieces", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
-    L.wrong("over the top to the far peg", [("n1", "a"), ("n0", "b"), ("b", [(2.6, 5.2), (3.8, 5.2)], "f1")],
-            "trap", trap="Normal2", index=i)
-    L.wrong("let go for a piece", [("n1", "a"), ("n0", (-2.6, 0.6))], "trap", trap="Normal")
-    L.dress(figures=((1.6, 1), (5.0, -1)), deco_x=(None, None, None, 2.6, None))
+    L.wrong("let go for a piece", [("n0", "a"), ("n1", (1.0, -1.0))], "trap", trap="Normal")
+    L.dress(figures=((-4.4, 1), (5.0, -1)), deco_x=(None, None, None, None, None), clouds=[(-3.6, 7.4)])
     return L
 
 
 @level
 def L53():
     L = Level(53, "Night shift",
-              "a long walk along the ceiling with stars above two gaps and a third down under the last peg;"
-              " a guard dozes by the pad and the lamp counts the stars.",
+              "the night walk: the golden pegs are a reach from the start along the ceiling, but of the three stars"
+              " one hangs low under the middle of the room, out of sweep of the ceiling: a hand goes down to the low"
+              " peg first, and the other swoops under it on its way up to the golden pegs. A guard dozes on the"
+              " grass below, and the lamp counts the stars.",
               theme="dusk")
-    L.node("n0", -4.4, 3.6, hand=True)
-    L.node("n1", -2.8, 3.6, hand=True)
-    L.node("a", 0.0, 4.6)
-    L.node("b", -1.2, 2.4)
-    L.node("c", 2.6, 3.2)
-    L.node("d", 1.6, 0.6)
-    L.finish("f0", 3.2, 1.2)
-    L.finish("f1", 4.6, 1.8)
-    L.pad(3.6)
-    L.stars("stars", [(-1.66, 4.95), (1.76, 4.66), (1.1, 0.0)], slots_y=7.2)
+    L.node("n0", -4.4, 6.6, hand=True)
+    L.node("n1", -2.8, 6.6, hand=True)
+    L.node("b", -1.0, 1.2)
+    L.finish("f0", 3.0, 6.0)
+    L.finish("f1", 4.6, 6.4)
+    roof_pad(L, 3.8, 2.8)
+    L.stars("stars", [(-0.4, 5.0), (0.2, -1.6), (1.6, 7.0)], slots_y=7.2)
     L.lamp(-3.0, -6.8, shown=[(-3.4, -6.0), (-3.0, -5.8), (-2.6, -6.0)])
-    i = L.trap("guard", "Security", 1.0, -7.5, "TrapSercurity")
-    j = L.trap("sp0", "Spikes", -2.6, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -0.8, -7.25, "TrapNormal")
+    i = L.trap("guard", "Security", 0.8, -7.5, "TrapSercurity")
+    L.trap("sp0", "Spikes", -4.4, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 1.2)
-    L.hint("n0", "b", 0.3)
-    L.hint("a", "c", 1.2)
-    L.hint("b", "d", -0.3, via=[(1.1, 0.0)])
-    L.hint("c", "f1", 0.2)
-    L.hint("d", "f0", 0.3)
-    L.wrong("straight along the ceiling", [("n1", "a"), ("n0", "b"), ("a", "c"), ("b", "d"), ("c", "f1"),
-                                           ("d", "f0")], "star-loss")
-    L.wrong("let go over the pad early", [("n1", [(-1.66, 4.95)], "a"), ("n0", "b"), ("a", [(1.76, 4.66)], "c"),
-                                          ("b", (0.2, 0.4))], "trap", trap="Sercurity", index=i)
-    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 6.4), (3.6, 7.6)])
+    L.hint("n0", "b", 0.2, via=[(-0.4, 5.0)])
+    L.hint("n1", "f0", -0.3, via=[(0.2, -1.6)])
+    L.hint("b", "f1", -0.3, via=[(1.6, 7.0)])
+    L.wrong("straight along the ceiling", [("n1", "f0"), ("n0", "f1")], "star-loss")
+    L.wrong("let go before the last reach", [("n0", [(-0.4, 5.0)], "b"), ("n1", [(0.2, -1.6)], "f0"),
+                                             ("b", (-1.0, -0.8))], "trap", trap="Sercurity", index=i)
+    L.dress(figures=((-1.6, 1), (5.0, -1)), deco_x=(-4.7, None, None, 2.3, None), clouds=[(-3.2, 4.4), (1.0, 4.8)])
     return L
 
 
 @level
 def L54():
     L = Level(54, "Keep moving, sir",
-              "a rest: the bat wakes at the first move again, four brisk steps beat it, and the officer in the"
-              " middle catches anyone who lets go early.",
+              "a rest: a climb from the low left to the golden pegs high on the right. The bat roosts low on the"
+              " right and wakes at the first move: four brisk reaches up the left beat it, dawdling does not. The"
+              " peg low on the right, nearer the golden pegs, hangs the body by the bat, and the officer in the"
+              " middle catches a body flung at the golden pegs.",
               theme="dusk")
-    L.node("n0", -4.4, 3.8, hand=True)
-    L.node("n1", -2.8, 3.8, hand=True)
-    L.node("a", -0.4, 4.4)
-    L.node("b", 1.0, 3.2)
-    L.finish("f0", 2.8, 3.6)
-    L.finish("f1", 4.4, 3.0)
-    L.pad(3.6)
-    i = L.trap("bat", "Bat", -4.8, 7.4, "TrapNormal", overrides={"#root/TrapDracula": {"speed": 0.7}})
-    j = L.trap("officer", "Police", -0.6, -7.5, "TrapPolice")
+    L.rest = True
+    L.node("n0", -3.0, -3.0, hand=True)
+    L.node("n1", -1.4, -3.0, hand=True)
+    L.node("a", -3.9, 0.2)
+    L.node("b", -1.5, 6.7)
+    L.node("lure", 3.5, -2.0)
+    L.finish("f0", 2.5, 7.0)
+    L.finish("f1", 4.1, 7.2)
+    roof_pad(L, 3.3, 3.8)
+    i = L.trap("bat", "Bat", BAT_54[0], BAT_54[1], "TrapNormal", overrides={"#root/TrapDracula": {"speed": BAT_54[2]}})
+    j = L.trap("officer", "Police", 0.6, -7.5, "TrapPolice")
     L.start("n0", "n1")
     L.hint("n1", "a", 0.3)
     L.hint("n0", "b", -0.3)
     L.hint("a", "f0", 0.3)
     L.hint("b", "f1", -0.3)
-    L.wrong("let go in the middle", [("n1", "a"), ("n0", "b"), ("a", (-0.4, 6.4))], "trap", trap="Police", index=j)
-    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), "wait", ("b", "f1")], "trap",
+    L.wrong("the low peg on the right", [("n0", "lure")], "trap", trap="Normal", index=i)
+    L.wrong("straight up at the golden pegs, and let go", [("n0", (1.3, 4.0))], "trap", trap="Police", index=j,
+            slow=True)
+    L.wrong("dawdling", [("n1", "a"), "wait", ("n0", "b"), "wait", ("a", "f0"), ("b", "f1")], "trap",
             trap="Normal", index=i)
-    L.dress(figures=((-3.4, 1), (5.0, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(2.6, 6.8)])
+    L.wrong("let go on the way", [("n1", "a"), ("n0", "b"), ("a", (-2.0, 2.0))], "trap", trap="Normal", index=i)
+    L.dress(figures=((-4.4, 1), (4.6, -1)), deco_x=(-4.7, None, 1.4, None, None), clouds=[(0.6, 6.8)])
     return L
 
 
@@ -238,42 +250,40 @@ def L55():
 @level
 def L56():
     L = Level(56, "Two for the price of one",
-              "a camera watches the drop and a guard keeps the far golden peg: the camera's switch and the lever"
-              " over the guard's rock both lie on the way, coins too.",
+              "a camera watches the drop from the golden pegs and a native stands on the pad's small step under"
+              " them. The camera's switch lies low behind the start and the lever that slides the shelf from under"
+              " the rock over the native lies just past it: one drag back down through both and across to a"
+              " golden peg takes the two; a coin waits on the other hand's reach.",
               theme="snow")
-    L.node("n0", -4.4, 4.4, hand=True)
-    L.node("n1", -2.8, 4.4, hand=True)
-    L.node("a", -0.6, 5.0)
-    L.node("b", -1.0, 2.2)
-    L.node("c", 1.6, 4.6)
-    L.finish("f0", 2.2, 2.6)
-    L.finish("f1", 4.2, 3.0)
-    L.pad(3.2)
-    L.prefab("cam", "Prefabs/Objects/SecurityCamera", 4.9, -1.4, rotation=180, name="cam")
+    L.node("n0", -4.2, 4.6, hand=True)
+    L.node("n1", -2.6, 4.6, hand=True)
+    L.finish("f0", 3.2, 2.8)
+    L.finish("f1", 4.9, 2.8)
+    # a step no wider than the native's reach: whatever lands on it lands in his arms
+    step(L, 4.05, -2.4, width=1.2)
+    # the camera's switch is its own root; the camera itself stands right of the step, looking left across
+    # the drop (the root is turned round, so its children sit at minus their offsets)
+    L.prefab("cam", "Prefabs/Objects/SecurityCamera", -4.6, 1.0, rotation=180, name="cam",
+             overrides={"#view": {"position": [-10.4, 4.2]}, "#lose": {"position": [-9.0, 3.8]}})
     L.features.append("#cam/FeatureCamera")
-    L.ledge("perch", 4.2, 0.4, 0.6)
-    i = L.trap("native", "Native", 4.2, 0.65, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.2, 7.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 4.2, 6.6, rotation=90, name="shelf")
-    L.point("shelf0", 4.2, 6.6)
-    L.point("shelf1", 6.2, 6.6)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 0.5, 5.6, name="lever",
+    i = L.trap("native", "Native", 4.05, -2.4, "TrapNative")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.05, 6.4]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", 4.05, 6.0, rotation=90, name="shelf")
+    L.point("shelf0", 4.05, 6.0)
+    L.point("shelf1", 6.4, 6.0)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -2.6, 0.6, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
-    L.coins("coins", [(-1.9, 5.3), (-1.6, 1.4)])
+    L.coins("coins", [(1.0, 5.4)])
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.6, via=[(-1.9, 5.3)])
-    L.hint("n0", "b", -0.3, via=[(-1.6, 1.4)])
-    L.hint("a", "c", 0.5, via=[(0.5, 5.6)])
-    L.hint("b", "f0", -0.3)
-    L.hint("c", "f1", 0.1, via=[(4.9, 1.6), (4.9, -1.4)])
-    L.wrong("the lever but not the camera", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
-                                             ("a", [(0.5, 5.6)], "c"), ("b", "f0"), "wait", ("c", "f1")],
+    L.hint("n0", "f0", 0.0, via=[(-4.6, 2.6), (-4.6, 1.0), (-2.6, 0.6)])
+    L.hint("n1", "f1", 0.3, via=[(1.0, 5.4)])
+    L.wrong("the lever but not the camera", [("n0", [(-3.4, 1.6), (-2.6, 0.6)], "f0"), ("n1", [(1.0, 5.4)], "f1")],
             "trap", trap="View")
-    L.wrong("the camera but not the lever", [("n1", [(-1.9, 5.3)], "a"), ("n0", [(-1.6, 1.4)], "b"),
-                                             ("a", "c"), ("b", "f0"), ("c", [(4.9, 1.6), (4.9, -1.4)], "f1")],
-            "trap", trap="Native", index=i)
-    L.dress(figures=((-1.6, 1), (-3.6, 1)), deco_x=(-4.7, None, 0.6, 1.8, None))
+    L.wrong("the camera but not the lever", [("n0", [(-4.6, 2.6), (-4.6, 1.0), (-3.6, 2.6)], "f0"),
+                                             ("n1", [(1.0, 5.4)], "f1")], "trap", trap="Native", index=i)
+    L.wrong("straight across", [("n1", "f0"), ("n0", "f1")], "trap", trap="Native", index=i)
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.7, None, None, None, None))
     return L
 
 
@@ -309,37 +319,32 @@ def L57():
 def L58():
     L = Level(58, "Wall of light",
               "a laser stands up from the floor and splits the sky in two; the ray down on the left slides a bar"
-              " over its mouth. Three stars, one on each side and one down by the ray.",
+              " over its mouth. The golden pegs hang low on the far side, more than a reach from the start: down"
+              " to the low peg through the ray first, then across. Three stars, in that order: one by the ray,"
+              " one high on the left on the way across, one high on the right.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("a", -1.0, 3.0)
+    L.node("n0", -4.4, 6.6, hand=True)
+    L.node("n1", -2.8, 6.6, hand=True)
     L.node("b", -3.2, 0.6)
-    L.node("c", 1.6, 3.8)
-    L.node("d", 1.8, 1.0)
-    L.finish("f0", 3.0, 2.2)
-    L.finish("f1", 4.6, 2.6)
-    L.pad(3.8)
+    L.finish("f0", 3.2, 0.4)
+    L.finish("f1", 4.7, 0.8)
+    step(L, 3.95, -3.4)
     i = laser_wall(L)
     L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
     L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
     L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
     L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
-    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (3.4, 4.4)], slots_y=7.2)
+    L.stars("stars", [(-4.0, -0.2), (-1.4, 4.2), (3.4, 3.6)], slots_y=7.2)
     L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
     L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
     L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
-    L.hint("a", "c", 0.3)
-    L.hint("b", "d", -0.2)
-    L.hint("c", "f1", 0.3, via=[(3.4, 4.4)])
-    L.hint("d", "f0", 0.3)
-    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
-            trap="Lazer", index=i)
-    L.wrong("the ray but not the low star", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"), ("a", "c"),
-                                             ("b", "d"), ("c", [(3.4, 4.4)], "f1"), ("d", "f0")], "star-loss")
+    L.hint("n1", "f0", 0.3, via=[(-1.4, 4.2)])
+    L.hint("b", "f1", -0.3, via=[(3.4, 3.6)])
+    L.wrong("straight across", [("n0", "b"), ("n1", "f0")], "trap", trap="Lazer", index=i)
+    L.wrong("the ray but not the low star", [("n0", [(-2.4, -0.6)], "b"), ("n1", [(-1.4, 4.2)], "f0"),
+                                             ("b", [(3.4, 3.6)], "f1")], "star-loss")
     L.dress(figures=((-1.4, 1), (5.0, -1)), deco_x=(None, None, 1.4, 2.6, None), clouds=[(-3.0, 6.4)])
     return L
 
@@ -374,54 +379,47 @@ def L59():
 @level
 def L60():
     L = Level(60, "The grand finale",
-              "everything at once: the laser wall needs the ray's bar, the guard by the far golden peg needs"
-              " the lever's rock, and three stars ask for the long way round. Spikes under the left.",
+              "everything at once, read right to left: the start hangs high on the right, the golden pegs low on the"
+              " far left over the native's small step, beyond the laser wall. The middle peg first; then one long"
+              " swoop with the other hand down through a star, the ray (its bar slides over the laser's mouth) and"
+              " the lever (the shelf slides from under the rock over the native) and across to a golden peg; the"
+              " last reach sweeps the two stars up on the left. Spikes on the floor.",
               theme="snow")
-    L.node("n0", -4.4, 4.0, hand=True)
-    L.node("n1", -2.8, 4.0, hand=True)
-    L.node("a", -1.0, 3.0)
-    L.node("b", -3.2, 0.6)
-    L.node("c", 1.6, 3.8)
-    L.node("d", 1.8, 1.0)
-    L.node("e", 3.0, 5.4)
-    L.finish("f0", 2.8, 2.6)
-    L.finish("f1", 4.8, 2.0)
-    L.pad(3.6)
-    i = laser_wall(L)
-    L.prefab("ray", "Prefabs/Objects/Ray", -2.4, -0.6, name="ray",
+    L.node("n0", 2.6, 7.0, hand=True)
+    L.node("n1", 4.2, 7.0, hand=True)
+    L.node("mid", 3.0, 3.0)
+    L.finish("f0", -4.8, 0.6)
+    L.finish("f1", -2.8, 0.4)
+    # a step no wider than the native's reach: whatever lands on it lands in his arms
+    step(L, -3.8, -2.4, width=1.2)
+    i = L.trap("laser", "Laser", LASER_X_60, LASER_WALL_Y, "TrapLazer", rotation=90)
+    L.prefab("laserRock0", "Prefabs/Deco/RockSnow", LASER_X_60, -7.5, scale=[1.2, 1.3])
+    L.prefab("laserRock1", "Prefabs/Deco/RockSnow", LASER_X_60 + 0.05, -6.5, scale=[0.8, 0.9])
+    L.prefab("ray", "Prefabs/Objects/Ray", 4.0, 0.6, name="ray",
              overrides={"#root/FeatureRay": {"thanhChan": "#rbar", "point0": "#rbar0", "point1": "#rbar1"}})
-    L.prefab("rbar", "Prefabs/Objects/Bar", -1.8, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
-    L.point("rbar0", -1.8, LASER_WALL_Y + 1.8)
-    L.point("rbar1", 0.2, LASER_WALL_Y + 1.8)
-    L.ledge("perch", 4.95, -0.65, 0.3)
-    j = L.trap("native", "Native", 4.95, -0.4, "TrapNative", scale=[-1, 1])
-    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [4.95, 7.0]})
-    L.prefab("shelf", "Prefabs/Objects/Bar", 4.95, 6.6, rotation=90, name="shelf")
-    L.point("shelf0", 4.95, 6.6)
-    L.point("shelf1", 6.9, 6.6)
-    L.prefab("lever", "Prefabs/Objects/LeverSwitch", -0.5, 4.7, name="lever",
+    L.prefab("rbar", "Prefabs/Objects/Bar", LASER_X_60 + 1.6, LASER_WALL_Y + 1.8, rotation=90, name="rbar")
+    L.point("rbar0", LASER_X_60 + 1.6, LASER_WALL_Y + 1.8)
+    L.point("rbar1", LASER_X_60, LASER_WALL_Y + 1.8)
+    j = L.trap("native", "Native", -3.8, -2.4, "TrapNative")
+    L.thing({"id": "stone", "prefab": "Prefabs/Traps/Stone", "position": [-3.8, 4.6]})
+    L.prefab("shelf", "Prefabs/Objects/Bar", -3.8, 4.2, rotation=90, name="shelf")
+    L.point("shelf0", -3.8, 4.2)
+    L.point("shelf1", -6.2, 4.2)
+    L.prefab("lever", "Prefabs/Objects/LeverSwitch", 3.2, 1.0, name="lever",
              overrides={"#root/FeatureSwith": {"thanhChan": "#shelf", "point0": "#shelf0", "point1": "#shelf1",
                                                "isOneTurn": True}})
-    L.stars("stars", [(-1.9, 5.0), (-4.0, -0.2), (4.6, 4.1)], slots_y=7.2)
-    L.lamp(-3.6, -6.8, shown=[(-4.0, -6.0), (-3.6, -5.8), (-3.2, -6.0)])
-    L.trap("sp0", "Spikes", -3.0, -7.25, "TrapNormal")
-    L.trap("sp1", "Spikes", -1.2, -7.25, "TrapNormal")
+    L.stars("stars", [(5.0, 2.2), (-0.6, 5.2), (-2.2, 3.4)], slots_y=7.2)
+    L.lamp(4.6, -6.8, shown=[(4.2, -6.0), (4.6, -5.8), (5.0, -6.0)])
+    L.trap("sp0", "Spikes", 3.2, -7.25, "TrapNormal")
+    L.trap("sp1", "Spikes", -0.6, -7.25, "TrapNormal")
     L.start("n0", "n1")
-    L.hint("n1", "a", 0.3, via=[(-1.9, 5.0)])
-    L.hint("n0", "b", 0.3, via=[(-4.0, -0.2), (-2.4, -0.6)])
-    L.hint("a", "c", 0.3, via=[(-0.5, 4.7)])
-    L.hint("b", "d", -0.2)
-    L.hint("c", "e", 0.3)
-    L.hint("d", "f0", 0.3)
-    L.hint("e", "f1", -0.3, via=[(4.6, 4.1)])
-    L.wrong("straight across", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2)], "b"), ("a", "c")], "trap",
-            trap="Lazer", index=i)
-    L.wrong("no rock for the guard", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-4.0, -0.2), (-2.4, -0.6)], "b"),
-                                      ("a", "c"), ("b", "d"), ("c", "e"), ("d", "f0"), ("e", [(4.6, 4.1)], "f1")],
-            "trap", trap="Native", index=j)
-    L.wrong("the short way to the ray", [("n1", [(-1.9, 5.0)], "a"), ("n0", [(-2.4, -0.6)], "b"),
-                                         ("a", [(-0.5, 4.7)], "c"),
-                                         ("b", "d"), ("c", "e"), ("d", "f0"),
-                                         ("e", [(4.6, 4.1)], "f1")], "star-loss")
-    L.dress(figures=((-1.4, 1), (1.4, 1)), deco_x=(None, None, None, 2.4, None), clouds=[(-3.0, 6.4)])
+    L.hint("n0", "mid", 0.2)
+    L.hint("n1", "f1", 0.2, via=[(5.0, 2.2), (4.0, 0.6), (3.2, 1.0)])
+    L.hint("mid", "f0", -0.3, via=[(-0.6, 5.2), (-2.2, 3.4)])
+    L.wrong("straight across", [("n0", "mid"), ("n1", "f1")], "trap", trap="Lazer", index=i)
+    L.wrong("no rock for the guard", [("n0", "mid"), ("n1", [(5.0, 2.2), (4.0, 0.6), (3.4, -0.8)], "f1"),
+                                      ("mid", [(-0.6, 5.2), (-2.2, 3.4)], "f0")], "trap", trap="Native", index=j)
+    L.wrong("straight onto the far golden peg, stars left behind", [("n0", "mid"),
+            ("n1", [(5.0, 2.2), (4.0, 0.6), (3.2, 1.0)], "f1"), ("mid", "f0")], "star-loss")
+    L.dress(figures=((-2.6, 1), (-4.6, 1)), deco_x=(None, None, None, None, None), clouds=[(-3.0, 7.4)])
     return L

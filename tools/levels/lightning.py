@@ -17,6 +17,8 @@ SMASH = {"Spikes", "Fence", "Boxing", "SawBlade", "Spring", "Laser", "BombConvey
 # Creatures, people and fire: struck.
 STRIKE = {"Teacher", "Spider", "Father", "Fire", "Hive", "Native", "Security", "Bat", "Girl", "Police",
           "Police2", "View", "Bird", "EggBird", "Egg", "Rival", "Thief", "SnowBoy", "SnowBall", "Meteorite"}
+# the rooftops' rival climber and chimney fires: struck too
+STRIKE |= {"RivalClimber", "ChimneyFire"}
 # Walls that are only in the way (not ones that carry a pad or a trap's mechanism).
 WALLS = {8: ["wall"], 11: ["pillar"], 12: ["wall"], 19: ["gardenwall"], 36: ["post"]}
 

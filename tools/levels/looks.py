@@ -21,19 +21,30 @@ LOOKS = {
              "deco": {"Tree": "TreeDusk", "Bush": "BushDusk", "Rock": "LanternPost", "Grass": "LanternPost", "Flower": "BushDusk"}},
     "snow": {"ground": "ground_snow",
              "deco": {"Tree": "TreeSnow", "Bush": "BushSnow", "Rock": "RockSnow", "Grass": "Snowman", "Flower": "RockSnow"}},
+    "canyon": {"ground": "ground_canyon",
+               "deco": {"Tree": "Butte", "Bush": "Cactus", "Rock": "BoulderRed", "Grass": "Tumbleweed", "Flower": "Cactus"}},
 }
 
 # what stands at the two edges of the frame, half out of it, where no decor of the level is
 EDGES = {"heath": ("BushHeather", "BushHeather"), "meadow": ("HayBale", "HayBale"), "orchard": ("TreeOrchard", "TreeOrchard"), "quarry": ("QuarryFace", "QuarryFace"),
-         "dusk": ("LanternPost", "TreeDusk"), "snow": ("TreeSnow", "TreeSnow")}
+         "dusk": ("LanternPost", "TreeDusk"), "snow": ("TreeSnow", "TreeSnow"),
+         "canyon": ("CanyonCliff", "CanyonCliff")}
 EDGE_X = 5.6
 
 # scale of each stand-in where it stands on the grass
 SCALE = {"Tree": 1.0, "Grass": 1.0, "Flower": 1.0, "Bush": 0.8, "Rock": 0.8,
          "TreeOrchard": 1.0, "TreeDusk": 1.0, "TreeSnow": 1.0, "BushHeather": 0.8, "BushDusk": 0.7, "BushSnow": 0.8,
          "RockSnow": 0.8, "Snowman": 0.8, "HayBale": 0.8, "Basket": 0.9, "StoneBlocks": 0.8, "QuarryCart": 0.8,
-         "Dust": 0.9, "LanternPost": 0.9, "QuarryFace": 1.0}
+         "Dust": 0.9, "LanternPost": 0.9, "QuarryFace": 1.0,
+         "Butte": 0.9, "Cactus": 0.8, "BoulderRed": 0.8, "Tumbleweed": 0.8, "CanyonCliff": 1.0}
 
+
+# night rooftops (91-105): slates under a ridge, chimney stacks, a lit dormer, vents, aerials, a cat
+LOOKS["rooftops"] = {"ground": "ground_rooftops",
+                     "deco": {"Tree": "ChimneyStack", "Bush": "Skylight", "Rock": "RoofVent", "Grass": "Aerial",
+                              "Flower": "RoofCat"}}
+EDGES["rooftops"] = ("ChimneyStack", "Aerial")
+SCALE.update({"ChimneyStack": 1.0, "Skylight": 0.8, "RoofVent": 0.8, "Aerial": 0.9, "RoofCat": 0.8})
 
 # the harbour at sunset: quay stones, crates, bollards and coiled rope, a crane and the
 # lighthouse at the frame's edges, gulls in the sky and the sea behind the quay

@@ -2,6 +2,7 @@
 """Plays levels in the real game window with real mouse events, by their hint paths.
 
     tools/levels/window_play.py N [M] [--out DIR] [--chain] [--solution REPORT]
+    tools/levels/window_play.py --special ID [--out DIR]
 
 For each level N..M (default just N) it starts the game in a virtual display through
 /work/shared/tools/playtest.sh (`--level N --skip-loading --data-dir <fresh> --print-view`),
@@ -22,6 +23,8 @@ Screenshots, the game's log and the action timings land in DIR/level_N/ or
 DIR/chain_N_M/ (default /tmp/window_play). Exit status 0 when every level was won.
 With --solution REPORT (the output of `gloamreach --solve-levels`) each level is played
 by the solver's shortest win instead of its hints, so a person can watch it.
+With --special ID it plays special level ID (the shop's number) the same way, its
+camera following the character (--special-levels: every special level, one by one).
 No packages beyond Python 3.
 """
 import json
@@ -216,6 +219,13 @@ def play_current(g, base, n, move_cost):
         gap = max(move_cost, STEP_SECONDS)
         steps = max(2, int(round(path_length(pts) / GLIDE_SPEED / gap)))
         for s in range(1, steps + 1):
+            if SPECIAL and s % 4 == 0:
+                # A special level's camera follows the character while the hand goes:
+                # the eye follows the peg, so the mapping is read again as the glide goes.
+                g.send(*actions)
+                g.sync()
+                actions = []
+                mapping = tuple(float(v) for v in last("map ")[0].split()[1:5])
             actions.append("move %d %d" % to_window(mapping, along(pts, s / steps)))
             if move_cost < STEP_SECONDS:
                 actions.append("wait %.3f" % (STEP_SECONDS - move_cost))
@@ -245,7 +255,8 @@ def fresh_game(out, n):
     if os.path.isdir(data):
         subprocess.run(["rm", "-rf", data], check=False)
     os.makedirs(data, exist_ok=True)
-    return Game(out, ["--level", str(n), "--skip-loading", "--data-dir", data, "--print-view"])
+    start = ["--special", str(n)] if SPECIAL else ["--level", str(n)]
+    return Game(out, start + ["--skip-loading", "--data-dir", data, "--print-view"])
 
 
 def started(g, out):
@@ -418,9 +429,26 @@ def _count(g, prefix):
     return sum(1 for text, _ in g.lines if text.startswith(prefix))
 
 
+SPECIAL = False
+SPECIAL_IDS = [2, 5, 8, 12, 14, 20, 127, 136, 142, 163, 167]
+
+
 def main(argv):
+    global SPECIAL
     out = "/tmp/window_play"
     args = list(argv)
+    ids = None
+    if "--special-levels" in args:
+        args.remove("--special-levels")
+        SPECIAL, ids = True, SPECIAL_IDS
+    if "--special" in args:
+        i = args.index("--special")
+        SPECIAL = True
+        if i + 1 < len(args) and args[i + 1].isdigit():
+            ids = [int(args[i + 1])]
+            del args[i:i + 2]
+        else:
+            args = []
     do_chain = "--chain" in args
     if do_chain:
         args.remove("--chain")
@@ -438,11 +466,11 @@ def main(argv):
         else:
             out = args[i + 1]
             del args[i:i + 2]
-    if not args or len(args) > 2 or not all(a.isdigit() for a in args):
+    if ids is None and (not args or len(args) > 2 or not all(a.isdigit() for a in args)):
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
-    first = int(args[0])
-    last = int(args[1]) if len(args) == 2 else first
+    first = ids[0] if ids else int(args[0])
+    last = ids[-1] if ids else (int(args[1]) if len(args) == 2 else first)
     os.makedirs(out, exist_ok=True)
     tally = {"won": 0, "failed": 0}
 
@@ -455,16 +483,16 @@ def main(argv):
             print("level %d: NOT won in the window (%s)" % (n, why))
         sys.stdout.flush()
 
-    if do_chain:
+    if do_chain and not ids:
         chain(first, last, out, report)
     else:
-        for n in range(first, last + 1):
+        for n in (ids or range(first, last + 1)):
             wall0 = time.time()
             won, why, seconds = play(n, out)
             report(n, won, why, seconds)
             print("  (%.0f s of wall clock)" % (time.time() - wall0))
     print("%d won, %d not won; screenshots and logs in %s" % (tally["won"], tally["failed"], out))
-    return 0 if tally["failed"] == 0 and tally["won"] == last - first + 1 else 1
+    return 0 if tally["failed"] == 0 and tally["won"] == (len(ids) if ids else last - first + 1) else 1
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // Level objects in a real play scene, where a fault would not show in a scenario: star
 // indexes from outside a decoration's or a star group's lists, and a one-shot effect
 // whose burst is due after its own end, and a spinner that must stop with its trap.
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -141,6 +142,32 @@ TEST_F(ObjectsTest, CarriedThingsKeepTheirPlaceAndStayUpright) {
     EXPECT_NEAR(seat->Position().x, 0.0f, 1e-4f);  // carried round to the top...
     EXPECT_NEAR(seat->Position().y, 2.0f, 1e-4f);
     EXPECT_NEAR(seat->Rotation(), 0.0f, 1e-3f);   // ...and upright
+}
+
+// A wheel given its own time for a turn keeps it; a time that is no time at all (or
+// not a number) says so once and turns at the usual pace instead of spinning wild.
+TEST_F(ObjectsTest, SpinnerTakesItsOwnTurnTimeAndFallsBackFromAnUnusableOne) {
+    struct Case {
+        float seconds;
+        float degreesAfter1_5;
+        bool warns;
+    };
+    for (const Case& c : {Case{9.0f, 60.0f, false}, Case{0.0f, 90.0f, true}, Case{-3.0f, 90.0f, true},
+                          Case{std::nanf(""), 90.0f, true}}) {
+        SCOPED_TRACE(c.seconds);
+        warnings.clear();
+        eng::Node* trapNode = Make("hub");
+        auto* trap = trapNode->AddComponent<Trap>();
+        eng::Node* wheel = Make("wheel");
+        auto* spin = wheel->AddComponent<MoveAround>();
+        spin->trap = eng::Ref<Trap>(trap);
+        spin->turnSeconds = c.seconds;
+        Frame();
+        Seconds(1.5);
+        EXPECT_TRUE(spin->IsSpinning());
+        EXPECT_NEAR(wheel->LocalRotation(), c.degreesAfter1_5, 3.0f);
+        EXPECT_EQ(!warnings.empty(), c.warns);
+    }
 }
 
 // The objects sample's showcase loads clean and keeps working on its own: the camera

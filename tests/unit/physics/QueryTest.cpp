@@ -1,4 +1,6 @@
 // Ray, line and point queries; layer masks; ignored pairs; edge colliders that move.
+#include <algorithm>
+
 #include "tests/unit/physics/PhysicsTestSupport.h"
 
 using namespace eng;
@@ -73,6 +75,40 @@ TEST_F(QueryTest, RaycastAndOverlapHonourLayerMasksAndTriggerSetting) {
     EXPECT_TRUE(touched->node() == near || touched->node() == far);
     EXPECT_EQ(Physics2D::OverlapCircleAll({3, 0}, 0.6f).size(), 2u);
     EXPECT_EQ(Physics2D::OverlapCircleAll({3, 0}, 0.4f).size(), 0u);
+}
+
+TEST_F(QueryTest, CapsuleFindsWhatACircleSweptAlongASegmentTouches) {
+    // Small sensors off a segment from (0,0) to (4,0); a circle of 0.3 swept along it.
+    Node* onPath = Make("OnPath", {2, 0});
+    Box(onPath, {0.2f, 0.2f}, true);
+    Node* grazed = Make("Grazed", {1, 0.35f});
+    Box(grazed, {0.2f, 0.2f}, true);
+    Node* beside = Make("Beside", {3, 0.6f});
+    Box(beside, {0.2f, 0.2f}, true);
+    Node* past = Make("PastTheEnd", {4.5f, 0});
+    Box(past, {0.2f, 0.2f}, true);
+    Step();
+    auto names = [](std::vector<Collider2D*> cs) {
+        std::vector<std::string> out;
+        for (Collider2D* c : cs) out.push_back(c->node()->name);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Case {
+        Vec2 from, to;
+        std::vector<std::string> expected;
+    };
+    for (const Case& k : {Case{{0, 0}, {4, 0}, {"Grazed", "OnPath"}},
+                          Case{{4, 0}, {0, 0}, {"Grazed", "OnPath"}},
+                          Case{{0, 0}, {1.5f, 0}, {"Grazed"}},
+                          Case{{2, 0}, {2, 0}, {"OnPath"}},
+                          Case{{0, -1}, {4, -1}, {}}}) {
+        SCOPED_TRACE(testing::Message() << k.from.x << "," << k.from.y << " -> " << k.to.x << "," << k.to.y);
+        EXPECT_EQ(names(Physics2D::OverlapCapsuleAll(k.from, k.to, 0.3f)), k.expected);
+    }
+    // Neither end is near the sensor: only the way between touches it.
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.3f).empty());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({4, 0}, 0.3f).empty());
 }
 
 TEST_F(QueryTest, ClosestPointIsOnTheSurfaceOrThePointItselfInside) {

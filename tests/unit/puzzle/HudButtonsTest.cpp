@@ -67,7 +67,7 @@ TEST_F(PlayScene, TheLightningShowsDisabledWhereItHasNothingToStrikeOrWasUsed) {
     EXPECT_FALSE(Hud().ToastShown());
 
     // Past the last level there is nothing to hint, strike or skip; restart still works.
-    Play(99);
+    Play(999);
     EXPECT_TRUE(Enabled(Hud().replayButton));
     EXPECT_FALSE(Enabled(Hud().hintButton));
     EXPECT_FALSE(Enabled(Hud().powerButton));

@@ -30,7 +30,7 @@
 namespace puzzletest {
 
 // A small level: two start nodes, a free node, two finish nodes in a row at y = 2, the
-// finish pad far below on the right. Every level number but 99 loads it.
+// finish pad far below on the right. Every level number but 999 (a number no level ships under) loads it.
 inline const char* kFixtureLevel = R"({
   "format": 1,
   "root": { "name": "FixtureLevel",
@@ -73,7 +73,7 @@ protected:
         eng::Screen::Set(540, 960);
         scene.MakeCurrent();
         GameController::levelSource = [](const std::string& path) -> std::shared_ptr<eng::Prefab> {
-            if (path == "Levels/level_99") return nullptr;
+            if (path == "Levels/level_999") return nullptr;
             std::vector<eng::ResourceError> errors;
             auto prefab = eng::PrefabReader::ReadText(kFixtureLevel, path, "fixture level", errors);
             for (const auto& e : errors) ADD_FAILURE() << e.ToString();

@@ -141,4 +141,34 @@ TEST_F(StringTableTest, KeyedLabelsFollowTheLanguageAndTheLintMeasuresEveryOne) 
         << "PLAY and JUGAR are cut at 60 wide; the Japanese breaks between any two characters";
 }
 
+TEST_F(StringTableTest, TheLintReportsAWrapThatLeavesTheLastWordAlone) {
+    if (eng::FontLibrary::DisplayFile().empty()) GTEST_SKIP() << "no display font installed";
+    eng::Canvas* canvas = PixelCanvas();
+    auto* rt = Rect(canvas->node(), "Sentence", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 400});
+    auto* label = rt->node()->AddComponent<eng::Text>();
+    label->fontSize = 40;
+    label->wrap = true;
+    Write("en.json", R"({"play": "PLAY", "come_back": "Come back every day for a bigger gift!"})");
+    StringTable::Reload();
+    label->mayShow = {"come_back"};
+    auto alone = [&] {
+        for (const auto& p : eng::TextFitLint::Check(scene))
+            if (p.file == "Strings/en.json" && p.what.find("alone on its last line") != std::string::npos) return true;
+        return false;
+    };
+    const float whole = label->LayoutFor(eng::StringTable::TextIn("en", "come_back"), 1.0f).width;
+    EXPECT_FALSE(alone()) << "on one line nothing is alone";
+    // Narrowing the box a little at a time: first "gift!" goes down alone, and that
+    // is reported; narrower still "bigger gift!" go down together, which is not.
+    std::vector<bool> seen;
+    for (float w = whole - 2; w > whole * 0.55f; w -= 4) {
+        rt->sizeDelta = {w, 400};
+        bool now = alone();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(seen[0]) << "the first wrap strands the last word";
+    EXPECT_FALSE(seen[1]) << "two words on the last line are fine";
+}
+
 }  // namespace
