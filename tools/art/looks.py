@@ -575,6 +575,8 @@ def generate():
     looks_canyon.generate()
     for name, fn in SPRITES.items():
         write("Sprites/Level/Looks/" + name + ".svg", fn())
+    import looks_harbour
+    looks_harbour.generate()
 
 
 if __name__ == "__main__":

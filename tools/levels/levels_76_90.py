@@ -9,6 +9,7 @@ import sys
 
 import levelkit_b
 import lightning
+import looks
 from levelkit_b import Level, level, r2, main as kit_main
 
 
@@ -23,12 +24,25 @@ def with_machines(fn):
         L = fn()
         if getattr(L, "machines", None):
             L.extra_fields["listBroken"] = lightning.targets(L.n, L.children)[0] + L.machines
+        behind(L)
         return L
     return build
+
+
+def behind(L):
+    """What the level's look puts behind the puzzle (the harbour's sea at sunset and its gulls)."""
+    if not hasattr(L, "girls"):
+        L.dress()
+    for i, (kind, x, y, sx, sy) in enumerate(looks.behind(L.theme.get("look"))):
+        L.children.insert(i, {"id": "bg%d" % i, "prefab": "Prefabs/Deco/" + kind, "position": [x, y], "scale": [sx, sy]})
 
 # the two older looks, dressed the way the kit dresses the others
 levelkit_b.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
                                        "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 2})
+levelkit_b.THEMES.setdefault("harbour", {"look": "harbour", "ground": [0.85, 0.72, 0.6, 1],
+                                         "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
+levelkit_b.THEMES.setdefault("harbour_snow", {"look": "harbour_snow", "ground": [0.92, 0.95, 1.0, 1],
+                                              "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
 levelkit_b.THEMES.setdefault("meadow", {"look": "meadow", "ground": [0.7, 0.8, 0.45, 1],
                                         "deco": ["Tree", "Bush", "Flower", "Grass", "Bush"], "clouds": 2})
 
@@ -144,24 +158,26 @@ def carried_bomb(L, cid, bird_id, a, drop=1.3):
 @level
 def L76():
     L = Level(76, "Snowball fight",
-              "a way along the top to the golden pegs on the right; the snow boy on his ledge under them throws a"
-              " snowball to the left every three seconds, at the height of the low peg that looks the quicker"
-              " way; the high peg keeps above his throws.",
-              theme="snow")
-    L.node("n0", -5.0, 5.0, hand=True)
-    L.node("n1", -3.6, 5.2, hand=True)
-    L.node("hi", 0.4, 5.8)
-    L.node("lo", 1.0, 0.2)
-    L.finish("f0", 4.4, 2.6)
-    L.finish("f1", 5.2, 3.8)
-    step(L, 4.2, 1.0)
-    i = snow_boy(L, "boy", 5.0, -1.3)
+              "a way in four along the top, from the far left to the golden pegs on the far right; the snow boy"
+              " on his ledge under them throws a snowball to the left at the height of the low peg in the middle,"
+              " the one peg that would make it a way in three; the high pegs keep above his throws.",
+              theme="harbour_snow")
+    L.node("n0", -5.2, 5.4, hand=True)
+    L.node("n1", -4.4, 6.4, hand=True)
+    L.node("p1", -3.4, 6.9)
+    L.node("p2", 4.2, 6.6)
+    L.node("lo", 0.8, 0.4)
+    L.finish("f0", 4.6, 3.0)
+    L.finish("f1", 5.3, 4.2)
+    step(L, 4.4, 1.4)
+    snow_boy(L, "boy", 5.0, -1.3)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
+    L.hint("n0", "p1", -0.4)
+    L.hint("n1", "p2", 0.2)
+    L.hint("p1", "f0", 0.2)
+    L.hint("p2", "f1", -0.3)
     L.wrong("the low peg", [("n1", "lo")], "trap", trap="SnowBall")
-    L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, None, None))
+    L.dress(figures=((-4.0, 1), (1.0, -1)), deco_x=(None, -1.0, None, 2.6, None))
     return L
 
 
@@ -170,7 +186,7 @@ def L77():
     L = Level(77, "Keep your head down",
               "a rest: right to left this time; the snow boy stands on the left and throws to the right at the"
               " height of the low peg nearest the golden pegs; the way over the top keeps clear and fetches a coin.",
-              theme="snow")
+              theme="harbour_snow")
     L.rest = True
     L.node("n0", 5.0, 5.0, hand=True)
     L.node("n1", 3.6, 5.2, hand=True)
@@ -194,22 +210,25 @@ def L77():
 @level
 def L78():
     L = Level(78, "Papers, please",
-              "a climb to the right; an officer keeps his post on a ledge right where the body hangs from the"
-              " peg nearest the golden pegs, and takes anyone who comes by; the way up the left passes him high.",
-              theme="dusk")
-    L.node("n0", -4.6, -1.6, hand=True)
-    L.node("n1", -3.0, -1.4, hand=True)
-    L.node("hi", -1.4, 3.6)
-    L.node("lo", 2.2, 1.2)
-    L.finish("f0", 3.2, 5.0)
-    L.finish("f1", 4.6, 5.6)
-    step(L, 3.9, 2.4)
-    police_post(L, "post", 0.2, -3.4)
+              "a climb in four to the right: up the left wall, over the top, then across; an officer keeps his"
+              " post on a ledge right where the body hangs from the peg low in the middle, the one that would"
+              " make it a climb in three, and takes anyone who comes by.",
+              theme="harbour")
+    L.node("n0", -4.6, -4.2, hand=True)
+    L.node("n1", -3.2, -4.4, hand=True)
+    L.node("a", -4.6, 2.4)
+    L.node("b", -0.6, 5.2)
+    L.node("lo", 1.6, 0.6)
+    L.finish("f0", 3.8, 6.8)
+    L.finish("f1", 5.0, 6.0)
+    step(L, 4.4, 3.4)
+    police_post(L, "post", 0.0, -3.9)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Police2")
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "f0", -0.2)
+    L.hint("b", "f1", 0.2)
+    L.wrong("the peg low in the middle", [("n0", "lo")], "trap", trap="Police2")
     L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(None, -1.6, None, 2.6, None))
     return L
 
@@ -217,224 +236,60 @@ def L78():
 @level
 def L79():
     L = Level(79, "Early bird",
-              "a climb up the left to the golden pegs high in the middle; a bird flies its round to and fro"
-              " under them, across where the body hangs from the quick peg; the slow peg up the left keeps"
-              " above its round.",
-              theme="orchard")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -3.6, 3.0)
-    L.node("lo", 1.8, 0.6)
-    L.finish("f0", 0.6, 5.6)
-    L.finish("f1", 2.2, 5.8)
-    step(L, 1.4, 2.8)
-    bird(L, "bird", (-1.6, -0.4), (3.6, -0.4), speed=2.0)
+              "a zig-zag climb in five to the golden pegs up on the left: across to the right, up the right side,"
+              " then back along the top; a bird flies its round to and fro over the left side, where the two"
+              " pegs that would cut the climb short hang a hand in its way.",
+              theme="harbour")
+    L.node("n0", -4.4, -3.6, hand=True)
+    L.node("n1", -3.0, -3.6, hand=True)
+    L.node("a", -0.4, -1.2)
+    L.node("a2", -4.8, 2.2)
+    L.node("b", 4.2, 1.8)
+    L.node("b2", -1.8, 3.3)
+    L.node("c", 2.6, 6.8)
+    L.finish("f0", -4.4, 7.0)
+    L.finish("f1", -3.0, 7.3)
+    step(L, -3.7, 5.3, width=2.6)
+    bird(L, "bird", (-5.4, 2.3), (-0.4, 2.3), speed=3.2)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Bird")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "a", -0.2)
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "c", 0.2)
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", 0.2)
+    L.wrong("the quick peg up the left", [("n1", "a2")], "trap", trap="Bird")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Bird")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(None, None, None, 2.4, 4.6))
     return L
 
 
 @level
 def L81():
     L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
+              "a zig-zag climb in five from the lower right to the golden pegs up on the right: left, up the left"
+              " side, then back along the top; bombs stand on a shelf low on the right, right where the body"
+              " comes to sit from the peg that would cut the climb short.",
+              theme="harbour")
+    L.node("n0", 4.4, -3.8, hand=True)
+    L.node("n1", 3.0, -3.8, hand=True)
+    L.node("a", 0.2, -1.4)
+    L.node("b", -4.2, 1.8)
+    L.node("b2", 1.8, 3.3)
+    L.node("c", -2.6, 6.8)
+    L.finish("f0", 4.4, 7.0)
+    L.finish("f1", 3.0, 7.3)
+    step(L, 3.8, 5.3, width=2.0)
+    L.ledge("shelf", 2.9, -1.45, 0.8)
+    bomb(L, "bomb0", 2.3, -0.8)
+    bomb(L, "bomb1", 3.5, -0.8)
     L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
-    return L
-
-
-@level
-def L81():
-    L = Level(81, "Handle with care",
-              "bombs stand on a shelf across the middle of the quarry, just under the peg nearest the golden"
-              " pegs; the body that hangs from it sits on them. A climb up the right keeps clear.",
-              theme="quarry")
-    L.node("n0", 4.4, -2.4, hand=True)
-    L.node("n1", 2.8, -2.4, hand=True)
-    L.node("hi", 3.6, 3.2)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.6, 5.6)
-    L.finish("f1", -2.2, 5.8)
-    step(L, -1.4, 2.8)
-    L.ledge("shelf", 0.2, -1.85, 0.8)
-    bomb(L, "bomb0", -0.6, -1.2)
-    bomb(L, "bomb1", 0.6, -1.2)
-    L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-4.2, 1), (4.6, -1)), deco_x=(-4.6, None, None, 1.8, None))
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "c", -0.2)
+    L.hint("b", "f0", -0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (-1.2, 1)), deco_x=(None, None, -2.6, None, 4.8))
     return L
 
 
@@ -443,7 +298,7 @@ def L80():
     L = Level(80, "Birdsong",
               "a rest: the bird flies its round low on the right, where the quick peg hangs the body; the way"
               " up the right takes a coin out at the edge.",
-              theme="orchard")
+              theme="harbour")
     L.rest = True
     L.node("n0", 4.4, -2.6, hand=True)
     L.node("n1", 2.8, -2.6, hand=True)
@@ -467,24 +322,26 @@ def L80():
 @level
 def L82():
     L = Level(82, "Bombs away",
-              "bombs creep along a ledge high in the middle all by themselves and drop off its lip one after"
-              " another, down past the peg nearest the golden pegs; the way round by the left keeps out from"
-              " under them.",
-              theme="quarry")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -4.2, 2.6)
-    L.node("lo", 1.6, 1.4)
-    L.finish("f0", -1.0, 5.6)
-    L.finish("f1", 0.6, 5.8)
-    step(L, -0.2, 2.8)
-    bomb_chute(L, "chute", 3.4, 4.2, facing=-1)
+              "a way in four along the bottom, right to left, to the golden pegs up on the left; bombs creep"
+              " along a ledge high in the middle all by themselves and drop off its lip one after another,"
+              " down past the high peg in the middle, the one peg that would make it a way in three.",
+              theme="harbour")
+    L.node("n0", 5.2, -2.0, hand=True)
+    L.node("n1", 4.4, -3.0, hand=True)
+    L.node("p1", 3.4, -3.6)
+    L.node("p2", -4.2, -3.4)
+    L.node("lo", -0.8, 2.6)
+    L.finish("f0", -4.6, 0.6)
+    L.finish("f1", -5.3, 1.8)
+    step(L, -4.6, -1.2)
+    bomb_chute(L, "chute", -2.6, 5.8, facing=1)
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the peg nearest the golden pegs", [("n0", "lo"), "wait"], "trap", trap="Boom")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "p1", -0.4)
+    L.hint("n1", "p2", 0.2)
+    L.hint("p1", "f0", 0.2)
+    L.hint("p2", "f1", -0.3)
+    L.wrong("the high peg in the middle", [("n1", "lo"), "wait"], "trap", trap="Boom")
+    L.dress(figures=((1.0, -1), (-1.6, 1)), deco_x=(None, 3.0, None, -2.6, None))
     return L
 
 
@@ -493,7 +350,7 @@ def L83():
     L = Level(83, "Tiptoe",
               "a rest: two bombs stand on a shelf low on the right under the quick peg; the climb up the left"
               " passes a coin and keeps clear of them.",
-              theme="quarry")
+              theme="harbour")
     L.rest = True
     L.node("n0", -4.4, -2.0, hand=True)
     L.node("n1", -2.8, -2.2, hand=True)
@@ -519,21 +376,24 @@ def L83():
 @level
 def L84():
     L = Level(84, "Round and round",
-              "a wheel of four bombs turns slowly round the peg nearest the golden pegs, each bomb keeping its"
-              " fuse up as it goes; a hand that goes in for the peg meets one. The way round by the right.",
-              theme="heath")
-    L.node("n0", 4.4, -2.6, hand=True)
-    L.node("n1", 2.8, -2.6, hand=True)
-    L.node("hi", 3.8, 3.0)
-    L.node("lo", -1.6, 0.8)
-    L.finish("f0", -0.4, 5.6)
-    L.finish("f1", -2.0, 5.8)
-    step(L, -1.2, 2.8)
-    bomb_wheel(L, "wheel", -1.6, 0.8)
+              "a climb in four to the upper left: up the right side, over the top, then across; a wheel of four"
+              " bombs turns slowly round the peg low on the left, the one that would make it a climb in three,"
+              " each bomb keeping its fuse up as it goes; a hand that goes in for the peg meets one.",
+              theme="harbour")
+    L.node("n0", 4.6, -4.2, hand=True)
+    L.node("n1", 3.2, -4.4, hand=True)
+    L.node("a", 4.6, 2.4)
+    L.node("b", 0.6, 5.2)
+    L.node("lo", -1.6, -0.4)
+    L.finish("f0", -3.8, 6.8)
+    L.finish("f1", -5.0, 6.0)
+    step(L, -4.4, 3.4)
+    bomb_wheel(L, "wheel", -1.6, -0.4)
     L.start("n0", "n1")
-    L.hint("n0", "hi", 0.2)
-    L.hint("n1", "f0", -0.2)
-    L.hint("hi", "f1", -0.2)
+    L.hint("n0", "a", 0.2)
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "f0", 0.2)
+    L.hint("b", "f1", -0.2)
     L.wrong("the peg in the wheel", [("n0", "lo")], "trap", trap="Boom")
     L.dress(figures=((1.2, -1), (-4.6, 1)), deco_x=(None, -3.4, None, None, 4.0))
     return L
@@ -542,54 +402,60 @@ def L84():
 @level
 def L85():
     L = Level(85, "Special delivery",
-              "the bird flies its round high over the quick peg and carries a bomb on a string under it, low"
-              " enough to meet the body that hangs from that peg; the way up the left passes under its round"
-              " when it is away.",
-              theme="heath")
-    L.node("n0", -4.4, -2.6, hand=True)
-    L.node("n1", -2.8, -2.6, hand=True)
-    L.node("hi", -3.6, 3.0)
-    L.node("lo", 1.8, 0.6)
-    L.finish("f0", 0.6, 5.6)
-    L.finish("f1", 2.2, 5.8)
-    step(L, 1.4, 2.8)
-    bird(L, "bird", (-0.2, 1.4), (4.2, 1.4), speed=2.0)
-    carried_bomb(L, "parcel", "bird", (-0.2, 1.4))
+              "a way in four along the bottom, from the far left to the golden pegs up on the right; the bird"
+              " flies its round over the middle carrying a bomb on a string, at the height of the high peg there,"
+              " the one peg that would make it a way in three; the peg under the right end of its round is the bird's.",
+              theme="harbour")
+    L.node("n0", -5.2, -2.0, hand=True)
+    L.node("n1", -4.4, -3.0, hand=True)
+    L.node("p1", -3.4, -3.6)
+    L.node("p2", 4.2, -3.4)
+    L.node("lo", 0.8, 2.6)
+    L.node("hi", 2.8, 3.9)
+    L.finish("f0", 4.6, 0.6)
+    L.finish("f1", 5.3, 1.8)
+    step(L, 4.6, -1.2)
+    bird(L, "bird", (-1.6, 3.9), (3.4, 3.9), speed=3.2)
+    carried_bomb(L, "parcel", "bird", (-1.6, 3.9))
     L.start("n0", "n1")
-    L.hint("n0", "hi", -0.2)
-    L.hint("n1", "f0", 0.2)
-    L.hint("hi", "f1", 0.2)
-    L.wrong("the quick peg", [("n0", "lo")], "trap", trap="Boom")
-    L.dress(figures=((-0.4, 1), (4.6, -1)), deco_x=(None, None, 0.8, None, 3.4))
+    L.hint("n0", "p1", 0.4)
+    L.hint("n1", "p2", -0.2)
+    L.hint("p1", "f0", -0.2)
+    L.hint("p2", "f1", 0.3)
+    L.wrong("the high peg in the middle", [("n1", "lo")], "trap", trap="Boom")
+    L.wrong("up to the bird's peg", [("n0", "p1"), ("n1", "p2"), ("p1", "hi")], "trap", trap="Boom")
+    L.dress(figures=((-1.0, 1), (1.6, -1)), deco_x=(None, -3.0, None, 2.6, None))
     return L
 
 
 @level
 def L86():
     L = Level(86, "Rush hour",
-              "a climb in four: the low peg nearest the golden pegs hangs the body on an officer's post, and the"
-              " quick peg half way up hangs a hand in the bird's round; the way goes up the left first, then"
-              " over the middle.",
-              theme="dusk")
-    L.node("n0", -4.6, -3.0, hand=True)
-    L.node("n1", -3.2, -3.0, hand=True)
-    L.node("a", -3.5, 1.0)
-    L.node("a2", 0.5, -0.6)
-    L.node("b", 1.0, 4.6)
-    L.node("b2", 2.8, 1.0)
-    L.finish("f0", 3.2, 6.4)
-    L.finish("f1", 4.6, 6.6)
-    step(L, 3.9, 4.0)
-    police_post(L, "post", -1.2, -5.5)
-    bird(L, "bird", (1.8, 0.9), (4.8, 0.9), speed=2.0)
+              "a zig-zag climb in five to the golden pegs up on the left: across to the right, up the right side,"
+              " then back along the top; the quick peg up the left hangs a hand in the bird's round, and the"
+              " quick peg in the middle sits the body on an officer's post.",
+              theme="harbour")
+    L.node("n0", -4.4, -3.6, hand=True)
+    L.node("n1", -3.0, -3.6, hand=True)
+    L.node("a", -0.2, -2.4)
+    L.node("a2", -4.8, 2.2)
+    L.node("b", 4.2, 1.8)
+    L.node("b2", -1.8, 3.3)
+    L.node("c", 2.6, 6.8)
+    L.finish("f0", -4.4, 7.0)
+    L.finish("f1", -3.0, 7.3)
+    step(L, -3.8, 5.3, width=2.0)
+    police_post(L, "post", -2.2, -1.6)
+    bird(L, "bird", (-5.4, 2.3), (-2.8, 2.3), speed=2.6)
     L.start("n0", "n1")
     L.hint("n0", "a", -0.2)
-    L.hint("n1", "b", 0.2)
-    L.hint("a", "f0", -0.3)
-    L.hint("b", "f1", 0.2)
-    L.wrong("the low peg nearest the golden pegs", [("n0", "a2")], "trap", trap="Police2")
-    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Bird")
-    L.dress(figures=((-4.2, 1), (2.4, -1)), deco_x=(None, None, 1.0, None, 4.6))
+    L.hint("n1", "b", -0.2)
+    L.hint("a", "c", 0.2)
+    L.hint("b", "f0", 0.2)
+    L.hint("c", "f1", 0.2)
+    L.wrong("the quick peg up the left", [("n1", "a2")], "trap", trap="Bird")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Police2")
+    L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(None, None, None, 2.4, 4.6))
     return L
 
 
@@ -598,7 +464,7 @@ def L87():
     L = Level(87, "Snow day",
               "a rest: the snow boy throws from the left at the height of the low peg, and a bomb stands on a"
               " shelf under the middle; the way over the top fetches a coin.",
-              theme="snow")
+              theme="harbour_snow")
     L.rest = True
     L.node("n0", -5.0, 4.6, hand=True)
     L.node("n1", -3.6, 4.8, hand=True)
@@ -624,30 +490,33 @@ def L87():
 @level
 def L88():
     L = Level(88, "Air raid",
-              "a climb in four, right to left: the wheel of bombs turns round the low peg nearest the golden"
-              " pegs, and the bird flies its round over the quick peg half way up with a bomb hung under it at"
-              " that peg's height.",
-              theme="quarry")
-    L.node("n0", 4.6, -3.0, hand=True)
-    L.node("n1", 3.2, -3.0, hand=True)
-    L.node("a", 3.5, 1.0)
-    L.node("a2", -0.3, -1.6)
-    L.node("b", -1.0, 4.6)
-    L.node("b2", -2.8, -0.4)
-    L.finish("f0", -3.2, 6.4)
-    L.finish("f1", -4.6, 6.6)
-    step(L, -3.9, 4.0)
-    bomb_wheel(L, "wheel", -0.3, -1.6)
-    bird(L, "bird", (-1.8, 0.9), (-4.8, 0.9), speed=2.0)
-    carried_bomb(L, "parcel", "bird", (-1.8, 0.9))
+              "a zig-zag climb in five from the lower right to the golden pegs up on the right: left, up the left"
+              " side, then back along the top; the wheel of bombs turns round the quick peg up the right, and the"
+              " bird flies its round over the quick peg in the middle with a bomb hung under it at that peg's"
+              " height.",
+              theme="harbour")
+    L.node("n0", 4.4, -3.8, hand=True)
+    L.node("n1", 3.0, -3.8, hand=True)
+    L.node("a", 0.4, -2.0)
+    L.node("a2", 3.9, -0.8)
+    L.node("b", -4.2, 1.8)
+    L.node("b2", 2.4, 1.7)
+    L.node("c", -2.6, 6.8)
+    L.finish("f0", 4.4, 7.0)
+    L.finish("f1", 3.0, 7.3)
+    step(L, 3.6, 5.3, width=2.6)
+    bomb_wheel(L, "wheel", 3.9, -0.8)
+    bird(L, "bird", (1.6, 3.0), (3.2, 3.0), speed=2.2)
+    carried_bomb(L, "parcel", "bird", (1.6, 3.0))
     L.start("n0", "n1")
     L.hint("n0", "a", 0.2)
-    L.hint("n1", "b", -0.2)
-    L.hint("a", "f0", -0.2)
-    L.hint("b", "f1", -0.2)
-    L.wrong("the peg in the wheel", [("n0", "a2")], "trap", trap="Boom")
-    L.wrong("the quick peg half way up", [("n0", "a"), ("n1", "b2")], "trap", trap="Boom")
-    L.dress(figures=((4.2, -1), (-2.4, 1)), deco_x=(None, None, -1.0, None, -4.6))
+    L.hint("n1", "b", 0.2)
+    L.hint("a", "c", -0.2)
+    L.hint("b", "f0", -0.2)
+    L.hint("c", "f1", -0.2)
+    L.wrong("the peg in the wheel", [("n1", "a2")], "trap", trap="Boom")
+    L.wrong("the quick peg in the middle", [("n0", "b2")], "trap", trap="Boom")
+    L.dress(figures=((-4.2, 1), (-1.4, 1)), deco_x=(None, None, -2.6, None, None))
     return L
 
 
@@ -656,7 +525,7 @@ def L89():
     L = Level(89, "Checkpoint",
               "a rest: the officer keeps his post under the quick peg on the left and a bomb sits in the"
               " grass on the right; the climb up the middle takes a coin on its last reach.",
-              theme="meadow")
+              theme="harbour")
     L.rest = True
     L.node("n0", -0.8, -3.0, hand=True)
     L.node("n1", 0.8, -3.0, hand=True)
@@ -684,7 +553,7 @@ def L90():
               "a zig-zag climb in five from the lower right to the golden pegs up on the right: two bombs hang"
               " on strings where the first quick peg hangs the body, the bird flies its round at the second;"
               " a coin waits on the far left.",
-              theme="dusk")
+              theme="harbour")
     L.node("n0", 4.4, -3.6, hand=True)
     L.node("n1", 3.0, -3.6, hand=True)
     L.node("a", 0.4, -1.2)
@@ -694,10 +563,12 @@ def L90():
     L.node("c", -2.6, 6.8)
     L.finish("f0", 4.4, 7.0)
     L.finish("f1", 3.0, 7.3)
-    step(L, 3.8, 5.3, width=2.0)
-    hanging_bomb(L, "bomb0", 3.6, -1.9)
-    hanging_bomb(L, "bomb1", 4.6, -1.7)
-    bird(L, "bird", (0.8, 3.3), (2.8, 3.3), speed=1.6)
+    step(L, 3.6, 5.3, width=2.6)
+    # hung from the pulleys of a cargo arm standing at the right edge of the quay
+    L.prefab("arm", "Prefabs/Deco/CargoArm", 5.6, -7.5)
+    hanging_bomb(L, "bomb0", 3.6, -1.9, string=2.2)
+    hanging_bomb(L, "bomb1", 4.6, -1.7, string=2.0)
+    bird(L, "bird", (0.2, 3.3), (2.2, 3.3), speed=2.4)
     L.coins("coins", [(-5.0, 4.2)])
     L.start("n0", "n1")
     L.hint("n0", "a", 0.2)
@@ -706,10 +577,11 @@ def L90():
     L.hint("b", "f0", 0.2, via=[(-5.0, 4.2)])
     L.hint("c", "f1", -0.2)
     L.wrong("the quick peg first", [("n0", "a2")], "trap", trap="Boom")
-    L.wrong("the quick peg second", [("n0", "a"), ("a", "b2")], "trap", trap="Bird")
+    L.wrong("the quick peg second", [("n0", "a"), ("n1", "b2")], "trap", trap="Bird")
     L.wrong("the climb without the coin", [("n0", "a"), ("n1", "b"), ("a", "c"), ("b", "f0"), ("c", "f1")],
             "item-loss")
     L.dress(figures=((-1.6, 1), (0.6, -1)), deco_x=(-4.6, None, None, None, None))
+    L.children = [c for c in L.children if c.get("id") != "e1"]  # the cargo arm stands at that edge
     return L
 
 

@@ -46,6 +46,26 @@ LOOKS["rooftops"] = {"ground": "ground_rooftops",
 EDGES["rooftops"] = ("ChimneyStack", "Aerial")
 SCALE.update({"ChimneyStack": 1.0, "Skylight": 0.8, "RoofVent": 0.8, "Aerial": 0.9, "RoofCat": 0.8})
 
+# the harbour at sunset: quay stones, crates, bollards and coiled rope, a crane and the
+# lighthouse at the frame's edges, gulls in the sky and the sea behind the quay
+LOOKS["harbour"] = {"ground": "ground_harbour",
+                    "deco": {"Tree": "Crane", "Bush": "Crates", "Rock": "Bollard", "Grass": "RopeCoil", "Flower": "RopeCoil"}}
+EDGES["harbour"] = ("Lighthouse", "Crane")
+# the same harbour under snow: the snow's ground and decor, the harbour's sea and lighthouse
+LOOKS["harbour_snow"] = {"ground": "ground_snow",
+                         "deco": {"Tree": "TreeSnow", "Bush": "Crates", "Rock": "Bollard", "Grass": "Snowman", "Flower": "RopeCoil"}}
+EDGES["harbour_snow"] = ("Lighthouse", "TreeSnow")
+SCALE.update({"Crane": 1.0, "Crates": 0.8, "Bollard": 0.8, "RopeCoil": 0.9, "Lighthouse": 1.0, "Gull": 0.8})
+# what a look puts behind the puzzle: (prefab, x, y, scale x, scale y)
+_HARBOUR_BEHIND = [("HarbourSea", 0.0, -7.5, 1.0, 1.0), ("Gull", -3.8, 5.7, 0.8, 0.8), ("Gull", 3.4, 7.3, -0.7, 0.7),
+                   ("Gull", -1.2, 8.3, 0.6, 0.6)]
+BEHIND = {"harbour": _HARBOUR_BEHIND, "harbour_snow": _HARBOUR_BEHIND}
+
+
+def behind(look):
+    return BEHIND.get(look, [])
+
+
 def deco(look, kind):
     """(prefab name, scale, keep the look's tint) for a plain decor kind in a look."""
     lk = LOOKS.get(look)
