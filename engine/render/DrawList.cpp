@@ -66,6 +66,41 @@ SDL_Rect ToRect(const SDL_FRect& f) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Four corners of a rectangle on the axes at full alpha, the picture on it unturned
+// (u follows x alone, v y): its extent and its texture's.
+bool OpaqueAxisQuad(const SDL_Vertex* p, float& x0, float& y0, float& x1, float& y1, float& u0, float& v0, float& u1,
+                    float& v1) {
+    for (int i = 0; i < 4; ++i)
+        if (p[i].color.a != 255) return false;
+    int far = -1;
+    for (int i = 1; i < 4; ++i)
+        if (p[i].position.x != p[0].position.x && p[i].position.y != p[0].position.y) {
+            if (far >= 0) return false;
+            far = i;
+        }
+    if (far < 0) return false;
+    const SDL_Vertex &n = p[0], &f = p[far];
+    bool sharesX = false, sharesY = false;  // the other two: one under each
+    for (int i = 1; i < 4; ++i) {
+        if (i == far) continue;
+        const SDL_Vertex& c = p[i];
+        if (c.position.x == n.position.x && c.position.y == f.position.y && c.tex_coord.x == n.tex_coord.x &&
+            c.tex_coord.y == f.tex_coord.y)
+            sharesX = true;
+        else if (c.position.y == n.position.y && c.position.x == f.position.x && c.tex_coord.y == n.tex_coord.y &&
+                 c.tex_coord.x == f.tex_coord.x)
+            sharesY = true;
+        else
+            return false;
+    }
+    if (!sharesX || !sharesY) return false;
+    x0 = std::min(n.position.x, f.position.x), x1 = std::max(n.position.x, f.position.x);
+    y0 = std::min(n.position.y, f.position.y), y1 = std::max(n.position.y, f.position.y);
+    u0 = std::min(n.tex_coord.x, f.tex_coord.x), u1 = std::max(n.tex_coord.x, f.tex_coord.x);
+    v0 = std::min(n.tex_coord.y, f.tex_coord.y), v1 = std::max(n.tex_coord.y, f.tex_coord.y);
+    return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
@@ -173,20 +208,34 @@ bool DrawList::Same(const Frame& a, const Command& x, const Frame& b, const Comm
 
 void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
     const Frame &a = previous_, &b = current_;
-    auto add = [&](const Command& c) {
-        if (c.bounds.w > 0 && c.bounds.h > 0) boxes.push_back(c.bounds);
+    // A change under a later draw that is the same in both frames and paints the
+    // whole box opaque shows nowhere: the pixels there come from that draw on.
+    auto hidden = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same) {
+        for (size_t k = from; k < b.size(); ++k) {
+            const SDL_Rect& c = b.commands[k].cover;
+            if (c.w <= 0 || (same && !(*same)[k])) continue;
+            if (box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h) return true;
+        }
+        return false;
+    };
+    auto add = [&](const Command& c, size_t from, const std::vector<bool>* same) {
+        if (c.bounds.w > 0 && c.bounds.h > 0 && !hidden(c.bounds, from, same)) boxes.push_back(c.bounds);
     };
     if (a.size() == b.size()) {
         // The same draws, some moved or changed: each pair that differs.
+        std::vector<bool> same(b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            same[i] = Same(a, a.commands[i], b, b.commands[i]);
+            // A state change moves every draw after it: the whole picture.
+            if (!same[i] && IsState(b.commands[i].kind)) {
+                boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+                return;
+            }
+        }
         for (size_t i = 0; i < a.size(); ++i)
-            if (!Same(a, a.commands[i], b, b.commands[i])) {
-                // A state change moves every draw after it: the whole picture.
-                if (IsState(b.commands[i].kind)) {
-                    boxes.assign(1, SDL_Rect{0, 0, width_, height_});
-                    return;
-                }
-                add(a.commands[i]);
-                add(b.commands[i]);
+            if (!same[i]) {
+                add(a.commands[i], i + 1, &same);
+                add(b.commands[i], i + 1, &same);
             }
         return;
     }
@@ -204,8 +253,63 @@ void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
                 boxes.assign(1, SDL_Rect{0, 0, width_, height_});
                 return;
             }
-            add(f->commands[i]);
+            add(f->commands[i], b.size() - tail, nullptr);
         }
+}
+
+bool DrawList::Opaque(const SoftTexture& t, uint64_t serial, const SDL_Rect& r) {
+    auto& known = opaque_[serial];
+    if (known.size() > 256) known.clear();
+    const uint64_t key = (uint64_t(uint16_t(r.x)) << 48) | (uint64_t(uint16_t(r.y)) << 32) |
+                         (uint64_t(uint16_t(r.w)) << 16) | uint64_t(uint16_t(r.h));
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    bool opaque = r.w > 0 && r.h > 0;
+    for (int y = r.y; opaque && y < r.y + r.h; ++y) {
+        if (t.opaqueRows[static_cast<size_t>(y)]) continue;
+        const uint32_t* row = &t.argb[static_cast<size_t>(y) * t.width];
+        for (int x = r.x; opaque && x < r.x + r.w; ++x) opaque = (row[x] >> 24) == 255;
+    }
+    known.emplace(key, opaque);
+    return opaque;
+}
+
+void DrawList::FindCovers(TextureCache& textures) {
+    if (opaque_.size() > 4096) opaque_.clear();
+    for (Command& c : current_.commands) {
+        c.cover = {};
+        if (c.kind != Kind::Ui || !c.texture || c.indexCount % 6 != 0 || c.bounds.w <= 0) continue;
+        const SoftTexture* t = textures.SoftPixels(c.texture);
+        if (!t || !c.textureSerial || t->width <= 0 || t->height <= 0) continue;
+        const SDL_Vertex* v = current_.vertices.data() + c.vertexOffset;
+        const int* idx = current_.indices.data() + c.indexOffset;
+        long best = 0;
+        for (uint32_t k = 0; k < c.indexCount; k += 6) {
+            const int* q = idx + k;
+            const int b = q[0];
+            if (b < 0 || b + 3 >= static_cast<int>(c.vertexCount) || q[1] != b + 1 || q[2] != b + 2 || q[3] != b ||
+                q[4] != b + 2 || q[5] != b + 3)
+                continue;
+            const SDL_Vertex* p = v + b;
+            float x0, y0, x1, y1, u0, v0, u1, v1;
+            if (!OpaqueAxisQuad(p, x0, y0, x1, y1, u0, v0, u1, v1)) continue;
+            // A pixel clear of the edges; the texels it can sample, filtering included.
+            const int px0 = static_cast<int>(std::ceil(x0)) + 1, px1 = static_cast<int>(std::floor(x1)) - 1;
+            const int py0 = static_cast<int>(std::ceil(y0)) + 1, py1 = static_cast<int>(std::floor(y1)) - 1;
+            if (px1 <= px0 || py1 <= py0) continue;
+            const long area = static_cast<long>(px1 - px0) * (py1 - py0);
+            if (area <= best) continue;
+            if (!(u0 >= 0 && u1 <= 1 && v0 >= 0 && v1 <= 1)) continue;
+            const int tx0 = std::max(0, static_cast<int>(std::floor(u0 * t->width)) - 1);
+            const int tx1 = std::min(t->width, static_cast<int>(std::ceil(u1 * t->width)) + 1);
+            const int ty0 = std::max(0, static_cast<int>(std::floor(v0 * t->height)) - 1);
+            const int ty1 = std::min(t->height, static_cast<int>(std::ceil(v1 * t->height)) + 1);
+            if (!Opaque(*t, c.textureSerial, SDL_Rect{tx0, ty0, tx1 - tx0, ty1 - ty0})) continue;
+            SDL_Rect inside{px0, py0, px1 - px0, py1 - py0}, clipped{};
+            if (!SDL_IntersectRect(&inside, &c.bounds, &clipped)) continue;
+            c.cover = clipped;
+            best = area;
+        }
+    }
 }
 
 const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCache& textures, bool partial) {
@@ -222,6 +326,7 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
         }
         return drawn_;
     }
+    FindCovers(textures);
     std::vector<SDL_Rect> boxes;
     Changed(boxes);
     if (boxes.empty()) return drawn_;
@@ -263,7 +368,19 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
         appliedNone = !want;
     };
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (const Command& c : current_.commands) {
+    // Under the last draw that paints the whole rectangle opaque nothing shows: the
+    // draws before it are skipped (their state still applies).
+    size_t from = 0;
+    for (size_t k = current_.size(); dirty && k-- > 0;) {
+        const SDL_Rect& c = current_.commands[k].cover;
+        if (c.w > 0 && dirty->x >= c.x && dirty->y >= c.y && dirty->x + dirty->w <= c.x + c.w &&
+            dirty->y + dirty->h <= c.y + c.h) {
+            from = k;
+            break;
+        }
+    }
+    for (size_t index = 0; index < current_.size(); ++index) {
+        const Command& c = current_.commands[index];
         switch (c.kind) {
             case Kind::Viewport: {
                 SDL_Rect r = ToRect(c.rect);
@@ -280,7 +397,7 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
             case Kind::Fill:
             case Kind::World:
             case Kind::Ui: {
-                if (dirty && !SDL_HasIntersection(&c.bounds, dirty)) break;
+                if (index < from || (dirty && !SDL_HasIntersection(&c.bounds, dirty))) break;
                 clipFor(c.kind == Kind::Ui);
                 if (c.kind == Kind::Fill) {
                     ExecuteFill(renderer, c.hasRect ? &c.rect : nullptr, c.color, c.blend);

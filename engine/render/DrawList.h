@@ -4,7 +4,9 @@
 // nothing (the window keeps its picture and is not drawn or presented at all), or a
 // few rectangles, which are drawn again from the new list, clipped to them, and
 // handed to the window alone. A window whose picture does not outlive a present (a
-// GPU back buffer) is drawn whole whenever anything changed.
+// GPU back buffer) is drawn whole whenever anything changed. A change under a later
+// draw that paints its whole box opaque (a panel over the scene) shows nowhere and
+// draws nothing; a rectangle drawn again starts at the last draw that covers it.
 //
 // Every draw goes through Execute, recorded or not, so a frame drawn from the list
 // has exactly the pixels of the same frame drawn straight into an offscreen target;
@@ -13,11 +15,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
 
 class TextureCache;
+struct SoftTexture;
 
 class DrawList {
 public:
@@ -60,6 +64,9 @@ private:
         uint64_t textureSerial = 0;
         uint32_t vertexOffset = 0, vertexCount = 0, indexOffset = 0, indexCount = 0;
         SDL_Rect bounds{};  // target pixels a draw can touch (partial frames only)
+        // Target pixels the draw paints opaque whatever lay under them (partial frames
+        // only; empty when none or not known).
+        SDL_Rect cover{};
     };
     struct Frame {
         std::vector<Command> commands;
@@ -77,6 +84,8 @@ private:
     };
     static bool Same(const Frame& a, const Command& x, const Frame& b, const Command& y);
     void Changed(std::vector<SDL_Rect>& boxes) const;
+    void FindCovers(TextureCache& textures);
+    bool Opaque(const SoftTexture& texture, uint64_t serial, const SDL_Rect& texels);
     void Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty) const;
     void Bound(Command& c) const;
     void AddState(Kind kind, const SDL_Rect* rect);
@@ -88,6 +97,8 @@ private:
     // State while recording, for the bounds of the draws.
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Rect> drawn_;
+    // Whether a texel rectangle of a texture is opaque, by texture serial and rectangle.
+    std::unordered_map<uint64_t, std::unordered_map<uint64_t, bool>> opaque_;
 };
 
 }  // namespace eng

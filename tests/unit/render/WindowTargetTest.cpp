@@ -164,3 +164,33 @@ TEST_F(WindowTargetTest, RedrawsOnlyWhatChangedWithTheSamePixels) {
     same("invalidated");
     EXPECT_EQ(drawnArea(), kSize * kSize);
 }
+
+TEST_F(WindowTargetTest, AChangeUnderAnOpaquePictureDrawsNothingAndTheRestStaysExact) {
+    windowTarget = eng::RenderTarget::CreateForWindow(window_);
+    ASSERT_TRUE(windowTarget);
+    ASSERT_NE(windowTarget->Textures()->Soft(), nullptr);
+    AddScene();
+    AddUi();
+    // Under the middle of the panel (pixels 15..105 x 20..80, opaque all over), and
+    // under the faded ray.
+    eng::SpriteRenderer* under = AddSprite("blue", {-1.7f, 2.3f}, "Under");
+    eng::SpriteRenderer* faded = AddSprite("blue", {1.6f, -1.6f}, "UnderTheRay");
+    auto frame = [&](const char* what) {
+        eng::RgbaImage windowed = DrawWindow();
+        windowTarget->Present();
+        eng::RgbaImage offscreen = Draw();
+        EXPECT_TRUE(windowed.pixels == offscreen.pixels) << what;
+        long area = 0;
+        for (const SDL_Rect& r : windowTarget->Drawn()) area += static_cast<long>(r.w) * r.h;
+        return area;
+    };
+    frame("first frame");
+    under->node()->SetPosition({-1.5f, 2.2f, 0});
+    EXPECT_EQ(frame("moved under the panel"), 0) << "nothing of it shows";
+    under->color = eng::Color(0.2f, 1, 0.2f, 1);
+    EXPECT_EQ(frame("recoloured under the panel"), 0);
+    faded->node()->SetPosition({1.4f, -1.5f, 0});
+    EXPECT_GT(frame("moved under the faded ray"), 0) << "a translucent picture hides nothing";
+    under->node()->SetPosition({-3.9f, 2.2f, 0});
+    EXPECT_GT(frame("moved out past the panel's edge"), 0);
+}
