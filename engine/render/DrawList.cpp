@@ -206,20 +206,28 @@ bool DrawList::Same(const Frame& a, const Command& x, const Frame& b, const Comm
                        x.indexCount * sizeof(int)) == 0;
 }
 
-void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
+void DrawList::Changed(std::vector<SDL_Rect>& boxes, std::vector<Change>& changes,
+                       std::vector<size_t>& moved) const {
     const Frame &a = previous_, &b = current_;
+    moved.assign(a.size() + 1, SIZE_MAX);
+    moved[a.size()] = b.size();
     // A change under a later draw that is the same in both frames and paints the
     // whole box opaque shows nowhere: the pixels there come from that draw on.
-    auto hidden = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same) {
+    auto coveredBy = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same) {
         for (size_t k = from; k < b.size(); ++k) {
             const SDL_Rect& c = b.commands[k].cover;
             if (c.w <= 0 || (same && !(*same)[k])) continue;
-            if (box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h) return true;
+            if (box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h) return k;
         }
-        return false;
+        return SIZE_MAX;
     };
-    auto add = [&](const Command& c, size_t from, const std::vector<bool>* same) {
-        if (c.bounds.w > 0 && c.bounds.h > 0 && !hidden(c.bounds, from, same)) boxes.push_back(c.bounds);
+    // `index`: where the change sits in the list (for draws that came or went, the
+    // first place the lists differ).
+    auto add = [&](const Command& c, size_t index, size_t position, bool old, const std::vector<bool>* same) {
+        if (c.bounds.w <= 0 || c.bounds.h <= 0) return;
+        const size_t k = coveredBy(c.bounds, old ? position : position + 1, same);
+        changes.push_back({index, position, old, k == SIZE_MAX, k});
+        if (k == SIZE_MAX) boxes.push_back(c.bounds);
     };
     if (a.size() == b.size()) {
         // The same draws, some moved or changed: each pair that differs.
@@ -232,29 +240,66 @@ void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
                 return;
             }
         }
-        for (size_t i = 0; i < a.size(); ++i)
+        for (size_t i = 0; i < a.size(); ++i) {
+            moved[i] = i;
             if (!same[i]) {
-                add(a.commands[i], i + 1, &same);
-                add(b.commands[i], i + 1, &same);
+                add(a.commands[i], i, i, true, &same);
+                add(b.commands[i], i, i, false, &same);
             }
+        }
         return;
     }
-    // Draws came or went: what lies between the common start and the common end.
+    // Draws came or went: the two lists are lined up again past each draw that came or
+    // went (a sparkle that shows every other frame); what is left over changed. The
+    // draws lined up keep their order, so a pixel no left-over draw touches is the
+    // same in both frames.
     size_t head = 0;
     while (head < a.size() && head < b.size() && Same(a, a.commands[head], b, b.commands[head])) ++head;
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head &&
            Same(a, a.commands[a.size() - 1 - tail], b, b.commands[b.size() - 1 - tail]))
         ++tail;
-    for (const Frame* f : {&a, &b})
-        for (size_t i = head; i < f->size() - tail; ++i) {
-            // A clip that came or went changes the draws after it in ways their boxes miss.
-            if (IsState(f->commands[i].kind)) {
-                boxes.assign(1, SDL_Rect{0, 0, width_, height_});
-                return;
-            }
-            add(f->commands[i], b.size() - tail, nullptr);
+    const size_t endA = a.size() - tail, endB = b.size() - tail;
+    for (size_t k = 0; k < head; ++k) moved[k] = k;
+    for (size_t k = 0; k < tail; ++k) moved[endA + k] = endB + k;
+    std::vector<bool> same(b.size(), true);
+    // Left over: a draw, its place in its list, the place in the new list it sits
+    // before, and whether it is the last frame's.
+    struct Left {
+        const Command* c;
+        size_t index, position;
+        bool old;
+    };
+    std::vector<Left> left;
+    constexpr size_t kLookAhead = 4;
+    for (size_t i = head, j = head; i < endA || j < endB;) {
+        if (i < endA && j < endB && Same(a, a.commands[i], b, b.commands[j])) {
+            moved[i++] = j++;
+            continue;
         }
+        size_t went = 0, came = 0;
+        for (size_t d = 1; d <= kLookAhead && !went && j < endB && i + d < endA; ++d)
+            if (Same(a, a.commands[i + d], b, b.commands[j])) went = d;
+        for (size_t d = 1; d <= kLookAhead && !came && i < endA && j + d < endB; ++d)
+            if (Same(a, a.commands[i], b, b.commands[j + d])) came = d;
+        if (went && (!came || went <= came)) {
+            for (size_t q = 0; q < went; ++q) left.push_back({&a.commands[i + q], i + q, j, true});
+            i += went;
+        } else if (came) {
+            for (size_t q = 0; q < came; ++q) same[j + q] = false, left.push_back({&b.commands[j + q], j + q, j + q, false});
+            j += came;
+        } else {
+            if (i < endA) left.push_back({&a.commands[i], i, j, true}), ++i;
+            if (j < endB) same[j] = false, left.push_back({&b.commands[j], j, j, false}), ++j;
+        }
+    }
+    for (const Left& l : left)
+        // A clip that came or went changes the draws after it in ways their boxes miss.
+        if (IsState(l.c->kind)) {
+            boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+            return;
+        }
+    for (const Left& l : left) add(*l.c, l.index, l.position, l.old, &same);
 }
 
 bool DrawList::Opaque(const SoftTexture& t, uint64_t serial, const SDL_Rect& r) {
@@ -320,6 +365,7 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
         bool same = !previous_.empty() && previous_.size() == current_.size();
         for (size_t i = 0; same && i < current_.size(); ++i)
             same = Same(previous_, previous_.commands[i], current_, current_.commands[i]);
+        startLength_ = 0;
         if (!same) {
             Replay(renderer, textures, nullptr);
             drawn_.push_back(whole);
@@ -328,20 +374,84 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
     }
     FindCovers(textures);
     std::vector<SDL_Rect> boxes;
-    Changed(boxes);
+    std::vector<Change> changes;
+    std::vector<size_t> moved;
+    Changed(boxes, changes, moved);
+    if (startLength_) {
+        // The draws the kept picture ends before, in the new list.
+        const size_t after = startLength_ < moved.size() ? moved[startLength_] : SIZE_MAX;
+        startLength_ = after != SIZE_MAX && PrefixHolds(changes, startLength_, after) ? after : 0;
+    }
+    // Where the first change that shows sits in the new list, lowered until every
+    // hidden change before it is covered before it too.
+    size_t first = SIZE_MAX;
+    for (const Change& c : changes)
+        if (c.shown) first = std::min(first, c.position);
+    for (bool lowered = true; lowered && first != SIZE_MAX;) {
+        lowered = false;
+        for (const Change& c : changes)
+            if (c.position < first && c.coveredBy >= first) first = c.position, lowered = true;
+    }
+    if (!startLength_) ++framesWithoutStart_;
     if (boxes.empty()) return drawn_;
     Merge(boxes);
     long area = 0;
     for (const SDL_Rect& r : boxes) area += Area(r);
-    if (static_cast<double>(area) >= kWholeShare * static_cast<double>(Area(whole))) boxes.assign(1, whole);
+    if (static_cast<double>(area) >= kWholeShare * static_cast<double>(Area(whole))) {
+        // Most of the picture: drawn whole, which keeps its start if it holds.
+        Replay(renderer, textures, nullptr, 0, startLength_ ? startLength_ : SIZE_MAX);
+        drawn_.push_back(whole);
+        return drawn_;
+    }
+    // No picture kept for a while, and draws that stay put ahead of what changes: the
+    // frame is drawn whole once to keep the picture they make, then only what follows.
+    constexpr int kFramesBetweenKeeps = 30;
+    constexpr size_t kWorthKeeping = 4;
+    if (!startLength_ && framesWithoutStart_ >= kFramesBetweenKeeps && first != SIZE_MAX && first >= kWorthKeeping &&
+        textures.Soft()) {
+        startLength_ = first;
+        framesWithoutStart_ = 0;
+        Replay(renderer, textures, nullptr, 0, first);
+        drawn_.push_back(whole);
+        return drawn_;
+    }
     for (const SDL_Rect& r : boxes) {
-        Replay(renderer, textures, &r);
+        if (startLength_) RestoreStart(textures, renderer, r);
+        Replay(renderer, textures, &r, startLength_);
         drawn_.push_back(r);
     }
     return drawn_;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty) const {
+bool DrawList::PrefixHolds(const std::vector<Change>& changes, size_t before, size_t after) {
+    for (const Change& c : changes)
+        if (c.index < (c.old ? before : after) && (c.shown || c.coveredBy >= after)) return false;
+    return true;
+}
+
+void DrawList::CaptureStart(TextureCache& textures, SDL_Renderer* renderer) {
+    SDL_Surface* s = textures.Soft() ? textures.Soft()->Target() : nullptr;
+    if (!s || s->w != width_ || s->h != height_ || SDL_MUSTLOCK(s)) {
+        startLength_ = 0;
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    start_.resize(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&start_[static_cast<size_t>(y) * width_], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(width_) * 4);
+}
+
+void DrawList::RestoreStart(TextureCache& textures, SDL_Renderer* renderer, const SDL_Rect& r) const {
+    SDL_Surface* s = textures.Soft()->Target();
+    SDL_RenderFlush(renderer);
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4,
+                    &start_[static_cast<size_t>(y) * width_ + r.x], static_cast<size_t>(r.w) * 4);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty, size_t from,
+                      size_t captureAt) {
     SoftRasterizer* soft = textures.Soft();
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -370,8 +480,7 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
     SDL_RenderSetClipRect(renderer, nullptr);
     // Under the last draw that paints the whole rectangle opaque nothing shows: the
     // draws before it are skipped (their state still applies).
-    size_t from = 0;
-    for (size_t k = current_.size(); dirty && k-- > 0;) {
+    for (size_t k = current_.size(); dirty && k-- > from;) {
         const SDL_Rect& c = current_.commands[k].cover;
         if (c.w > 0 && dirty->x >= c.x && dirty->y >= c.y && dirty->x + dirty->w <= c.x + c.w &&
             dirty->y + dirty->h <= c.y + c.h) {
@@ -380,6 +489,7 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
         }
     }
     for (size_t index = 0; index < current_.size(); ++index) {
+        if (index == captureAt) CaptureStart(textures, renderer);
         const Command& c = current_.commands[index];
         switch (c.kind) {
             case Kind::Viewport: {
