@@ -378,8 +378,9 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
     std::vector<size_t> moved;
     Changed(boxes, changes, moved);
     if (startLength_) {
-        // The draws the kept picture ends before, in the new list.
-        const size_t after = startLength_ < moved.size() ? moved[startLength_] : SIZE_MAX;
+        // The kept picture ends after the same draw in the new list.
+        const size_t last = startLength_ <= previous_.size() ? moved[startLength_ - 1] : SIZE_MAX;
+        const size_t after = last == SIZE_MAX ? SIZE_MAX : last + 1;
         startLength_ = after != SIZE_MAX && PrefixHolds(changes, startLength_, after) ? after : 0;
     }
     // Where the first change that shows sits in the new list, lowered until every
@@ -392,7 +393,8 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
         for (const Change& c : changes)
             if (c.position < first && c.coveredBy >= first) first = c.position, lowered = true;
     }
-    if (!startLength_) ++framesWithoutStart_;
+    ++framesSinceKeep_;
+    firstLately_ = std::min(firstLately_, first);
     if (boxes.empty()) return drawn_;
     Merge(boxes);
     long area = 0;
@@ -403,17 +405,21 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
         drawn_.push_back(whole);
         return drawn_;
     }
-    // No picture kept for a while, and draws that stay put ahead of what changes: the
-    // frame is drawn whole once to keep the picture they make, then only what follows.
+    // Every so often, when the draws that stayed put ahead of every change lately are
+    // more than the picture kept: the frame is drawn whole once to keep the picture
+    // they make, and from then on only what follows is drawn.
     constexpr int kFramesBetweenKeeps = 30;
     constexpr size_t kWorthKeeping = 4;
-    if (!startLength_ && framesWithoutStart_ >= kFramesBetweenKeeps && first != SIZE_MAX && first >= kWorthKeeping &&
-        textures.Soft()) {
-        startLength_ = first;
-        framesWithoutStart_ = 0;
-        Replay(renderer, textures, nullptr, 0, first);
-        drawn_.push_back(whole);
-        return drawn_;
+    if (framesSinceKeep_ >= kFramesBetweenKeeps) {
+        const size_t keep = firstLately_;
+        framesSinceKeep_ = 0;
+        firstLately_ = SIZE_MAX;
+        if (keep != SIZE_MAX && keep >= kWorthKeeping && keep >= startLength_ + kWorthKeeping && textures.Soft()) {
+            startLength_ = keep;
+            Replay(renderer, textures, nullptr, 0, keep);
+            drawn_.push_back(whole);
+            return drawn_;
+        }
     }
     for (const SDL_Rect& r : boxes) {
         if (startLength_) RestoreStart(textures, renderer, r);

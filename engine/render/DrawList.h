@@ -124,10 +124,12 @@ private:
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Rect> drawn_;
     // The picture after the first startLength_ draws of the list (0: none kept), and
-    // the frames drawn in part since one was.
+    // the frames drawn in part since one was last looked for, and the first change
+    // that showed in them.
     std::vector<uint32_t> start_;
     size_t startLength_ = 0;
-    int framesWithoutStart_ = 0;
+    int framesSinceKeep_ = 0;
+    size_t firstLately_ = SIZE_MAX;
     // Whether a texel rectangle of a texture is opaque, by texture serial and rectangle.
     std::unordered_map<uint64_t, std::unordered_map<uint64_t, bool>> opaque_;
 };
