@@ -194,3 +194,31 @@ TEST_F(WindowTargetTest, AChangeUnderAnOpaquePictureDrawsNothingAndTheRestStaysE
     under->node()->SetPosition({-3.9f, 2.2f, 0});
     EXPECT_GT(frame("moved out past the panel's edge"), 0);
 }
+
+// A title screen at rest: a picture turning on top of a scene that stays put, and a
+// sprite under an opaque panel that blinks (its draw comes and goes). After a while
+// the picture of what stays put is kept and each frame draws only around the turning
+// one, from that picture; every frame is still exactly the offscreen one.
+TEST_F(WindowTargetTest, AtRestOnlyTheTurningPictureIsDrawnFromTheKeptStart) {
+    windowTarget = eng::RenderTarget::CreateForWindow(window_);
+    ASSERT_TRUE(windowTarget);
+    ASSERT_NE(windowTarget->Textures()->Soft(), nullptr);
+    AddScene();
+    eng::SpriteRenderer* blink = AddSprite("blue", {-1.7f, 2.3f}, "Blink");  // under the panel
+    AddUi();
+    long drawnLate = 0, framesLate = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        ray->node()->SetRotation(20.0f + static_cast<float>(frame));
+        blink->node()->SetActive(frame % 3 != 0);
+        eng::RgbaImage windowed = DrawWindow();
+        windowTarget->Present();
+        eng::RgbaImage offscreen = Draw();
+        ASSERT_TRUE(windowed.pixels == offscreen.pixels) << "frame " << frame;
+        if (frame >= 45) {
+            for (const SDL_Rect& r : windowTarget->Drawn()) drawnLate += static_cast<long>(r.w) * r.h;
+            ++framesLate;
+        }
+    }
+    // The turning picture's box is about 80x70 pixels of the 200x200 picture.
+    EXPECT_LT(drawnLate / framesLate, kSize * kSize / 4) << "frames drawn nearly whole";
+}
