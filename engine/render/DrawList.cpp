@@ -211,23 +211,52 @@ void DrawList::Changed(std::vector<SDL_Rect>& boxes, std::vector<Change>& change
     const Frame &a = previous_, &b = current_;
     moved.assign(a.size() + 1, SIZE_MAX);
     moved[a.size()] = b.size();
-    // A change under a later draw that is the same in both frames and paints the
-    // whole box opaque shows nowhere: the pixels there come from that draw on.
-    auto coveredBy = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same) {
-        for (size_t k = from; k < b.size(); ++k) {
-            const SDL_Rect& c = b.commands[k].cover;
-            if (c.w <= 0 || (same && !(*same)[k])) continue;
-            if (box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h) return k;
+    // A change under a later draw that is the same in both frames and paints opaque
+    // shows nowhere under it: the pixels there come from that draw on. Its box less
+    // what such draws cover (the ring of a glow that shows round the card on it) is
+    // what must be drawn again; `coveredBy` is the last of those draws, SIZE_MAX when
+    // some of the box shows.
+    auto visible = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same, std::vector<SDL_Rect>& out) {
+        std::vector<SDL_Rect> pieces{box};
+        size_t last = 0;
+        constexpr int kRounds = 2;
+        for (int round = 0; round < kRounds && !pieces.empty(); ++round) {
+            std::vector<SDL_Rect> next;
+            for (const SDL_Rect& p : pieces) {
+                // The cover that takes the most of this piece.
+                long most = 0;
+                size_t best = SIZE_MAX;
+                SDL_Rect in{};
+                for (size_t k = from; k < b.size(); ++k) {
+                    const SDL_Rect& c = b.commands[k].cover;
+                    SDL_Rect i{};
+                    if (c.w <= 0 || (same && !(*same)[k]) || !SDL_IntersectRect(&p, &c, &i)) continue;
+                    if (Area(i) > most) most = Area(i), best = k, in = i;
+                }
+                // Split only for a good share: each piece is drawn again on its own.
+                if (best == SIZE_MAX || (Area(in) != Area(p) && Area(in) * 4 < Area(p))) {
+                    next.push_back(p);
+                    continue;
+                }
+                last = std::max(last, best);
+                const SDL_Rect parts[] = {{p.x, p.y, p.w, in.y - p.y},
+                                          {p.x, in.y + in.h, p.w, p.y + p.h - (in.y + in.h)},
+                                          {p.x, in.y, in.x - p.x, in.h},
+                                          {in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}};
+                for (const SDL_Rect& q : parts)
+                    if (q.w > 0 && q.h > 0) next.push_back(q);
+            }
+            pieces.swap(next);
         }
-        return SIZE_MAX;
+        out.insert(out.end(), pieces.begin(), pieces.end());
+        return pieces.empty() ? last : SIZE_MAX;
     };
-    // `index`: where the change sits in the list (for draws that came or went, the
-    // first place the lists differ).
+    // `index`: where the change sits in its list; `position`: the place in the new
+    // list it sits before.
     auto add = [&](const Command& c, size_t index, size_t position, bool old, const std::vector<bool>* same) {
         if (c.bounds.w <= 0 || c.bounds.h <= 0) return;
-        const size_t k = coveredBy(c.bounds, old ? position : position + 1, same);
+        const size_t k = visible(c.bounds, old ? position : position + 1, same, boxes);
         changes.push_back({index, position, old, k == SIZE_MAX, k});
-        if (k == SIZE_MAX) boxes.push_back(c.bounds);
     };
     if (a.size() == b.size()) {
         // The same draws, some moved or changed: each pair that differs.

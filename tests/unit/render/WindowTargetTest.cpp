@@ -193,6 +193,13 @@ TEST_F(WindowTargetTest, AChangeUnderAnOpaquePictureDrawsNothingAndTheRestStaysE
     EXPECT_GT(frame("moved under the faded ray"), 0) << "a translucent picture hides nothing";
     under->node()->SetPosition({-3.9f, 2.2f, 0});
     EXPECT_GT(frame("moved out past the panel's edge"), 0);
+    // Half under the panel's right edge (pixel 105): only what sticks out is drawn.
+    under->node()->SetPosition({0.3f, 2.3f, 0});
+    frame("moved onto the panel's edge");
+    under->node()->SetPosition({0.3f, 2.2f, 0});
+    const long straddling = frame("moved along the panel's edge");
+    EXPECT_GT(straddling, 0);
+    EXPECT_LT(straddling, 24 * 24) << "the part under the panel is drawn too";
 }
 
 // A title screen at rest: a picture turning on top of a scene that stays put, and a
