@@ -15,7 +15,8 @@
 // dragged hand's body moved the same way. It is copied again from the game's world
 // whenever the two may differ: the game made or removed a body or joint, the worlds
 // disagree on how many bodies are awake, or a second went by; a frame that replaced
-// the level (a replay) is a load, left out of both sides and counted. Per level
+// the level (a replay) is a load, left out of both sides and counted; so are the frames
+// after the level was won or lost (not play: its end popup up, the bodies settling). Per level
 //   ratio frame/bare-physics: X
 // and the same for the slowest level. A growth case times frames of plain scenes of
 // 50, 500 and 5,000 nodes (each with a per-frame behaviour, under one HUD canvas) and
@@ -36,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -131,6 +133,7 @@ struct Figures {
     double bareFps = 0;
     double coldMs = 0, warmMs = 0;
     int replays = 0;  // frames left out: the level was lost and replayed in them
+    int outOfPlay = 0;  // frames left out: the level was won or lost and not yet replayed
     int floors = 0;   // how often the floor was taken from the game's world
     std::string drag;  // the finger's script that was timed
     bool inPlay = false;  // it kept the level in play for the whole run
@@ -395,7 +398,7 @@ int AwakeBodies(b2World& w) {
 void BM_Simulate(benchmark::State& state, int level) {
     constexpr int kStretch = 60;
     double bestFps = 0, bestBareFps = 0;
-    int replays = 0, floors = 0;
+    int replays = 0, floors = 0, outOfPlay = 0;
     // The first drag that keeps the level in play all along, else the one that lasts
     // longest; when the level is lost and replayed, the finger lifts and presses the
     // same hand again, as a player trying again would.
@@ -421,7 +424,7 @@ void BM_Simulate(benchmark::State& state, int level) {
         const float dt = eng::Time::fixedDeltaTime();
         double gameSeconds = 0, bareSeconds = 0;
         int timedFrames = 0, sinceFloor = 0;
-        replays = floors = 0;
+        replays = floors = outOfPlay = 0;
         std::unique_ptr<b2World> bare;
         b2Body* handBody = nullptr;
         b2Body* bareHand = nullptr;
@@ -442,6 +445,7 @@ void BM_Simulate(benchmark::State& state, int level) {
                 repress = false;
             }
             const Level* playing = game->gc->currentLevel();
+            const bool live = game->gc->IsLive();
             eng::Input::InjectMove(eng::ScreenMapping::WorldToScreen(drag.At(centre, i - circleFrom)));
             auto t0 = std::chrono::steady_clock::now();
             TimedFrame(*game->scene);
@@ -449,6 +453,13 @@ void BM_Simulate(benchmark::State& state, int level) {
             if (game->gc->currentLevel() != playing) {
                 ++replays;
                 repress = true;
+                bare.reset();
+                continue;
+            }
+            // Frames after the level was won or lost (its end popup up, the bodies
+            // settling) are not play: counted apart, timed on neither side.
+            if (!live || !game->gc->IsLive()) {
+                ++outOfPlay;
                 bare.reset();
                 continue;
             }
@@ -477,6 +488,7 @@ void BM_Simulate(benchmark::State& state, int level) {
     fig.fps = bestFps;
     fig.bareFps = bestBareFps;
     fig.replays = replays;
+    fig.outOfPlay = outOfPlay;
     fig.floors = floors;
     fig.drag = drag.Name();
     fig.inPlay = longest == kFrames;
@@ -579,9 +591,10 @@ int main(int argc, char** argv) {
         std::printf("level %d: %.0f frames/s (budget %.0f), load %.2f ms cold, %.2f ms warm\n", n, f.fps, kBudgetFps,
                     f.coldMs, f.warmMs);
         if (f.fps > 0 && f.bareFps > 0)
-            std::printf("level %d: bare physics %.0f frames/s, ratio frame/bare-physics: %.2f (floor taken %d times,"
-                        " %d replay frames left out)\n",
-                        n, f.bareFps, f.bareFps / f.fps, f.floors, f.replays);
+            std::printf("level %d: bare physics %.0f frames/s, ratio frame/bare-physics: %.2f (%s 3; floor taken %d"
+                        " times, %d replay frames and %d frames out of play left out)\n",
+                        n, f.bareFps, f.bareFps / f.fps, f.bareFps / f.fps <= 3 ? "within" : "OVER", f.floors,
+                        f.replays, f.outOfPlay);
         if (!f.drag.empty())
             std::printf("level %d: timed drag: %s, %s %d frames\n", n, f.drag.c_str(),
                         f.inPlay ? "the level stays in play for all" : "every drag ends the level (it replays) within",
@@ -593,14 +606,24 @@ int main(int argc, char** argv) {
     for (auto& [n, f] : gFigures)
         if (f.fps > 0 && f.bareFps > 0 && f.bareFps / f.fps > highest) highest = f.bareFps / f.fps, highestLevel = n;
     if (highestLevel > 0)
-        std::printf("highest ratio frame/bare-physics: %.2f (%s 5), level %d\n", highest,
-                    highest <= 5 ? "within" : "OVER", highestLevel);
+        std::printf("highest ratio frame/bare-physics: %.2f (%s 3), level %d\n", highest,
+                    highest <= 3 ? "within" : "OVER", highestLevel);
+    std::vector<double> ratios;
+    for (auto& [n, f] : gFigures)
+        if (f.fps > 0 && f.bareFps > 0) ratios.push_back(f.bareFps / f.fps);
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        const size_t m = ratios.size() / 2;
+        const double median = ratios.size() % 2 ? ratios[m] : (ratios[m - 1] + ratios[m]) / 2;
+        std::printf("median ratio frame/bare-physics: %.2f (%s 2.5) over %zu levels\n", median,
+                    median <= 2.5 ? "within" : "OVER", ratios.size());
+    }
     if (worst < 1e30) {
         const Figures& f = gFigures[worstLevel];
         std::printf("slowest level: %.0f frames/s (%s), level %d\n", worst,
                     worst >= kBudgetFps ? "within budget" : "OVER BUDGET", worstLevel);
         if (f.bareFps > 0)
-            std::printf("slowest level: ratio frame/bare-physics: %.2f (budget 5, aim 2), %s 100000 frames/s\n",
+            std::printf("slowest level: ratio frame/bare-physics: %.2f (budget 3), %s 100000 frames/s\n",
                         f.bareFps / f.fps, worst >= 100000 ? "at least" : "UNDER");
     }
     if (gGrowthSecondsPerFrame.count(500) && gGrowthSecondsPerFrame[500] > 0) {

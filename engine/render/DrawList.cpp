@@ -66,6 +66,41 @@ SDL_Rect ToRect(const SDL_FRect& f) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Four corners of a rectangle on the axes at full alpha, the picture on it unturned
+// (u follows x alone, v y): its extent and its texture's.
+bool OpaqueAxisQuad(const SDL_Vertex* p, float& x0, float& y0, float& x1, float& y1, float& u0, float& v0, float& u1,
+                    float& v1) {
+    for (int i = 0; i < 4; ++i)
+        if (p[i].color.a != 255) return false;
+    int far = -1;
+    for (int i = 1; i < 4; ++i)
+        if (p[i].position.x != p[0].position.x && p[i].position.y != p[0].position.y) {
+            if (far >= 0) return false;
+            far = i;
+        }
+    if (far < 0) return false;
+    const SDL_Vertex &n = p[0], &f = p[far];
+    bool sharesX = false, sharesY = false;  // the other two: one under each
+    for (int i = 1; i < 4; ++i) {
+        if (i == far) continue;
+        const SDL_Vertex& c = p[i];
+        if (c.position.x == n.position.x && c.position.y == f.position.y && c.tex_coord.x == n.tex_coord.x &&
+            c.tex_coord.y == f.tex_coord.y)
+            sharesX = true;
+        else if (c.position.y == n.position.y && c.position.x == f.position.x && c.tex_coord.y == n.tex_coord.y &&
+                 c.tex_coord.x == f.tex_coord.x)
+            sharesY = true;
+        else
+            return false;
+    }
+    if (!sharesX || !sharesY) return false;
+    x0 = std::min(n.position.x, f.position.x), x1 = std::max(n.position.x, f.position.x);
+    y0 = std::min(n.position.y, f.position.y), y1 = std::max(n.position.y, f.position.y);
+    u0 = std::min(n.tex_coord.x, f.tex_coord.x), u1 = std::max(n.tex_coord.x, f.tex_coord.x);
+    v0 = std::min(n.tex_coord.y, f.tex_coord.y), v1 = std::max(n.tex_coord.y, f.tex_coord.y);
+    return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
@@ -171,41 +206,184 @@ bool DrawList::Same(const Frame& a, const Command& x, const Frame& b, const Comm
                        x.indexCount * sizeof(int)) == 0;
 }
 
-void DrawList::Changed(std::vector<SDL_Rect>& boxes) const {
+void DrawList::Changed(std::vector<SDL_Rect>& boxes, std::vector<Change>& changes,
+                       std::vector<size_t>& moved) const {
     const Frame &a = previous_, &b = current_;
-    auto add = [&](const Command& c) {
-        if (c.bounds.w > 0 && c.bounds.h > 0) boxes.push_back(c.bounds);
+    moved.assign(a.size() + 1, SIZE_MAX);
+    moved[a.size()] = b.size();
+    // A change under a later draw that is the same in both frames and paints opaque
+    // shows nowhere under it: the pixels there come from that draw on. Its box less
+    // what such draws cover (the ring of a glow that shows round the card on it) is
+    // what must be drawn again; `coveredBy` is the last of those draws, SIZE_MAX when
+    // some of the box shows.
+    auto visible = [&](const SDL_Rect& box, size_t from, const std::vector<bool>* same, std::vector<SDL_Rect>& out) {
+        std::vector<SDL_Rect> pieces{box};
+        size_t last = 0;
+        constexpr int kRounds = 2;
+        for (int round = 0; round < kRounds && !pieces.empty(); ++round) {
+            std::vector<SDL_Rect> next;
+            for (const SDL_Rect& p : pieces) {
+                // The cover that takes the most of this piece.
+                long most = 0;
+                size_t best = SIZE_MAX;
+                SDL_Rect in{};
+                for (size_t k = from; k < b.size(); ++k) {
+                    const SDL_Rect& c = b.commands[k].cover;
+                    SDL_Rect i{};
+                    if (c.w <= 0 || (same && !(*same)[k]) || !SDL_IntersectRect(&p, &c, &i)) continue;
+                    if (Area(i) > most) most = Area(i), best = k, in = i;
+                }
+                // Split only for a good share: each piece is drawn again on its own.
+                if (best == SIZE_MAX || (Area(in) != Area(p) && Area(in) * 4 < Area(p))) {
+                    next.push_back(p);
+                    continue;
+                }
+                last = std::max(last, best);
+                const SDL_Rect parts[] = {{p.x, p.y, p.w, in.y - p.y},
+                                          {p.x, in.y + in.h, p.w, p.y + p.h - (in.y + in.h)},
+                                          {p.x, in.y, in.x - p.x, in.h},
+                                          {in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}};
+                for (const SDL_Rect& q : parts)
+                    if (q.w > 0 && q.h > 0) next.push_back(q);
+            }
+            pieces.swap(next);
+        }
+        out.insert(out.end(), pieces.begin(), pieces.end());
+        return pieces.empty() ? last : SIZE_MAX;
+    };
+    // `index`: where the change sits in its list; `position`: the place in the new
+    // list it sits before.
+    auto add = [&](const Command& c, size_t index, size_t position, bool old, const std::vector<bool>* same) {
+        if (c.bounds.w <= 0 || c.bounds.h <= 0) return;
+        const size_t k = visible(c.bounds, old ? position : position + 1, same, boxes);
+        changes.push_back({index, position, old, k == SIZE_MAX, k});
     };
     if (a.size() == b.size()) {
         // The same draws, some moved or changed: each pair that differs.
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!Same(a, a.commands[i], b, b.commands[i])) {
-                // A state change moves every draw after it: the whole picture.
-                if (IsState(b.commands[i].kind)) {
-                    boxes.assign(1, SDL_Rect{0, 0, width_, height_});
-                    return;
-                }
-                add(a.commands[i]);
-                add(b.commands[i]);
+        std::vector<bool> same(b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            same[i] = Same(a, a.commands[i], b, b.commands[i]);
+            // A state change moves every draw after it: the whole picture.
+            if (!same[i] && IsState(b.commands[i].kind)) {
+                boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+                return;
             }
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            moved[i] = i;
+            if (!same[i]) {
+                add(a.commands[i], i, i, true, &same);
+                add(b.commands[i], i, i, false, &same);
+            }
+        }
         return;
     }
-    // Draws came or went: what lies between the common start and the common end.
+    // Draws came or went: the two lists are lined up again past each draw that came or
+    // went (a sparkle that shows every other frame); what is left over changed. The
+    // draws lined up keep their order, so a pixel no left-over draw touches is the
+    // same in both frames.
     size_t head = 0;
     while (head < a.size() && head < b.size() && Same(a, a.commands[head], b, b.commands[head])) ++head;
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head &&
            Same(a, a.commands[a.size() - 1 - tail], b, b.commands[b.size() - 1 - tail]))
         ++tail;
-    for (const Frame* f : {&a, &b})
-        for (size_t i = head; i < f->size() - tail; ++i) {
-            // A clip that came or went changes the draws after it in ways their boxes miss.
-            if (IsState(f->commands[i].kind)) {
-                boxes.assign(1, SDL_Rect{0, 0, width_, height_});
-                return;
-            }
-            add(f->commands[i]);
+    const size_t endA = a.size() - tail, endB = b.size() - tail;
+    for (size_t k = 0; k < head; ++k) moved[k] = k;
+    for (size_t k = 0; k < tail; ++k) moved[endA + k] = endB + k;
+    std::vector<bool> same(b.size(), true);
+    // Left over: a draw, its place in its list, the place in the new list it sits
+    // before, and whether it is the last frame's.
+    struct Left {
+        const Command* c;
+        size_t index, position;
+        bool old;
+    };
+    std::vector<Left> left;
+    constexpr size_t kLookAhead = 4;
+    for (size_t i = head, j = head; i < endA || j < endB;) {
+        if (i < endA && j < endB && Same(a, a.commands[i], b, b.commands[j])) {
+            moved[i++] = j++;
+            continue;
         }
+        size_t went = 0, came = 0;
+        for (size_t d = 1; d <= kLookAhead && !went && j < endB && i + d < endA; ++d)
+            if (Same(a, a.commands[i + d], b, b.commands[j])) went = d;
+        for (size_t d = 1; d <= kLookAhead && !came && i < endA && j + d < endB; ++d)
+            if (Same(a, a.commands[i], b, b.commands[j + d])) came = d;
+        if (went && (!came || went <= came)) {
+            for (size_t q = 0; q < went; ++q) left.push_back({&a.commands[i + q], i + q, j, true});
+            i += went;
+        } else if (came) {
+            for (size_t q = 0; q < came; ++q) same[j + q] = false, left.push_back({&b.commands[j + q], j + q, j + q, false});
+            j += came;
+        } else {
+            if (i < endA) left.push_back({&a.commands[i], i, j, true}), ++i;
+            if (j < endB) same[j] = false, left.push_back({&b.commands[j], j, j, false}), ++j;
+        }
+    }
+    for (const Left& l : left)
+        // A clip that came or went changes the draws after it in ways their boxes miss.
+        if (IsState(l.c->kind)) {
+            boxes.assign(1, SDL_Rect{0, 0, width_, height_});
+            return;
+        }
+    for (const Left& l : left) add(*l.c, l.index, l.position, l.old, &same);
+}
+
+bool DrawList::Opaque(const SoftTexture& t, uint64_t serial, const SDL_Rect& r) {
+    auto& known = opaque_[serial];
+    if (known.size() > 256) known.clear();
+    const uint64_t key = (uint64_t(uint16_t(r.x)) << 48) | (uint64_t(uint16_t(r.y)) << 32) |
+                         (uint64_t(uint16_t(r.w)) << 16) | uint64_t(uint16_t(r.h));
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    bool opaque = r.w > 0 && r.h > 0;
+    for (int y = r.y; opaque && y < r.y + r.h; ++y) {
+        if (t.opaqueRows[static_cast<size_t>(y)]) continue;
+        const uint32_t* row = &t.argb[static_cast<size_t>(y) * t.width];
+        for (int x = r.x; opaque && x < r.x + r.w; ++x) opaque = (row[x] >> 24) == 255;
+    }
+    known.emplace(key, opaque);
+    return opaque;
+}
+
+void DrawList::FindCovers(TextureCache& textures) {
+    if (opaque_.size() > 4096) opaque_.clear();
+    for (Command& c : current_.commands) {
+        c.cover = {};
+        if (c.kind != Kind::Ui || !c.texture || c.indexCount % 6 != 0 || c.bounds.w <= 0) continue;
+        const SoftTexture* t = textures.SoftPixels(c.texture);
+        if (!t || !c.textureSerial || t->width <= 0 || t->height <= 0) continue;
+        const SDL_Vertex* v = current_.vertices.data() + c.vertexOffset;
+        const int* idx = current_.indices.data() + c.indexOffset;
+        long best = 0;
+        for (uint32_t k = 0; k < c.indexCount; k += 6) {
+            const int* q = idx + k;
+            const int b = q[0];
+            if (b < 0 || b + 3 >= static_cast<int>(c.vertexCount) || q[1] != b + 1 || q[2] != b + 2 || q[3] != b ||
+                q[4] != b + 2 || q[5] != b + 3)
+                continue;
+            const SDL_Vertex* p = v + b;
+            float x0, y0, x1, y1, u0, v0, u1, v1;
+            if (!OpaqueAxisQuad(p, x0, y0, x1, y1, u0, v0, u1, v1)) continue;
+            // A pixel clear of the edges; the texels it can sample, filtering included.
+            const int px0 = static_cast<int>(std::ceil(x0)) + 1, px1 = static_cast<int>(std::floor(x1)) - 1;
+            const int py0 = static_cast<int>(std::ceil(y0)) + 1, py1 = static_cast<int>(std::floor(y1)) - 1;
+            if (px1 <= px0 || py1 <= py0) continue;
+            const long area = static_cast<long>(px1 - px0) * (py1 - py0);
+            if (area <= best) continue;
+            if (!(u0 >= 0 && u1 <= 1 && v0 >= 0 && v1 <= 1)) continue;
+            const int tx0 = std::max(0, static_cast<int>(std::floor(u0 * t->width)) - 1);
+            const int tx1 = std::min(t->width, static_cast<int>(std::ceil(u1 * t->width)) + 1);
+            const int ty0 = std::max(0, static_cast<int>(std::floor(v0 * t->height)) - 1);
+            const int ty1 = std::min(t->height, static_cast<int>(std::ceil(v1 * t->height)) + 1);
+            if (!Opaque(*t, c.textureSerial, SDL_Rect{tx0, ty0, tx1 - tx0, ty1 - ty0})) continue;
+            SDL_Rect inside{px0, py0, px1 - px0, py1 - py0}, clipped{};
+            if (!SDL_IntersectRect(&inside, &c.bounds, &clipped)) continue;
+            c.cover = clipped;
+            best = area;
+        }
+    }
 }
 
 const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCache& textures, bool partial) {
@@ -216,27 +394,99 @@ const std::vector<SDL_Rect>& DrawList::Finish(SDL_Renderer* renderer, TextureCac
         bool same = !previous_.empty() && previous_.size() == current_.size();
         for (size_t i = 0; same && i < current_.size(); ++i)
             same = Same(previous_, previous_.commands[i], current_, current_.commands[i]);
+        startLength_ = 0;
         if (!same) {
             Replay(renderer, textures, nullptr);
             drawn_.push_back(whole);
         }
         return drawn_;
     }
+    FindCovers(textures);
     std::vector<SDL_Rect> boxes;
-    Changed(boxes);
+    std::vector<Change> changes;
+    std::vector<size_t> moved;
+    Changed(boxes, changes, moved);
+    if (startLength_) {
+        // The kept picture ends after the same draw in the new list.
+        const size_t last = startLength_ <= previous_.size() ? moved[startLength_ - 1] : SIZE_MAX;
+        const size_t after = last == SIZE_MAX ? SIZE_MAX : last + 1;
+        startLength_ = after != SIZE_MAX && PrefixHolds(changes, startLength_, after) ? after : 0;
+    }
+    // Where the first change that shows sits in the new list, lowered until every
+    // hidden change before it is covered before it too.
+    size_t first = SIZE_MAX;
+    for (const Change& c : changes)
+        if (c.shown) first = std::min(first, c.position);
+    for (bool lowered = true; lowered && first != SIZE_MAX;) {
+        lowered = false;
+        for (const Change& c : changes)
+            if (c.position < first && c.coveredBy >= first) first = c.position, lowered = true;
+    }
+    ++framesSinceKeep_;
+    firstLately_ = std::min(firstLately_, first);
     if (boxes.empty()) return drawn_;
     Merge(boxes);
     long area = 0;
     for (const SDL_Rect& r : boxes) area += Area(r);
-    if (static_cast<double>(area) >= kWholeShare * static_cast<double>(Area(whole))) boxes.assign(1, whole);
+    if (static_cast<double>(area) >= kWholeShare * static_cast<double>(Area(whole))) {
+        // Most of the picture: drawn whole, which keeps its start if it holds.
+        Replay(renderer, textures, nullptr, 0, startLength_ ? startLength_ : SIZE_MAX);
+        drawn_.push_back(whole);
+        return drawn_;
+    }
+    // Every so often, when the draws that stayed put ahead of every change lately are
+    // more than the picture kept: the frame is drawn whole once to keep the picture
+    // they make, and from then on only what follows is drawn.
+    constexpr int kFramesBetweenKeeps = 30;
+    constexpr size_t kWorthKeeping = 4;
+    if (framesSinceKeep_ >= kFramesBetweenKeeps) {
+        const size_t keep = firstLately_;
+        framesSinceKeep_ = 0;
+        firstLately_ = SIZE_MAX;
+        if (keep != SIZE_MAX && keep >= kWorthKeeping && keep >= startLength_ + kWorthKeeping && textures.Soft()) {
+            startLength_ = keep;
+            Replay(renderer, textures, nullptr, 0, keep);
+            drawn_.push_back(whole);
+            return drawn_;
+        }
+    }
     for (const SDL_Rect& r : boxes) {
-        Replay(renderer, textures, &r);
+        if (startLength_) RestoreStart(textures, renderer, r);
+        Replay(renderer, textures, &r, startLength_);
         drawn_.push_back(r);
     }
     return drawn_;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty) const {
+bool DrawList::PrefixHolds(const std::vector<Change>& changes, size_t before, size_t after) {
+    for (const Change& c : changes)
+        if (c.index < (c.old ? before : after) && (c.shown || c.coveredBy >= after)) return false;
+    return true;
+}
+
+void DrawList::CaptureStart(TextureCache& textures, SDL_Renderer* renderer) {
+    SDL_Surface* s = textures.Soft() ? textures.Soft()->Target() : nullptr;
+    if (!s || s->w != width_ || s->h != height_ || SDL_MUSTLOCK(s)) {
+        startLength_ = 0;
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    start_.resize(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&start_[static_cast<size_t>(y) * width_], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(width_) * 4);
+}
+
+void DrawList::RestoreStart(TextureCache& textures, SDL_Renderer* renderer, const SDL_Rect& r) const {
+    SDL_Surface* s = textures.Soft()->Target();
+    SDL_RenderFlush(renderer);
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch + r.x * 4,
+                    &start_[static_cast<size_t>(y) * width_ + r.x], static_cast<size_t>(r.w) * 4);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_Rect* dirty, size_t from,
+                      size_t captureAt) {
     SoftRasterizer* soft = textures.Soft();
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -263,7 +513,19 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
         appliedNone = !want;
     };
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (const Command& c : current_.commands) {
+    // Under the last draw that paints the whole rectangle opaque nothing shows: the
+    // draws before it are skipped (their state still applies).
+    for (size_t k = current_.size(); dirty && k-- > from;) {
+        const SDL_Rect& c = current_.commands[k].cover;
+        if (c.w > 0 && dirty->x >= c.x && dirty->y >= c.y && dirty->x + dirty->w <= c.x + c.w &&
+            dirty->y + dirty->h <= c.y + c.h) {
+            from = k;
+            break;
+        }
+    }
+    for (size_t index = 0; index < current_.size(); ++index) {
+        if (index == captureAt) CaptureStart(textures, renderer);
+        const Command& c = current_.commands[index];
         switch (c.kind) {
             case Kind::Viewport: {
                 SDL_Rect r = ToRect(c.rect);
@@ -280,7 +542,7 @@ void DrawList::Replay(SDL_Renderer* renderer, TextureCache& textures, const SDL_
             case Kind::Fill:
             case Kind::World:
             case Kind::Ui: {
-                if (dirty && !SDL_HasIntersection(&c.bounds, dirty)) break;
+                if (index < from || (dirty && !SDL_HasIntersection(&c.bounds, dirty))) break;
                 clipFor(c.kind == Kind::Ui);
                 if (c.kind == Kind::Fill) {
                     ExecuteFill(renderer, c.hasRect ? &c.rect : nullptr, c.color, c.blend);

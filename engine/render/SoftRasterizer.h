@@ -49,6 +49,8 @@ public:
     // mirrored by `flip`, tinted by `color`.
     void Blit(const SoftTexture& texture, const SDL_Rect& src, int x, int y, SDL_RendererFlip flip, SDL_Color color);
 
+    // The whole target, whatever the viewport.
+    SDL_Surface* Target() const { return base_; }
     int Width() const { return target_ ? target_->w : 0; }
     int Height() const { return target_ ? target_->h : 0; }
 

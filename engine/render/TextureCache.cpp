@@ -10,24 +10,19 @@
 namespace eng {
 
 namespace {
-std::unordered_map<SDL_Texture*, uint64_t>& Serials() {
-    static std::unordered_map<SDL_Texture*, uint64_t> serials;
-    return serials;
-}
 uint64_t nextSerial = 1;
 }  // namespace
 
 TextureCache::~TextureCache() { Clear(); }
 
+// The serial rides on the texture itself, so a draw reads it without a lookup.
 uint64_t TextureCache::SerialOf(SDL_Texture* texture) {
     if (!texture) return 0;
-    auto it = Serials().find(texture);
-    return it == Serials().end() ? 0 : it->second;
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)));
 }
 
 void TextureCache::DestroyTexture(SDL_Texture* texture) {
     if (!texture) return;
-    Serials().erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -49,7 +44,7 @@ SDL_Texture* TextureCache::Upload(const RgbaImage& img) {
     SDL_UpdateTexture(t, nullptr, packed.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Serials()[t] = nextSerial++;
+    SDL_SetTextureUserData(t, reinterpret_cast<void*>(static_cast<uintptr_t>(nextSerial++)));
     return t;
 }
 

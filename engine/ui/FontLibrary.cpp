@@ -22,6 +22,7 @@ struct State {
     bool loaded = false;
     std::string root;
     std::map<std::string, std::string> files;  // name -> existing file
+    uint64_t generation = 0;                   // one more at every load
 };
 
 State& S() {
@@ -47,6 +48,7 @@ const std::map<std::string, std::vector<std::string>>& BuiltIn() {
 
 void LoadLocked(State& s) {
     s.loaded = true;
+    ++s.generation;
     s.root = AssetRoot::Get().string();
     s.files.clear();
     std::map<std::string, std::vector<std::string>> candidates = BuiltIn();
@@ -82,7 +84,7 @@ void LoadLocked(State& s) {
 }
 
 std::string FileFor(State& s, const std::string& name) {
-    if (!s.loaded || s.root != AssetRoot::Get().string()) LoadLocked(s);
+    if (!s.loaded || s.root != AssetRoot::Get().native()) LoadLocked(s);
     auto it = s.files.find(name);
     return it == s.files.end() ? std::string() : it->second;
 }
@@ -120,6 +122,13 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
         return nullptr;
     }
     return FontCache::Open(file, pixelSize, "ui");
+}
+
+uint64_t FontLibrary::Generation() {
+    std::lock_guard lock(S().mutex);
+    State& s = S();
+    if (!s.loaded || s.root != AssetRoot::Get().native()) LoadLocked(s);
+    return s.generation;
 }
 
 void FontLibrary::Reset() {

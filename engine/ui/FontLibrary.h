@@ -5,6 +5,7 @@
 // Text's font path "Fonts/Display" picks the entry; a .ttf/.otf file under the
 // resource root works too. Glyphs the chosen font lacks (Chinese room titles in a
 // Latin display font) come from the fallback font.
+#include <cstdint>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -21,6 +22,8 @@ public:
     // An open font at a pixel size, or nullptr (logged once) when it cannot be opened;
     // from the font cache world labels share.
     static TTF_Font* Open(const std::string& file, int pixelSize);
+    // Changes whenever the table is read again, so what was resolved before may differ.
+    static uint64_t Generation();
     // Drops the table and closes every open font (resource root changed, tests).
     static void Reset();
 };

@@ -123,6 +123,14 @@ Vec2 Text::PreferredSize() const {
     return {l.width, l.height};
 }
 
+bool Text::DrawMemo::operator==(const DrawMemo& o) const {
+    return text == o.text && font == o.font && bucket == o.bucket && width == o.width && height == o.height &&
+           lineSpacing == o.lineSpacing && outlineWidth == o.outlineWidth && fontSize == o.fontSize &&
+           minSize == o.minSize && maxSize == o.maxSize && alignment == o.alignment && wrap == o.wrap &&
+           richText == o.richText && bold == o.bold && bestFit == o.bestFit && color == o.color &&
+           outlineColor == o.outlineColor && fonts == o.fonts;
+}
+
 void Text::Draw(UiDrawContext& ctx) {
     RefreshText();
     if (text.empty()) return;
@@ -136,17 +144,34 @@ void Text::Draw(UiDrawContext& ctx) {
     // Rasterise at a whole-number pixel scale step so a popup scaling in does not
     // lay the text out again on every frame of its tween.
     float bucket = std::exp2(std::round(std::log2(ppu) * 8) / 8);
-    int fitted = FittedSize(bucket);
-    TextStyle style = StyleFor(bucket);
-    std::ostringstream key;
-    key << text << '\x1f' << style.fontFile << '|' << fitted << '|' << bucket << '|' << style.wrapWidth << '|'
-        << style.align << '|' << style.lineSpacing << '|' << richText << bold << '|' << color.r << ',' << color.g << ','
-        << color.b << '|' << outlineColor.r << ',' << outlineColor.g << ',' << outlineColor.b << ',' << outlineColor.a
-        << '|' << style.outlinePixels;
-    const UiTextCache::Entry& e = ctx.texts().Get(key.str(), [&] { return LayoutAt(fitted, bucket, style).Render(style); });
+    Rect r = rt->rect();
+    DrawMemo in;
+    in.text = text;
+    in.font = font.path;
+    in.bucket = bucket, in.width = r.width, in.height = r.height, in.lineSpacing = lineSpacing;
+    in.outlineWidth = outlineWidth, in.fontSize = fontSize, in.minSize = minSize, in.maxSize = maxSize;
+    in.alignment = static_cast<int>(alignment), in.wrap = wrap, in.richText = richText, in.bold = bold;
+    in.bestFit = bestFit, in.color = Color(color.r, color.g, color.b, 1), in.outlineColor = outlineColor;
+    in.fonts = FontLibrary::Generation();
+    if (!drawMemo_.valid || !(in == drawMemo_)) {
+        in.fitted = FittedSize(bucket);
+        in.style = StyleFor(bucket);
+        const TextStyle& style = in.style;
+        std::ostringstream key;
+        key << text << '\x1f' << style.fontFile << '|' << in.fitted << '|' << bucket << '|' << style.wrapWidth << '|'
+            << style.align << '|' << style.lineSpacing << '|' << richText << bold << '|' << color.r << ',' << color.g
+            << ',' << color.b << '|' << outlineColor.r << ',' << outlineColor.g << ',' << outlineColor.b << ','
+            << outlineColor.a << '|' << style.outlinePixels;
+        in.key = key.str();
+        in.valid = true;
+        drawMemo_ = std::move(in);
+    }
+    const int fitted = drawMemo_.fitted;
+    const TextStyle& style = drawMemo_.style;
+    const UiTextCache::Entry& e =
+        ctx.texts().Get(drawMemo_.key, [&] { return LayoutAt(fitted, bucket, style).Render(style); });
     if (!e.texture) return;
     // The picture in the rect's units, placed by the alignment.
-    Rect r = rt->rect();
     float w = e.width / bucket, h = e.height / bucket;
     float pad = style.outlinePixels / bucket;
     float x = r.x + (r.width - (w - 2 * pad)) * AlignX(alignment) - pad;

@@ -75,6 +75,22 @@ private:
         int size = 0;
     };
     mutable FitMemo fitMemo_;
+    // What the last Draw read, and what it made of it: the same inputs give the same
+    // label, with no key or style built again.
+    struct DrawMemo {
+        std::string text, font;
+        float bucket = 0, width = 0, height = 0, lineSpacing = 0, outlineWidth = 0;
+        int fontSize = 0, minSize = 0, maxSize = 0, alignment = 0;
+        bool wrap = false, richText = false, bold = false, bestFit = false;
+        Color color, outlineColor;
+        uint64_t fonts = 0;
+        bool valid = false;
+        std::string key;
+        int fitted = 0;
+        TextStyle style;
+        bool operator==(const DrawMemo& o) const;
+    };
+    DrawMemo drawMemo_;
     TextStyle StyleFor(float pixelsPerUnit) const;
     TextLayout LayoutAt(int size, float pixelsPerUnit, const TextStyle& style) const;
     uint64_t textVersion_ = 0;

@@ -164,3 +164,68 @@ TEST_F(WindowTargetTest, RedrawsOnlyWhatChangedWithTheSamePixels) {
     same("invalidated");
     EXPECT_EQ(drawnArea(), kSize * kSize);
 }
+
+TEST_F(WindowTargetTest, AChangeUnderAnOpaquePictureDrawsNothingAndTheRestStaysExact) {
+    windowTarget = eng::RenderTarget::CreateForWindow(window_);
+    ASSERT_TRUE(windowTarget);
+    ASSERT_NE(windowTarget->Textures()->Soft(), nullptr);
+    AddScene();
+    AddUi();
+    // Under the middle of the panel (pixels 15..105 x 20..80, opaque all over), and
+    // under the faded ray.
+    eng::SpriteRenderer* under = AddSprite("blue", {-1.7f, 2.3f}, "Under");
+    eng::SpriteRenderer* faded = AddSprite("blue", {1.6f, -1.6f}, "UnderTheRay");
+    auto frame = [&](const char* what) {
+        eng::RgbaImage windowed = DrawWindow();
+        windowTarget->Present();
+        eng::RgbaImage offscreen = Draw();
+        EXPECT_TRUE(windowed.pixels == offscreen.pixels) << what;
+        long area = 0;
+        for (const SDL_Rect& r : windowTarget->Drawn()) area += static_cast<long>(r.w) * r.h;
+        return area;
+    };
+    frame("first frame");
+    under->node()->SetPosition({-1.5f, 2.2f, 0});
+    EXPECT_EQ(frame("moved under the panel"), 0) << "nothing of it shows";
+    under->color = eng::Color(0.2f, 1, 0.2f, 1);
+    EXPECT_EQ(frame("recoloured under the panel"), 0);
+    faded->node()->SetPosition({1.4f, -1.5f, 0});
+    EXPECT_GT(frame("moved under the faded ray"), 0) << "a translucent picture hides nothing";
+    under->node()->SetPosition({-3.9f, 2.2f, 0});
+    EXPECT_GT(frame("moved out past the panel's edge"), 0);
+    // Half under the panel's right edge (pixel 105): only what sticks out is drawn.
+    under->node()->SetPosition({0.3f, 2.3f, 0});
+    frame("moved onto the panel's edge");
+    under->node()->SetPosition({0.3f, 2.2f, 0});
+    const long straddling = frame("moved along the panel's edge");
+    EXPECT_GT(straddling, 0);
+    EXPECT_LT(straddling, 24 * 24) << "the part under the panel is drawn too";
+}
+
+// A title screen at rest: a picture turning on top of a scene that stays put, and a
+// sprite under an opaque panel that blinks (its draw comes and goes). After a while
+// the picture of what stays put is kept and each frame draws only around the turning
+// one, from that picture; every frame is still exactly the offscreen one.
+TEST_F(WindowTargetTest, AtRestOnlyTheTurningPictureIsDrawnFromTheKeptStart) {
+    windowTarget = eng::RenderTarget::CreateForWindow(window_);
+    ASSERT_TRUE(windowTarget);
+    ASSERT_NE(windowTarget->Textures()->Soft(), nullptr);
+    AddScene();
+    eng::SpriteRenderer* blink = AddSprite("blue", {-1.7f, 2.3f}, "Blink");  // under the panel
+    AddUi();
+    long drawnLate = 0, framesLate = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        ray->node()->SetRotation(20.0f + static_cast<float>(frame));
+        blink->node()->SetActive(frame % 3 != 0);
+        eng::RgbaImage windowed = DrawWindow();
+        windowTarget->Present();
+        eng::RgbaImage offscreen = Draw();
+        ASSERT_TRUE(windowed.pixels == offscreen.pixels) << "frame " << frame;
+        if (frame >= 45) {
+            for (const SDL_Rect& r : windowTarget->Drawn()) drawnLate += static_cast<long>(r.w) * r.h;
+            ++framesLate;
+        }
+    }
+    // The turning picture's box is about 80x70 pixels of the 200x200 picture.
+    EXPECT_LT(drawnLate / framesLate, kSize * kSize / 4) << "frames drawn nearly whole";
+}
