@@ -8,6 +8,11 @@ import sys
 
 from levelkit_b import THEMES, Level, level, r2
 from levelkit_b import main as kit_main
+from levelkit_b import LEVELS
+
+import levels_61_75  # noqa: F401  (registers the canyon look)
+import levels_76_90  # the harbour looks and what stands behind them
+import levels_91_105  # noqa: F401  (registers the rooftops look)
 
 THEMES.setdefault("heath", {"look": "heath", "ground": [0.72, 0.7, 0.42, 1],
                             "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2, "tint": [0.95, 0.9, 0.78, 1]})
@@ -69,7 +74,7 @@ def L106():
     L = Level(106, "Heads up",
               "a climb from the low left to golden pegs up in the middle; a bird hovers over the right edge and"
               " lays an egg every few seconds on the peg nearest the golden pegs. The way goes up the left.",
-              theme="quarry")
+              theme="canyon")
     L.node("n0", -3.4, -3.0, hand=True)
     L.node("n1", -1.6, -3.0, hand=True)
     L.node("t", 4.4, 1.2)
@@ -94,7 +99,7 @@ def L107():
               "a rest: a climb from the low right to golden pegs up on the left; an officer stands on his post"
               " under the peg nearest them and sends anyone hanging there on their way. Up the right first, and"
               " a coin rides high over the middle.",
-              theme="heath")
+              theme="harbour")
     L.rest = True
     L.node("n0", 1.6, -3.0, hand=True)
     L.node("n1", 3.4, -3.0, hand=True)
@@ -130,7 +135,7 @@ def L108():
               "a climb from the low right to golden pegs up on the left; a snow boy on a pillar throws a snowball"
               " to the left every second and a half, across everything under the golden pegs. The peg down there is"
               " in his line: go up the right, where he does not throw, and come across over his head.",
-              theme="snow")
+              theme="harbour_snow")
     L.node("n0", 1.6, -3.2, hand=True)
     L.node("n1", 3.2, -3.2, hand=True)
     L.node("t", -3.0, 0.9)
@@ -174,7 +179,7 @@ def L109():
               "a climb from the low right to golden pegs up on the left, and only one peg up there reaches them:"
               " it is parked out of reach at the top right until the lever down by the start brings it over. A"
               " falling star comes down the right edge every five seconds, right through the peg out there.",
-              theme="dusk")
+              theme="canyon")
     L.node("n0", 1.6, -3.2, hand=True)
     L.node("n1", 3.2, -3.2, hand=True)
     L.node("q", -1.6, -4.2)
@@ -203,7 +208,7 @@ def L110():
               "a rest: a climb from the middle to golden pegs at the top left; a bird flies its short round right"
               " through the peg nearest them. Up the right, over the top and across to the golden pegs, where it"
               " never flies.",
-              theme="orchard")
+              theme="harbour")
     L.rest = True
     L.node("n0", -0.8, -3.4, hand=True)
     L.node("n1", 0.8, -3.4, hand=True)
@@ -240,7 +245,7 @@ def L111():
               "a laser's beam crosses the room between the start and the golden pegs, and its switch hangs low on"
               " the right; the moment the first hand moves, a thief sets off along the ledge at the top right for the"
               " far golden peg, and he means to take it. Switch, climb, and both golden pegs before he gets there.",
-              theme="meadow")
+              theme="rooftops")
     L.node("n0", -3.6, -3.2, hand=True)
     L.node("n1", -2.0, -3.2, hand=True)
     L.node("m", -1.2, 3.4)
@@ -285,7 +290,7 @@ def L112():
               "a climb from the middle to golden pegs at the top right: a bird over the middle lays its eggs on"
               " the peg nearest them, so the way goes up the far left, over the top and back across. A coin waits"
               " in the top corner, and only the high peg's hand reaches it.",
-              theme="quarry")
+              theme="canyon")
     L.node("n0", -0.8, -3.4, hand=True)
     L.node("n1", 0.8, -3.4, hand=True)
     L.node("t", 2.2, 0.4)
@@ -312,7 +317,7 @@ def L113():
     L = Level(113, "Short fuse",
               "a rest, and a way down for once: from the top left to golden pegs low on the right. The peg nearest"
               " them has a bomb hung right beside it; the peg up in the middle is the way.",
-              theme="heath")
+              theme="harbour")
     L.rest = True
     L.node("n0", -4.4, 6.2, hand=True)
     L.node("n1", -2.8, 6.4, hand=True)
@@ -347,7 +352,7 @@ def L114():
               " the top corner until the lever by the start brings it over; a laser's beam crosses under it until"
               " the ray emitter down in the far corner slides a bar over the laser's mouth. Lever first; then the"
               " ray on the way up to the peg; then the golden pegs.",
-              theme="snow")
+              theme="rooftops")
     L.node("n0", 1.6, -3.2, hand=True)
     L.node("n1", 3.2, -3.2, hand=True)
     L.node("q", -0.6, -4.0)
@@ -375,7 +380,7 @@ def L115():
     L = Level(115, "Star-crossed",
               "a zigzag climb to golden pegs at the top right, three stars for the lamp in three corners of the"
               " room, each in reach only from one peg of the climb; spikes wait under the left.",
-              theme="dusk")
+              theme="canyon")
     L.node("n0", -4.4, -3.0, hand=True)
     L.node("n1", -2.8, -3.0, hand=True)
     L.node("a", 2.6, -2.6)
@@ -415,7 +420,7 @@ def L116():
     L = Level(116, "Swinging by",
               "a rest: a climb from the low right to golden pegs up in the middle; a bird sways to and fro right"
               " through the peg nearest them on the left. The way goes up the right.",
-              theme="orchard")
+              theme="harbour")
     L.rest = True
     L.node("n0", 3.4, -3.0, hand=True)
     L.node("n1", 1.6, -3.0, hand=True)
@@ -443,7 +448,7 @@ def L117():
               " spikes, only for a hand whose partner holds the low peg. One piece floats over the start, out of"
               " reach of the low peg, the other over the far golden peg: the first on the way down; the lever with a"
               " swing down and back while the low peg holds; the rock is down before the body comes near him.",
-              theme="meadow")
+              theme="rooftops")
     L.node("n0", -2.6, 4.6, hand=True)
     L.node("n1", -4.4, 4.4, hand=True)
     L.node("low", 0.0, -1.0)
@@ -477,7 +482,7 @@ def L118():
               " partner holds the high left peg gets up there; so up the left, back down, across; a camera"
               " watches the golden pegs until its switch by the start is touched, and a night guard keeps the"
               " ground.",
-              theme="dusk")
+              theme="canyon")
     L.node("n0", -1.6, -3.2, hand=True)
     L.node("n1", -3.2, -3.2, hand=True)
     L.node("r", -4.6, 1.6)
@@ -512,7 +517,7 @@ def L119():
     L = Level(119, "Duck!",
               "a rest before the last one: a climb from the low left to golden pegs up in the middle; a snow boy on"
               " a ledge at the right throws at the quick peg by the edge every second and a half. Up the left.",
-              theme="snow")
+              theme="harbour_snow")
     L.rest = True
     L.node("n0", -3.4, -3.0, hand=True)
     L.node("n1", -1.6, -3.0, hand=True)
@@ -542,7 +547,7 @@ def L120():
               " high right peg, swing the free hand up to the lever in the corner and back down to the start,"
               " which brings the peg over to the left; then across, under the camera's eye until its switch is"
               " touched, and up.",
-              theme="quarry")
+              theme="rooftops")
     L.node("n0", 1.6, -3.2, hand=True)
     L.node("n1", 3.2, -3.2, hand=True)
     L.node("r", 4.6, 1.6)
@@ -579,6 +584,27 @@ def L120():
     L.dress(figures=((-2.6, 1), (-3.8, 1)), deco_x=(None, None, None, None, None), clouds=[(1.6, 7.6)])
     offset_idle(L, "fig1")
     return L
+
+
+# The end of the game wears the looks of the second half in turn: the canyon, the harbour
+# (snowed over where the snow boy throws) and the rooftops at night, each with what stands
+# behind it in its own levels.
+def _behind_its_look(fn):
+    def build():
+        L = fn()
+        look = L.theme.get("look")
+        if look == "rooftops":
+            L.children[:] = [c for c in L.children if c.get("prefab") != "Prefabs/Deco/Cloud"]
+            L.prefab("sky", "Prefabs/Deco/NightSky", 0.0, -0.3)
+            L.prefab("moon", "Prefabs/Deco/Moon", 3.2, 7.0, scale=[0.8, 0.8])
+        elif look.startswith("harbour"):
+            levels_76_90.behind(L)
+        return L
+    return build
+
+
+for _n in range(106, 121):
+    LEVELS[_n] = _behind_its_look(LEVELS[_n])
 
 
 def main(argv):
