@@ -184,6 +184,16 @@ eng::Text* GameScreens::Label(eng::Scene& scene, eng::Node* parent, const std::s
     return t;
 }
 
+eng::Text* GameScreens::Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
+                                int size, Vec2 anchor, Vec2 position, Vec2 box, Color fill, float outline) {
+    eng::Text* t = Label(scene, parent, name, text, size, anchor, position, box);
+    t->color = fill;
+    t->outlineColor = kInk;
+    t->outlineWidth = outline;
+    t->raycastTarget = false;
+    return t;
+}
+
 eng::Node* GameScreens::PopupFrame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, Vec2 size) {
     eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
     auto* dimRect = dim->node()->GetComponent<eng::RectTransform>();

@@ -36,6 +36,11 @@ public:
                                eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
     static eng::Text* Label(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
                             int size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box);
+    // A label in the popups' caption style: `fill` over the ink outline, never taking taps
+    // itself (the button or panel under it does).
+    static eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text,
+                              int size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box,
+                              eng::Color fill = eng::Color::White(), float outline = 4);
     // A rect that fills its parent (a popup's or a screen's root).
     static eng::Node* FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name);
     // A dimmed screen over `popup` with a centred panel under a header plate; returns the panel.

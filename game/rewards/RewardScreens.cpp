@@ -34,16 +34,6 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 210, 63);
 
-eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text, int size,
-                   Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
-    eng::Text* t = GameScreens::Label(scene, parent, name, text, size, anchor, pos, box);
-    t->color = fill;
-    t->outlineColor = kInk;
-    t->outlineWidth = outline;
-    t->raycastTarget = false;
-    return t;
-}
-
 eng::Image* Picture(eng::Scene& scene, eng::Node* parent, const std::string& name, const std::string& sprite,
                     Vec2 anchor, Vec2 pos, Vec2 size) {
     eng::Image* img = GameScreens::ImageAt(scene, parent, name, sprite, anchor, pos, size);
@@ -64,7 +54,7 @@ BaseButton* PillButton(eng::Scene& scene, eng::Node* parent, const std::string& 
     if (!icon.empty()) Picture(scene, img->node(), "Icon", icon, kCentre, {iconX, 4}, {iconSize, iconSize});
     if (!caption.empty()) {
         const float left = icon.empty() ? 0 : size.y * 0.32f;
-        eng::Text* t = Caption(scene, img->node(), "Caption", caption, int(size.y * 0.38f), kCentre, {left, 4},
+        eng::Text* t = GameScreens::Caption(scene, img->node(), "Caption", caption, int(size.y * 0.38f), kCentre, {left, 4},
                                {size.x - (icon.empty() ? 60 : size.y * 1.0f), size.y * 0.8f});
         if (captionOut) *captionOut = t;
     }
@@ -94,7 +84,7 @@ eng::Node* Panel(eng::Scene& scene, eng::Node* parent, const eng::Words& header,
                                            {size.x - 160, 160});
     cap->type = eng::ImageType::Sliced;
     cap->raycastTarget = false;
-    Caption(scene, cap->node(), "HeaderText", header, 70, kCentre, {0, 6}, {size.x - 320, 130}, Color::White(), 5);
+    GameScreens::Caption(scene, cap->node(), "HeaderText", header, 70, kCentre, {0, 6}, {size.x - 320, 130}, Color::White(), 5);
     return panel->node();
 }
 
@@ -114,7 +104,7 @@ void Chip(eng::Scene& scene, eng::Node* parent, const std::string& name, const s
           Vec2 anchor, Vec2 pos, float iconSize) {
     eng::RectTransform* r = GameScreens::Rect(scene, parent, name, anchor, anchor, pos, {iconSize * 2.4f, iconSize});
     Picture(scene, r->node(), "Icon", icon, {0, 0.5f}, {iconSize * 0.5f, 0}, {iconSize, iconSize});
-    eng::Text* t = Caption(scene, r->node(), "Count", text, int(iconSize * 0.62f), {0, 0.5f}, {iconSize * 1.6f, 2},
+    eng::Text* t = GameScreens::Caption(scene, r->node(), "Count", text, int(iconSize * 0.62f), {0, 0.5f}, {iconSize * 1.6f, 2},
                            {iconSize * 1.3f, iconSize});
     t->alignment = eng::UiTextAnchor::MiddleLeft;
 }
@@ -147,7 +137,7 @@ DailyRewardItem* DayCell(eng::Scene& scene, eng::Node* parent, int day, const Da
 
     const eng::Words title = eng::Tr("day_n", {std::to_string(day)});
     if (!big) {
-        Caption(scene, body, "DayText", title, 46, kTop, {0, -44}, {size.x - 40, 60}, Color::White(), 4);
+        GameScreens::Caption(scene, body, "DayText", title, 46, kTop, {0, -44}, {size.x - 40, 60}, Color::White(), 4);
         // The day's main gift in the middle, its count under it, a second gift in the corner.
         std::string main = d.coins ? "UI/coin_pile" : d.hints ? "UI/icon_hint" : "UI/icon_lightning";
         std::string count = d.coins ? std::to_string(d.coins) : "x" + std::to_string(d.hints ? d.hints : d.powers);
@@ -161,17 +151,17 @@ DailyRewardItem* DayCell(eng::Scene& scene, eng::Node* parent, int day, const Da
             item->_skinImage = Picture(scene, holder->node(), "Skin", "", kCentre, {0, 0}, {150, 150});
             count = "+" + count;
         }
-        Caption(scene, body, "Count", count, 52, kBottom, {0, 48}, {size.x - 30, 64}, kGold, 5);
+        GameScreens::Caption(scene, body, "Count", count, 52, kBottom, {0, 48}, {size.x - 30, 64}, kGold, 5);
         if (extra) {
             // The second gift stands beside the first, its count under it.
             Picture(scene, body, "Extra", d.hints ? "UI/icon_hint" : "UI/icon_lightning", {1, 0.5f}, {-58, 34},
                     {76, 76});
-            Caption(scene, body, "ExtraCount", "x" + std::to_string(d.hints ? d.hints : d.powers), 40, {1, 0.5f},
+            GameScreens::Caption(scene, body, "ExtraCount", "x" + std::to_string(d.hints ? d.hints : d.powers), 40, {1, 0.5f},
                     {-58, -22}, {90, 50}, Color::White(), 4);
         }
     } else {
-        Caption(scene, body, "DayText", title, 54, {0, 1}, {130, -46}, {220, 70}, Color::White(), 4);
-        Caption(scene, body, "BigText", eng::Tr("big_prize"), 50, kTop, {-60, -46}, {300, 70}, kGold, 5);
+        GameScreens::Caption(scene, body, "DayText", title, 54, {0, 1}, {130, -46}, {220, 70}, Color::White(), 4);
+        GameScreens::Caption(scene, body, "BigText", eng::Tr("big_prize"), 50, kTop, {-60, -46}, {300, 70}, kGold, 5);
         Picture(scene, body, "Chest", "UI/chest", kCentre, {-300, -10}, {230, 230});
         eng::Image* holder = Picture(scene, body, "SkinHolder", "UI/ring", kCentre, {-70, -10}, {190, 190});
         holder->color = kGold;
@@ -198,7 +188,7 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     Dim(scene, root, "Dim", Color::FromBytes(38, 35, 56, 170));
     eng::Node* panel = Panel(scene, root, eng::Tr("daily_reward"), {0, 10}, {1000, 1540});
     popup->panel = panel;
-    Caption(scene, panel, "Subtitle", eng::Tr("come_back_every_day"), 44, kTop, {0, -170}, {880, 70}, kInk, 0);
+    GameScreens::Caption(scene, panel, "Subtitle", eng::Tr("come_back_every_day"), 44, kTop, {0, -170}, {880, 70}, kInk, 0);
 
     auto* controller = panel->AddComponent<DailyRewardController>();
     popup->dailyRewardController = controller;
@@ -209,7 +199,7 @@ void BuildDaily(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     }
     controller->rewards.push_back(DayCell(scene, panel, 7, kWeek[6], {0, -300}, {900, 300}, popup));
 
-    eng::Text* footer = Caption(scene, panel, "Footer", "", 46, kBottom, {0, 250}, {880, 70}, kInk, 0);
+    eng::Text* footer = GameScreens::Caption(scene, panel, "Footer", "", 46, kBottom, {0, 250}, {880, 70}, kInk, 0);
     footer->mayShow = {"day_is_waiting", "next_gift_in"};
     footer->keyArgs = {"00:00:00"};
     popup->footer = footer;
@@ -260,8 +250,8 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     eng::Image* ribbon = GameScreens::ImageAt(scene, panel, "Header", "UI/panel_header", kCentre, {0, 740}, {820, 170});
     ribbon->type = eng::ImageType::Sliced;
     ribbon->raycastTarget = false;
-    Caption(scene, ribbon->node(), "HeaderText", eng::Tr("lucky_spin"), 80, kCentre, {0, 6}, {640, 140}, Color::White(), 6);
-    Caption(scene, panel, "Subtitle", eng::Tr("watch_spin_win"), 44, kCentre, {0, 610}, {800, 70});
+    GameScreens::Caption(scene, ribbon->node(), "HeaderText", eng::Tr("lucky_spin"), 80, kCentre, {0, 6}, {640, 140}, Color::White(), 6);
+    GameScreens::Caption(scene, panel, "Subtitle", eng::Tr("watch_spin_win"), 44, kCentre, {0, 610}, {800, 70});
 
     Picture(scene, panel, "WheelStand", "UI/wheel_stand", kCentre, {0, -330}, {300, 290});
     eng::Image* wheelImg = Picture(scene, panel, "Wheel", "UI/wheel", kCentre, {0, 110}, {840, 840});
@@ -274,7 +264,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
         item->node()->SetLocalRotation(-90.0f * float(i));
         // The caption reads towards the rim, away from the crowded hub; the one at the
         // bottom is turned about itself, so no caption stands upside down at rest.
-        eng::Text* label = Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
+        eng::Text* label = GameScreens::Caption(scene, item->node(), "Label", labels[i], 46, kTop, {0, 28}, {220, 56}, Color::White(), 5);
         if (i == 2) label->node()->SetLocalRotation(180);
         spin->Items.push_back(item);
     }
@@ -293,7 +283,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
                                 {0, -560}, {600, 200});
     OnClick(go, spin, &LuckySpin::StartSpin);
     spin->buttonSpin = go;
-    eng::Text* message = Caption(scene, panel, "Message", "", 46, kCentre, {0, -700}, {900, 70}, kGold, 4);
+    eng::Text* message = GameScreens::Caption(scene, panel, "Message", "", 46, kCentre, {0, -700}, {900, 70}, kGold, 4);
     message->node()->SetActive(false);
     message->mayShow = {"no_video_try_again"};
     spin->message = message;
@@ -311,7 +301,7 @@ void BuildSpin(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     eng::Image* icon = Picture(scene, reward, "Icon", "UI/coin_pile", kCentre, {0, 110}, {110, 110});
     icon->node()->SetLocalScale({0, 0, 1});
     spin->icon = icon;
-    spin->rewardText = Caption(scene, reward, "Caption", "", 96, kCentre, {0, -330}, {960, 130}, kGold, 7);
+    spin->rewardText = GameScreens::Caption(scene, reward, "Caption", "", 96, kCentre, {0, -330}, {960, 130}, kGold, 7);
     spin->rewardText->mayShow = {"plus_one_hint", "plus_fifty_coins", "plus_one_power_up", "new_skin"};
     reward->SetActive(false);
     spin->rewardPanel = rewardGroup;
@@ -340,7 +330,7 @@ void BuildRate(eng::Scene& scene, eng::Node* canvas, UIController& ui) {
     rate->_container = group;
     eng::Node* panel = Panel(scene, root, eng::Tr("do_you_like_it"), {0, 40}, {940, 900});
     rate->panel = panel;
-    Caption(scene, panel, "Ask", eng::Tr("tell_us_how_much_fun"), 50, kCentre, {0, 210}, {820, 140}, kInk, 0);
+    GameScreens::Caption(scene, panel, "Ask", eng::Tr("tell_us_how_much_fun"), 50, kCentre, {0, 210}, {820, 140}, kInk, 0);
     rate->starOn = "UI/icon_star";
     rate->starOff = "UI/icon_star_empty";
     for (int i = 0; i < 5; ++i) {
@@ -403,7 +393,7 @@ void BuildSettings(eng::Scene& scene, UIController& ui) {
         if (entries[i].icon[0])
             icon = Picture(scene, face->node(), "Icon", entries[i].icon, kCentre, {0, 4}, {70, 70});
         else
-            Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 32, kCentre, {0, 4}, {100, 90});
+            GameScreens::Caption(scene, face->node(), "Caption", eng::Tr("language_name"), 32, kCentre, {0, 4}, {100, 90});
         if (i == 0) panel->musicImage = icon;
         if (i == 1) panel->soundImage = icon;
         if (i == 2) panel->vibrateImage = icon;

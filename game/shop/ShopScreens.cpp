@@ -43,15 +43,6 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kInk = Color::FromBytes(38, 35, 56);
 const Color kGold = Color::FromBytes(255, 204, 64);
 
-eng::Text* Caption(eng::Scene& scene, eng::Node* parent, const std::string& name, const eng::Words& text, int size,
-                   Vec2 anchor, Vec2 pos, Vec2 box, Color fill = Color::White(), float outline = 4) {
-    eng::Text* t = GameScreens::Label(scene, parent, name, text, size, anchor, pos, box);
-    t->color = fill;
-    t->outlineColor = kInk;
-    t->outlineWidth = outline;
-    return t;
-}
-
 // A dimmed screen that eats taps, with a centred panel and its header; returns the panel.
 eng::Node* Frame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, Vec2 size, float y = 40) {
     eng::Image* dim = GameScreens::ImageAt(scene, popup, "Dim", "", kCentre, {0, 0}, {0, 0});
@@ -65,7 +56,7 @@ eng::Node* Frame(eng::Scene& scene, eng::Node* popup, const eng::Words& header, 
                                            {size.x - 160, 150});
     cap->type = eng::ImageType::Sliced;
     cap->raycastTarget = false;
-    Caption(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4}, {size.x - 300, 130});
+    GameScreens::Caption(scene, cap->node(), "HeaderText", header, 64, kCentre, {0, 4}, {size.x - 300, 130});
     return panel->node();
 }
 
@@ -110,7 +101,7 @@ eng::Toggle* Tab(eng::Scene& scene, eng::Node* parent, const std::string& name, 
     eng::Image* on = GameScreens::ImageAt(scene, face->node(), "On", "UI/button_orange", kCentre, {0, 0}, {290, 120});
     on->type = eng::ImageType::Sliced;
     on->raycastTarget = false;
-    Caption(scene, face->node(), "Caption", caption, 50, kCentre, {0, 4}, {260, 100});
+    GameScreens::Caption(scene, face->node(), "Caption", caption, 50, kCentre, {0, 4}, {260, 100});
     auto* t = face->node()->AddComponent<eng::Toggle>();
     t->graphic = on->node();
     t->group = group;
@@ -171,7 +162,7 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
                 GameScreens::ImageAt(scene, c->node(), "Bonus", "UI/button_red", {0.5f, 0}, {0, 30}, {150, 56});
             badge->type = eng::ImageType::Sliced;
             badge->raycastTarget = false;
-            Caption(scene, badge->node(), "Caption", eng::Tr("pack"), 34, kCentre, {0, 2}, {140, 50}, Color::White(), 3);
+            GameScreens::Caption(scene, badge->node(), "Caption", eng::Tr("pack"), 34, kCentre, {0, 2}, {140, 50}, Color::White(), 3);
             c->bonus = badge->node();
         }
         shop->listItemSkins.push_back(c);
@@ -182,11 +173,11 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
         auto* c = ItemCell<ItemThemeShop>(scene, themes, "ThemeCell" + std::to_string(i), GameController::ThemePath(t),
                                           GridPos(i, 3, themeCell, 30, -110), themeCell);
         const char* n = eng::EnumNames<ThemeType>::ToName(i);
-        Caption(scene, c->node(), "Name", eng::Tr("theme_" + eng::KeyNamed(n ? n : "none")), 30, kBottom, {0, 22}, {260, 40}, Color::White(), 3);
+        GameScreens::Caption(scene, c->node(), "Name", eng::Tr("theme_" + eng::KeyNamed(n ? n : "none")), 30, kBottom, {0, 22}, {260, 40}, Color::White(), 3);
         c->themeType = t;
         shop->listItemThemes.push_back(c);
     }
-    Caption(scene, themes, "SpecialTitle", eng::Tr("special_levels"), 52, kTop, {0, -790}, {800, 80}, kGold, 4);
+    GameScreens::Caption(scene, themes, "SpecialTitle", eng::Tr("special_levels"), 52, kTop, {0, -790}, {800, 80}, kGold, 4);
     // Every special level has its card, in rows of six under the title (the last row centred).
     const auto& ids = SpecialLevels::Listed();
     constexpr int kSpecialColumns = 6;
@@ -204,14 +195,14 @@ ShopPopup* BuildShop(eng::Scene& scene, eng::Node* canvas) {
         auto* cell = bg->node()->AddComponent<ItemSpecialLevel>();
         cell->background = bg;
         cell->button = button;
-        cell->txtLevel = Caption(scene, bg->node(), "Number", std::to_string(id), 40, kBottom, {0, -28}, {150, 52}, kGold, 4);
+        cell->txtLevel = GameScreens::Caption(scene, bg->node(), "Number", std::to_string(id), 40, kBottom, {0, -28}, {150, 52}, kGold, 4);
         cell->tick = Corner(scene, bg->node(), "Tick", "UI/icon_star", {1, 0}, {-20, 20}, 44);
         cell->ads = Corner(scene, bg->node(), "Ads", "UI/icon_ads", {1, 1}, {-20, -20}, 42);
         eng::Image* fresh = GameScreens::ImageAt(scene, bg->node(), "NoPass", "UI/button_green", {0.5f, 0}, {0, 18},
                                                  {110, 40});
         fresh->type = eng::ImageType::Sliced;
         fresh->raycastTarget = false;
-        Caption(scene, fresh->node(), "Caption", eng::Tr("play"), 26, kCentre, {0, 2}, {104, 36}, Color::White(), 3);
+        GameScreens::Caption(scene, fresh->node(), "Caption", eng::Tr("play"), 26, kCentre, {0, 2}, {104, 36}, Color::White(), 3);
         cell->noPass = fresh->node();
         cell->level_Id = id;
         shop->listItemSpecialLevels.push_back(cell);
@@ -268,7 +259,7 @@ ShopCoinPopup* BuildCoinShop(eng::Scene& scene, eng::Node* canvas) {
         eng::Button* b = PackButton(scene, panel, rows[i].name, rows[i].caption, rows[i].icon, -250.0f - 180.0f * i);
         OnClick(b, coins, rows[i].fn);
         coins->*(rows[i].obj) = b->node();
-        if (i > 0) Caption(scene, b->node(), "Price", "", 40, {1, 0.5f}, {-90, 4}, {150, 70}, kGold, 3);
+        if (i > 0) GameScreens::Caption(scene, b->node(), "Price", "", 40, {1, 0.5f}, {-90, 4}, {150, 70}, kGold, 3);
     }
     eng::Button* close = GameScreens::IconButton(scene, panel, "CoinShopCloseButton", "UI/button_red", "UI/icon_close",
                                                  "", {1, 1}, {-40, -40}, {120, 120});
