@@ -27,6 +27,7 @@
 #include "game/services/ServicesScene.h"
 #include "game/shared/ResourcesCache.h"
 #include "game/hud/GameScreens.h"
+#include "game/screens/AllScreens.h"
 #include "game/screens/UIController.h"
 
 namespace {
@@ -156,7 +157,7 @@ void PuzzleScene::Build(eng::Scene& scene, const Options& options) {
     sound->bonusCollect = "Sounds/sfx_coin_purchase";
 
     ServicesScene::Build(scene);
-    GameScreens::Built screens = GameScreens::Build(scene);
+    AllScreens::Built screens = AllScreens::Build(scene);
     VamboMusicBeat::BeatScreens::Build(scene);
     eng::Node* gcNode = scene.CreateNode("GameController");
     auto* gc = gcNode->AddComponent<GameController>();

@@ -12,18 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/coins/CoinScreens.h"
 #include "game/hud/GamePlay.h"
-#include "game/menu/MenuScreens.h"
-#include "game/rewards/RewardScreens.h"
-#include "game/results/ResultScreens.h"
-#include "game/results/RevivePopup.h"
 #include "game/widgets/OnClick.h"
-#include "game/shop/ShopScreens.h"
-#include "game/screens/UIController.h"
-#include "game/results/WinPopup.h"
-#include "game/rooms/RoomPopup.h"
-#include "game/rooms/RoomScreens.h"
 #include "game/widgets/PriceTag.h"
 #include "game/services/Product_ID.h"
 
@@ -53,7 +43,7 @@ eng::Node* AdsBadge(eng::Scene& scene, eng::Node* button, const std::string& nam
     return ads->node();
 }
 
-void BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) {
+void BuildHudInto(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) {
     eng::Node* root = hud->node();
     // Top bar, in two rows that the level is framed under: home, the level number and
     // remove ads; then the shop, the level's title and the random offer (added with the
@@ -156,6 +146,8 @@ void BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) {
 
 }  // namespace
 
+void GameScreens::BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot) { BuildHudInto(scene, hud, toastRoot); }
+
 eng::Node* GameScreens::FullScreen(eng::Scene& scene, eng::Node* parent, const std::string& name) {
     return Rect(scene, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0})->node();
 }
@@ -230,45 +222,4 @@ eng::Button* GameScreens::IconButton(eng::Scene& scene, eng::Node* parent, const
         t->outlineWidth = 3;
     }
     return b;
-}
-
-GameScreens::Built GameScreens::Build(eng::Scene& scene) {
-    eng::EventSystem::Ensure(scene);
-    Built out;
-    eng::Node* uiNode = scene.CreateNode("UI");
-    out.ui = uiNode->AddComponent<UIController>();
-
-    eng::Canvas* hudCanvas = eng::Canvas::Create(scene, "Canvas", 10);
-    out.hudScaler = hudCanvas->node()->GetComponent<eng::CanvasScaler>();
-    eng::Node* hudNode = GameScreens::FullScreen(scene, hudCanvas->node(), "GamePlay");
-    auto* hud = hudNode->AddComponent<GamePlay>();
-    // The short messages have a canvas of their own, above the popups: the settings'
-    // answers show over the menus as well as over the play.
-    eng::Canvas* toastCanvas = eng::Canvas::Create(scene, "Toasts", 25);
-    BuildHud(scene, hud, GameScreens::FullScreen(scene, toastCanvas->node(), "Messages"));
-    hudNode->SetActive(false);
-
-    eng::Canvas* popups = eng::Canvas::Create(scene, "Popups", 20);
-    WinPopup* win = ResultScreens::BuildWin(scene, popups->node());
-    RevivePopup* revive = ResultScreens::BuildRevive(scene, popups->node());
-
-    // The fade cover sits above everything and eats taps while it shows.
-    eng::Canvas* fadeCanvas = eng::Canvas::Create(scene, "Fade", 30);
-    eng::Node* cover = GameScreens::FullScreen(scene, fadeCanvas->node(), "FadeScreen");
-    eng::Image* coverImage = cover->AddComponent<eng::Image>();
-    coverImage->color = Color::FromBytes(38, 35, 56);
-    auto* group = cover->AddComponent<eng::CanvasGroup>();
-    group->alpha = 0;
-    cover->SetActive(false);
-
-    out.ui->gamePlay = hud;
-    out.ui->winPopup = win;
-    out.ui->revivePopup = revive;
-    out.ui->_fadeScreen = group;
-    MenuScreens::Build(scene, *out.ui);
-    CoinScreens::Build(scene, *out.ui);
-    RewardScreens::Build(scene, *out.ui);
-    ShopScreens::Build(scene, *out.ui);
-    out.ui->roomPopup = RoomScreens::Build(scene, *out.ui).popup;
-    return out;
 }

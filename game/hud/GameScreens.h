@@ -1,8 +1,8 @@
 #pragma once
-// Builds the screens of the play scene in code: the in-level HUD (level number and
-// title on top, the level's buttons at the bottom), the win and revive popups and the
-// fade cover, each on its own canvas, and the UIController that links them. Element
-// names are stable so scenarios can tap them ("ReplayButton", "NextButton", ...).
+// The in-level HUD built in code (level number and title on top, the level's buttons at
+// the bottom, its short messages), and the layout helpers every screen builder shares.
+// Element names are stable so scenarios can tap them ("ReplayButton", "HintButton", ...).
+// AllScreens puts the HUD together with the other screens.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,15 +18,13 @@ class Scene;
 class Text;
 }  // namespace eng
 
+class GamePlay;
 class UIController;
 
 class GameScreens {
 public:
-    struct Built {
-        UIController* ui = nullptr;
-        eng::CanvasScaler* hudScaler = nullptr;
-    };
-    static Built Build(eng::Scene& scene);
+    // The HUD (bars, buttons, counters) under `hud`, its short messages under `toastRoot`.
+    static void BuildHud(eng::Scene& scene, GamePlay* hud, eng::Node* toastRoot);
 
     // Small layout helpers (canvas units on the 1080 x 1920 reference).
     static eng::RectTransform* Rect(eng::Scene& scene, eng::Node* parent, const std::string& name, eng::Vec2 anchorMin,

@@ -12,6 +12,7 @@
 #include "game/coins/CoinContainer.h"
 #include "game/coins/FlyViewManager.h"
 #include "game/hud/GameScreens.h"
+#include "game/screens/AllScreens.h"
 #include "game/coins/ObjFly.h"
 #include "game/screens/UIController.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
@@ -211,7 +212,7 @@ TEST(CoinFlyKill, AKillNineDuringAFlyLosesNoCoins) {
         eng::Scene scene;
         scene.MakeCurrent();
         eng::Screen::Set(540, 960);
-        GameScreens::Build(scene);
+        AllScreens::Build(scene);
         double now = 0;
         auto frame = [&] {
             now += 1.0 / 60;
