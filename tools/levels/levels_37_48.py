@@ -5,7 +5,7 @@ order of the moves, a lure or a moment matters, with a rest (a side file marked 
 each hard one. Most pads stand on a ledge right under their golden pegs, high over the grass,
 so only the drop from the golden pegs lands on them.
 """
-from levelkit_b import Level, level, r2
+from levelkit import Level, level, r2
 
 
 def step_pad(L, x, width=1.6):

@@ -8,7 +8,7 @@ import sys
 
 import levels_37_48  # noqa: F401  (each registers its levels)
 import levels_49_60  # noqa: F401
-from levelkit_b import main as kit_main
+from levelkit import main as kit_main
 
 
 def main(argv):
