@@ -1,4 +1,4 @@
-"""Levels from 13 on (part A of the set). Run from anywhere: writes each level and its wrong paths."""
+"""Level 13, the first collectible. Run from anywhere: writes the level and its wrong paths."""
 import sys
 
 from levelkit import EarlyLevel, arc, child

@@ -1,4 +1,4 @@
-"""Levels 14 to 36 (part D of the set): one new trap, collectible or mechanism each.
+"""Levels 14 to 24: one new trap, collectible or mechanism each.
 Run from anywhere: writes each named level (or all of them) and its wrong paths."""
 import sys
 

@@ -1,5 +1,8 @@
-"""Levels 4 to 12: the pegs, pads and ledges that make each one's choice a real one.
-Run once from the worktree; each call rewrites the level and its wrong paths."""
+"""Levels 1 to 12, the tutorial: the pegs, pads and ledges that make each one's choice a real one.
+Each call moves what it names in the shipped level and rewrites the level and its wrong paths.
+
+    python3 tools/levels/levels_1_12.py [level4 ...]   all of them, or the ones named
+"""
 import sys
 
 from patch_level import patch

@@ -5,7 +5,6 @@ bomb on its conveyor, the girl, and the bird that lays eggs.
     python3 tools/levels/levels_31_36.py                 write every level and its wrong paths
     python3 tools/levels/levels_31_36.py 31 33 --check   write and check some of them
 
-Built on levelkit (its via-point hints, lamp and checks suit these levels).
 """
 import sys
 

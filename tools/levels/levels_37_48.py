@@ -1,4 +1,4 @@
-"""Levels 37 to 48 (orchard and quarry): part of the set levels_b.py writes and checks.
+"""Levels 37 to 48 (orchard and quarry): part of the set levels_37_60.py writes and checks.
 
 These are the combination levels: each puts two ideas met before into one puzzle, so that the
 order of the moves, a lure or a moment matters, with a rest (a side file marked "rest") after

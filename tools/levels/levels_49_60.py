@@ -1,4 +1,4 @@
-"""Levels 49 to 60 (dusk and snow): part of the set levels_b.py writes and checks."""
+"""Levels 49 to 60 (dusk and snow): part of the set levels_37_60.py writes and checks."""
 from levelkit import Level, level, r2
 
 
