@@ -1,7 +1,12 @@
-import json,sys,subprocess,os,math
-sys.path.insert(0,'tools/levels')
+"""Lets go with either hand after every prefix of a level's hint moves and prints each drop that wins:
+a level that lists any such line has a shortcut.
+
+    python3 tools/levels/find_shortcuts.py N
+"""
+import json,sys,subprocess,os,math,shutil,tempfile
+from levelkit import GAME, LEVEL_DIR, ROOT
 n=int(sys.argv[1])
-d=json.load(open(f'assets/Levels/level_{n}.json'))
+d=json.load(open(os.path.join(LEVEL_DIR,f'level_{n}.json')))
 kids={c['id']:c for c in d['root']['children']}
 hints=[kids[h.split('/')[0][1:]]['overrides']['#root/LineRenderer']['positions'] for h in d['root']['components'][0]['fields']['listLineHint']]
 pl=kids['player']['overrides']
@@ -19,10 +24,12 @@ for k in range(len(hints)):
     a=hints[k][0][:2]; b=hints[k][-1][:2]
     side=min('LR',key=lambda s: math.dist(hands[s],a))
     hands[side]=tuple(b); moves.append((a,b))
-os.makedirs('/tmp/r24a/lv/Checks',exist_ok=True)
-import shutil; shutil.copy(f'assets/Levels/level_{n}.json','/tmp/r24a/lv/')
-json.dump({"wrongPaths":paths},open(f'/tmp/r24a/lv/Checks/level_{n}.json','w'))
-out=subprocess.run(['build/release/gloamreach','--headless','--assets','assets','--levels','/tmp/r24a/lv','--check-levels',str(n)],capture_output=True,text=True).stdout
+tmp=tempfile.mkdtemp(prefix='shortcuts_')
+os.makedirs(tmp+'/Checks')
+shutil.copy(os.path.join(LEVEL_DIR,f'level_{n}.json'),tmp)
+json.dump({"wrongPaths":paths},open(f'{tmp}/Checks/level_{n}.json','w'))
+out=subprocess.run([GAME,'--headless','--assets',os.path.join(ROOT,'assets'),'--levels',tmp,'--check-levels',str(n)],capture_output=True,text=True).stdout
+shutil.rmtree(tmp)
 for line in out.splitlines():
     if line.startswith('level'):
         for part in line.split('; '):

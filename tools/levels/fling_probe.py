@@ -9,9 +9,12 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
+
+from levelkit import GAME, LEVEL_DIR, ROOT
 
 n = int(sys.argv[1])
-d = json.load(open(f'assets/Levels/level_{n}.json'))
+d = json.load(open(os.path.join(LEVEL_DIR, f'level_{n}.json')))
 kids = {c['id']: c for c in d['root']['children']}
 fields = d['root']['components'][0]['fields']
 hints = [kids[h.split('/')[0][1:]]['overrides']['#root/LineRenderer']['positions'] for h in fields['listLineHint']]
@@ -38,11 +41,11 @@ for side in 'LR':
                     steps.append({"drag": {"from": list(p), "to": [p[0] + sign * dx, p[1] + dy], "seconds": sec}})
                     paths.append({"name": f"{side} hand {sign * dx:+},{dy:+} over {sec} s", "steps": steps,
                                   "expect": "drop-loss"})
-tmp = '/tmp/fling_probe_%d' % os.getpid()
+tmp = tempfile.mkdtemp(prefix='fling_probe_')
 os.makedirs(tmp + '/Checks', exist_ok=True)
-shutil.copy(f'assets/Levels/level_{n}.json', tmp)
+shutil.copy(os.path.join(LEVEL_DIR, f'level_{n}.json'), tmp)
 json.dump({"wrongPaths": paths}, open(f'{tmp}/Checks/level_{n}.json', 'w'))
-out = subprocess.run(['build/release/gloamreach', '--headless', '--assets', 'assets', '--levels', tmp,
+out = subprocess.run([GAME, '--headless', '--assets', os.path.join(ROOT, 'assets'), '--levels', tmp,
                       '--check-levels', str(n)], capture_output=True, text=True).stdout
 shutil.rmtree(tmp)
 wins = [part.split("'")[1] for line in out.splitlines() if line.startswith('level')

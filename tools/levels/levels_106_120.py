@@ -6,9 +6,9 @@ three to a puzzle, rising to the hardest levels near 120 with a rest after each 
 """
 import sys
 
-from levelkit_b import THEMES, Level, level, r2
-from levelkit_b import main as kit_main
-from levelkit_b import LEVELS
+from levelkit import THEMES, Level, level, r2
+from levelkit import main as kit_main
+from levelkit import LEVELS
 
 import levels_61_75  # noqa: F401  (registers the canyon look)
 import levels_76_90  # the harbour looks and what stands behind them

@@ -7,8 +7,8 @@ the loose stone and the native guard, and the security guard on his round; each 
 import math
 import sys
 
-from levelkit_b import THEMES, Level, arc, level
-from levelkit_b import main as kit_main
+from levelkit import THEMES, Level, arc, level
+from levelkit import main as kit_main
 
 # A heath at dusk's edge: ochre grass, rocks and bushes.
 THEMES["heath"] = {"look": "heath", "ground": [0.72, 0.7, 0.42, 1], "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2,

@@ -5,12 +5,11 @@ bomb on its conveyor, the girl, and the bird that lays eggs.
     python3 tools/levels/levels_31_36.py                 write every level and its wrong paths
     python3 tools/levels/levels_31_36.py 31 33 --check   write and check some of them
 
-Built on levelkit_b (its via-point hints, lamp and checks suit these levels).
 """
 import sys
 
-from levelkit_b import Level, level
-from levelkit_b import main as kit_main
+from levelkit import Level, level
+from levelkit import main as kit_main
 
 # The look of 31-36: a meadow at the end of the day, between the green of 13-24 and the orchard of 37.
 MEADOW_EVENING = {"look": "meadow", "ground": [0.5, 0.74, 0.46, 1], "deco": ["Bush", "Tree", "Flower", "Grass", "Rock"], "clouds": 2,

@@ -1,11 +1,11 @@
-"""Levels 37 to 48 (orchard and quarry): part of the set levels_b.py writes and checks.
+"""Levels 37 to 48 (orchard and quarry): part of the set levels_37_60.py writes and checks.
 
 These are the combination levels: each puts two ideas met before into one puzzle, so that the
 order of the moves, a lure or a moment matters, with a rest (a side file marked "rest") after
 each hard one. Most pads stand on a ledge right under their golden pegs, high over the grass,
 so only the drop from the golden pegs lands on them.
 """
-from levelkit_b import Level, level, r2
+from levelkit import Level, level, r2
 
 
 def step_pad(L, x, width=1.6):

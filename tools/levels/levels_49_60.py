@@ -1,5 +1,5 @@
-"""Levels 49 to 60 (dusk and snow): part of the set levels_b.py writes and checks."""
-from levelkit_b import Level, level, r2
+"""Levels 49 to 60 (dusk and snow): part of the set levels_37_60.py writes and checks."""
+from levelkit import Level, level, r2
 
 
 

@@ -8,10 +8,10 @@ hard ones.
 """
 import sys
 
-import levelkit_b
-from levelkit_b import Level, level, r2, arc
+import levelkit
+from levelkit import Level, level, r2, arc
 
-levelkit_b.THEMES["canyon"] = {"look": "canyon", "ground": [0.86, 0.5, 0.34, 1],
+levelkit.THEMES["canyon"] = {"look": "canyon", "ground": [0.86, 0.5, 0.34, 1],
                                "deco": ["Tree", "Rock", "Bush", "Grass", "Rock"], "clouds": 1}
 
 # A hand at rest presses for this long before it moves, per second of waiting (the check glides the
@@ -509,7 +509,7 @@ def L75():
 
 
 def main(argv):
-    return levelkit_b.main(argv, 61, 75)
+    return levelkit.main(argv, 61, 75)
 
 
 if __name__ == "__main__":

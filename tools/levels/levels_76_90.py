@@ -7,10 +7,10 @@ bird carries; each has a level of its own, then they are combined, with rests be
 """
 import sys
 
-import levelkit_b
+import levelkit
 import lightning
 import looks
-from levelkit_b import Level, level, r2, main as kit_main
+from levelkit import Level, level, r2, main as kit_main
 
 
 def smashed_too(L, cid):
@@ -37,13 +37,13 @@ def behind(L):
         L.children.insert(i, {"id": "bg%d" % i, "prefab": "Prefabs/Deco/" + kind, "position": [x, y], "scale": [sx, sy]})
 
 # the two older looks, dressed the way the kit dresses the others
-levelkit_b.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
+levelkit.THEMES.setdefault("heath", {"look": "heath", "ground": [0.6, 0.72, 0.45, 1],
                                        "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 2})
-levelkit_b.THEMES.setdefault("harbour", {"look": "harbour", "ground": [0.85, 0.72, 0.6, 1],
+levelkit.THEMES.setdefault("harbour", {"look": "harbour", "ground": [0.85, 0.72, 0.6, 1],
                                          "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
-levelkit_b.THEMES.setdefault("harbour_snow", {"look": "harbour_snow", "ground": [0.92, 0.95, 1.0, 1],
+levelkit.THEMES.setdefault("harbour_snow", {"look": "harbour_snow", "ground": [0.92, 0.95, 1.0, 1],
                                               "deco": ["Tree", "Bush", "Rock", "Grass", "Bush"], "clouds": 0})
-levelkit_b.THEMES.setdefault("meadow", {"look": "meadow", "ground": [0.7, 0.8, 0.45, 1],
+levelkit.THEMES.setdefault("meadow", {"look": "meadow", "ground": [0.7, 0.8, 0.45, 1],
                                         "deco": ["Tree", "Bush", "Flower", "Grass", "Bush"], "clouds": 2})
 
 
@@ -587,8 +587,8 @@ def L90():
 
 def main(argv):
     for n in range(76, 91):
-        if n in levelkit_b.LEVELS:
-            levelkit_b.LEVELS[n] = with_machines(levelkit_b.LEVELS[n])
+        if n in levelkit.LEVELS:
+            levelkit.LEVELS[n] = with_machines(levelkit.LEVELS[n])
     return kit_main(argv, 76, 90)
 
 

@@ -6,10 +6,10 @@ walk, the catch that shows no flinch and the small behaviours, each in a level o
 """
 import sys
 
-import levelkit_b
-from levelkit_b import Level, level, r2, main as kit_main
+import levelkit
+from levelkit import Level, level, r2, main as kit_main
 
-levelkit_b.THEMES["rooftops"] = {"look": "rooftops", "ground": [0.3, 0.28, 0.4, 1],
+levelkit.THEMES["rooftops"] = {"look": "rooftops", "ground": [0.3, 0.28, 0.4, 1],
                                  "deco": ["Tree", "Bush", "Grass", "Flower", "Rock"], "clouds": 0}
 
 # the roof's ridge, where everything on the ground stands

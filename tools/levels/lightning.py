@@ -9,9 +9,6 @@ import json
 import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-LEVELS = os.path.join(ROOT, "assets", "Levels")
-
 # Machines and objects: smashed.
 SMASH = {"Spikes", "Fence", "Boxing", "SawBlade", "Spring", "Laser", "BombConveyor", "Bomb"}
 # Creatures, people and fire: struck.
@@ -57,17 +54,16 @@ def describe(doc):
 
 
 def main(numbers):
+    import levelkit  # the kit imports this module, so only here
     for n in numbers:
-        path = os.path.join(LEVELS, "level_%d.json" % n)
+        path = os.path.join(levelkit.LEVEL_DIR, "level_%d.json" % n)
         with open(path) as f:
             doc = json.load(f)
         fields = doc["root"]["components"][0]["fields"]
         fields.pop("listBroken", None)
         fields.pop("listLightning", None)
         mark(doc, n)
-        with open(path, "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+        levelkit.write_json(path, doc)
         print("level %d: %s" % (n, describe(doc)))
 
 

@@ -1,18 +1,18 @@
 """Moves pegs, pads and ground pieces of an existing level and redraws its hint lines.
 
     from patch_level import patch
-    patch(4, move={"f0": (-1.2, 1.0)}, add=[...], hints=[("n1", "n2"), ("n0", "f0", -0.2)],
+    patch(4, move={"f0": (-1.2, 1.0)}, add=[...], hints=[("n1", "n2"), ("n0", "f0", -0.4)],
           wrong=[("the upper pegs", [("n1", "d0"), ("n0", "d1"), ("d0", (1.0, 7.6))], "drop-loss")])
 """
 import json
 import os
 
 import lightning
-from levelkit import LEVELS, Level, arc
+from levelkit import LEVEL_DIR, EarlyLevel, arc, write_json
 
 
 def patch(n, move=None, scale=None, add=None, remove=(), hints=None, wrong=None, comment=None, title=None):
-    path = os.path.join(LEVELS, "level_%d.json" % n)
+    path = os.path.join(LEVEL_DIR, "level_%d.json" % n)
     with open(path) as f:
         d = json.load(f)
     kids = d["root"]["children"]
@@ -37,7 +37,7 @@ def patch(n, move=None, scale=None, add=None, remove=(), hints=None, wrong=None,
         at = next(i for i, c in enumerate(kids) if c.get("id") == "tutorial")
         for i, h in enumerate(hints):
             a, b = pos(h[0]), pos(h[1])
-            bulge = h[2] if len(h) > 2 else 0.2
+            bulge = h[2] if len(h) > 2 else 0.4
             kids.insert(at + i, {"id": "hint%d" % i, "prefab": "Prefabs/HintLine",
                                  "overrides": {"#root/LineRenderer": {"positions": arc(a, b, bulge)}}})
         d["root"]["components"][0]["fields"]["listLineHint"] = ["#hint%d/LineRenderer" % i for i in range(len(hints))]
@@ -46,15 +46,11 @@ def patch(n, move=None, scale=None, add=None, remove=(), hints=None, wrong=None,
     if title:
         d["root"]["components"][0]["fields"]["strTitle"] = title
     lightning.mark(d, n)
-    with open(path, "w") as f:
-        json.dump(d, f, indent=1)
-        f.write("\n")
+    write_json(path, d)
     if wrong is not None:
-        lv = Level(n, "", "")
+        lv = EarlyLevel(n, "", "")
         lv.at = pos
         for w in wrong:
             lv.wrong_path(w[0], w[1], w[2], *(w[3:] or []))
-        os.makedirs(os.path.join(LEVELS, "Checks"), exist_ok=True)
-        with open(os.path.join(LEVELS, "Checks", "level_%d.json" % n), "w") as f:
-            json.dump({"wrongPaths": lv.wrong}, f, indent=1)
-            f.write("\n")
+        os.makedirs(os.path.join(LEVEL_DIR, "Checks"), exist_ok=True)
+        write_json(os.path.join(LEVEL_DIR, "Checks", "level_%d.json" % n), {"wrongPaths": lv.wrong})

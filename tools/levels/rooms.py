@@ -11,7 +11,8 @@ screen under y -3.5. Item ids are room * 1000 + slot kind * 10 + variant.
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from levelkit import ROOT
+
 ASSETS = os.path.join(ROOT, "assets")
 ART = "Room/Art/"
 GROUPS = ["Window", "Sofa", "Table", "Shelf", "Tivi", "Carpet", "Pet", "Wall", "Bathtub", "Washstand", "Shower",

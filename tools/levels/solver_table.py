@@ -15,7 +15,8 @@ import re
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from levelkit import GAME, ROOT
+
 README = os.path.join(ROOT, "assets", "Levels", "README.md")
 START, END = "<!-- solver table -->", "<!-- /solver table -->"
 LINE = re.compile(r"^level (\d+): shortest win (none|\d+ moves) \(designed (\d+)\), (\d+) winning sequences of "
@@ -77,8 +78,7 @@ def main(argv):
     if report_file:
         report = open(report_file).read()
     else:
-        binary = os.path.join(ROOT, "build", "release", "gloamreach")
-        run = subprocess.run([binary, "--headless", "--quiet", "--solve-levels", span, "--jobs", jobs],
+        run = subprocess.run([GAME, "--headless", "--quiet", "--solve-levels", span, "--jobs", jobs],
                              capture_output=True, text=True)
         report = run.stdout
     levels = parse(report)

@@ -12,12 +12,11 @@ idea of its own. They are built with the level kit the numbered levels use.
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
-import levelkit_b as kit
-from levelkit_b import Level, r2
+import levelkit as kit
+from levelkit import Level, r2
 import special_cards
 
 ROOT = kit.ROOT
@@ -62,28 +61,14 @@ class Special(Level):
             y += 6.0
 
     def write(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            saved = kit.LEVEL_DIR
-            kit.LEVEL_DIR = tmp
-            try:
-                super().write()
-            finally:
-                kit.LEVEL_DIR = saved
-            with open(os.path.join(tmp, "level_%d.json" % self.n)) as f:
-                doc = json.load(f)
-            with open(os.path.join(tmp, "Checks", "level_%d.json" % self.n)) as f:
-                side = json.load(f)
+        doc, side = self.build()
         doc["comment"] = "Special level %d: %s" % (self.sid, self.comment)
         doc["root"]["id"] = "level"
         doc["root"]["name"] = "Special_level_%d" % self.sid
-        with open(os.path.join(OUT, "Special_level_%d.json" % self.sid), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+        kit.write_json(os.path.join(OUT, "Special_level_%d.json" % self.sid), doc)
         os.makedirs(os.path.join(OUT, "Checks"), exist_ok=True)
         side.pop("rest", None)  # every special level is held to a hard level's figures
-        with open(os.path.join(OUT, "Checks", "Special_level_%d.json" % self.sid), "w") as f:
-            json.dump(side, f, indent=1)
-            f.write("\n")
+        kit.write_json(os.path.join(OUT, "Checks", "Special_level_%d.json" % self.sid), side)
         return self
 
 
@@ -506,8 +491,7 @@ def S167():
 
 
 def run(args, timeout=600):
-    p = subprocess.run([kit.GAME, "--headless", "--quiet"] + args, capture_output=True, text=True, timeout=timeout)
-    return p.returncode, p.stdout + p.stderr
+    return kit.run(args, timeout)
 
 
 def check(sid, solve=True):

@@ -34,7 +34,8 @@ import subprocess
 import sys
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from levelkit import ROOT
+
 PLAYTEST = os.environ.get("PLAYTEST", "/work/shared/tools/playtest.sh")
 GLIDE_SPEED = 10.0   # world units per second, as the level check glides
 STEP_SECONDS = 1.0 / 60.0

@@ -1,8 +1,8 @@
-"""Levels 14 to 36 (part D of the set): one new trap, collectible or mechanism each.
+"""Levels 14 to 24: one new trap, collectible or mechanism each.
 Run from anywhere: writes each named level (or all of them) and its wrong paths."""
 import sys
 
-from levelkit import Level, arc, child
+from levelkit import EarlyLevel, arc, child
 
 
 def meadow(lv):
@@ -30,7 +30,7 @@ SPIKES14 = (-0.6, -1.6)
 def level14():
     # The first trap, on a climb up from the lower right: a ledge of spikes waits where the
     # body swings and comes to hang from the quick peg; the high peg keeps it above them.
-    lv = Level(14, "Look, don't touch", "the first trap: a ledge of spikes under the quick peg on the climb to the "
+    lv = EarlyLevel(14, "Look, don't touch", "the first trap: a ledge of spikes under the quick peg on the climb to the "
                "golden pegs, where the body swings and hangs from it; the high peg on the right keeps it above them.")
     meadow(lv)
     lv.figure("Girl", -3.4, -7.5).figure("Npc", 4.4, -7.5, -0.9)
@@ -40,7 +40,7 @@ def level14():
     lv.pad(-2.5, 2.1)
     lv.add(child("spikeledge", "Prefabs/Platform", SPIKES14, (2.8 / 3.0, 1.0)))
     spikes(lv, "spikes", SPIKES14[0], SPIKES14[1] + 0.5, 2.8)
-    lv.hint("n0", "high", 0.2).hint("n1", "f1", 0.2).hint("high", "f0", 0.15)
+    lv.hint("n0", "high", 0.4).hint("n1", "f1", 0.4).hint("high", "f0", 0.3)
     lv.wrong_path("the quick peg", [("n1", "quick"), 1.5], "trap", "Normal")
     lv.wrong_path("let go from the high peg", [("n0", "high"), ("n1", (4.6, -1.0))], "drop-loss")
     return lv.write()
@@ -58,7 +58,7 @@ def coins(lv, points):
 def level15():
     # A breather after the spikes: two moves, and the coins climb over the start, so the first
     # reach goes up through them before it comes down to the golden peg.
-    lv = Level(15, "Pocket money", "the first coins: a trail of them climbs over the start; the hand goes up "
+    lv = EarlyLevel(15, "Pocket money", "the first coins: a trail of them climbs over the start; the hand goes up "
                "through them on its way to the golden peg, and every straight reach leaves them hanging.")
     lv.rest = True
     meadow(lv)
@@ -70,7 +70,7 @@ def level15():
     coins(lv, [(-1.3, 6.0), top, (-0.45, 5.55)])
     lv.add(child("icon", "Prefabs/Objects/ItemIcon", (2.4, 6.4), name="icon"))
     lv.set(spItems="#icon/SpriteRenderer", spItemActive="Sprites/Objects/icon_gem_active")
-    lv.hint("n1", "f0", 0.05, via=top).hint("n0", "f1", -0.15)
+    lv.hint("n1", "f0", 0.1, via=top).hint("n0", "f1", -0.3)
     lv.wrong_path("straight for the golden peg", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.4, 2.4))], "drop-loss")
     return lv.write()
@@ -89,7 +89,7 @@ LANDING = (-0.8, -0.6)
 def level16():
     # A climb up the school's stairwell, right to left: the teacher keeps watch on the
     # middle landing, and the peg just over her head is the quick way up.
-    lv = Level(16, "No running in the halls", "the teacher: she keeps watch on the middle landing of the stairwell, "
+    lv = EarlyLevel(16, "No running in the halls", "the teacher: she keeps watch on the middle landing of the stairwell, "
                "right under the quick peg up; the long way round by the window peg keeps the body clear of her.")
     lv.ground(0.0)
     lv.deco("Cloud", 3.0, 6.8, 0.7).deco("Bush", -4.4, -7.5, 0.8).deco("Flower", 4.4, -7.5)
@@ -101,7 +101,7 @@ def level16():
     lv.pad(-2.9, 2.6)
     lv.add(child("landing", "Prefabs/Platform", (LANDING[0], LANDING[1] - 0.25), (1.8 / 3.0, 1.0)))
     trap(lv, "teacher", "Teacher", LANDING[0], LANDING[1], -1.0)
-    lv.hint("s1", "window", 0.2).hint("s0", "f1", -0.2).hint("window", "f0", 0.15)
+    lv.hint("s1", "window", 0.4).hint("s0", "f1", -0.4).hint("window", "f0", 0.3)
     lv.wrong_path("the quick peg up", [("s1", "quick"), 1.5], "trap", "Teacher")
     lv.wrong_path("let go from the window peg", [("s1", "window"), ("s0", (0.6, -1.2))], "drop-loss")
     return lv.write()
@@ -109,7 +109,7 @@ def level16():
 
 def level17():
     # The spider hangs on the peg that looks like the way up; the low peg is the safe one.
-    lv = Level(17, "Itsy bitsy, not today", "the spider: she dangles right over the peg on the straight climb to the "
+    lv = EarlyLevel(17, "Itsy bitsy, not today", "the spider: she dangles right over the peg on the straight climb to the "
                "golden pegs; the low peg under her reach is the safe hold.")
     lv.ground(0.0)
     lv.deco("Cloud", 2.8, 6.6, 0.8).deco("Tree", 4.4, -7.5).deco("Grass", -1.0, -7.5).deco("Bush", 1.4, -7.5, 0.7)
@@ -118,7 +118,7 @@ def level17():
     lv.gold("f0", -2.8, 4.8).gold("f1", -4.6, 4.8).hands("n1", "n0")
     step(lv, -3.7)
     trap(lv, "spider", "Spider", 0.4, 4.5)
-    lv.hint("n1", "low", 0.2).hint("n0", "f0", 0.25).hint("low", "f1", -0.2)
+    lv.hint("n1", "low", 0.4).hint("n0", "f0", 0.5).hint("low", "f1", -0.4)
     lv.wrong_path("up by the near peg", [("n1", "near"), ("n0", "f0")], "trap", "Spider")
     lv.wrong_path("let go from the low peg", [("n1", "low"), ("n0", (4.6, -2.0))], "drop-loss")
     return lv.write()
@@ -140,7 +140,7 @@ def stars(lv, points):
 
 def level18():
     # A breather: two moves; the stars hang in an arch, so the reach has to go up and over.
-    lv = Level(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
+    lv = EarlyLevel(18, "Reach for the stars", "the first stars: three of them in an arch between the start and the "
                "golden pegs; a level reach passes under them.")
     lv.rest = True
     lv.ground(0.0)
@@ -150,9 +150,9 @@ def level18():
     lv.peg("n0", -3.8, 4.2).peg("n1", -2.0, 4.4)
     lv.gold("f0", 1.6, 4.4).gold("f1", 3.4, 4.2).hands("n0", "n1")
     step(lv, 2.5)
-    path = arc(lv.at("n1"), lv.at("f0"), 0.8)
+    path = arc(lv.at("n1"), lv.at("f0"), 1.6)
     stars(lv, [tuple(path[k][:2]) for k in (10, 18, 26)])
-    lv.hint("n1", "f0", 0.8).hint("n0", "f1", 0.15)
+    lv.hint("n1", "f0", 1.6).hint("n0", "f1", 0.3)
     lv.wrong_path("a level reach", [("n1", "f0"), ("n0", "f1")], "star-loss")
     lv.wrong_path("let go at once", [("n0", (-3.8, 1.6))], "drop-loss")
     return lv.write()
@@ -164,7 +164,7 @@ DAD_TOP = -1.0
 def level19():
     # A climb over the garden wall, where Dad dozes over his paper: the quick peg just
     # over the wall hangs the body on him; the high peg by the house keeps it clear.
-    lv = Level(19, "Don't wake Dad", "the father: he reads on top of the garden wall; the quick peg over the "
+    lv = EarlyLevel(19, "Don't wake Dad", "the father: he reads on top of the garden wall; the quick peg over the "
                "wall hangs the body right on his newspaper, the high peg by the house climbs clear of him.")
     lv.ground(0.0)
     lv.deco("Cloud", -3.0, 6.6, 0.7).deco("Bush", -4.6, -7.5, 0.8).deco("Flower", 2.4, -7.5).deco("Grass", 4.6, -7.5)
@@ -176,7 +176,7 @@ def level19():
     lv.gold("f0", 2.2, 6.0).gold("f1", 4.0, 5.8).hands("n0", "n1")
     lv.add(child("roof", "Prefabs/Platform", (3.1, 2.35), (2.0 / 3.0, 1.0)))
     lv.pad(3.1, 2.6)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.2).hint("high", "f1", -0.2)
+    lv.hint("n1", "high", 0.4).hint("n0", "f0", 0.4).hint("high", "f1", -0.4)
     lv.wrong_path("the quick peg over the wall", [("n0", "quick"), 1.5], "trap", "Father")
     lv.wrong_path("let go from the high peg", [("n1", "high"), ("n0", (-5.0, 0.2))], "drop-loss")
     return lv.write()
@@ -188,7 +188,7 @@ SPRING_X = -0.3
 def level20():
     # A spring waits on the grass under the middle peg: letting go there bounces into trouble.
     # The step stands past the far peg, so only a throw from the far peg lands on it.
-    lv = Level(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
+    lv = EarlyLevel(20, "Boing is not a plan", "the spring: it sits under the middle peg, so the early drop lands on it; "
                "the step stands past the far peg, and a throw from the far peg towards it is the way down.")
     lv.ground(0.0)
     lv.deco("Cloud", -2.6, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Bush", 4.4, -7.5, 0.8).deco("Grass", 1.0, -7.5)
@@ -196,7 +196,7 @@ def level20():
     trap(lv, "spring", "Spring", SPRING_X, -7.5, 1.2)
     lv.peg("n0", -4.0, 4.6).peg("n1", -2.2, 4.8).peg("mid", 0.0, 5.4).peg("far", 3.2, 4.4).hands("n0", "n1")
     step(lv, 3.3)
-    lv.hint("n0", "mid", -0.2).hint("n1", "far", 0.25).hint("far", (5.2, 3.9), 0.0)
+    lv.hint("n0", "mid", -0.4).hint("n1", "far", 0.5).hint("far", (5.2, 3.9), 0.0)
     lv.wrong_path("let go under the middle peg", [("n1", "mid"), ("n0", (-4.0, 2.0))], "trap", "Springs")
     lv.wrong_path("let go at once", [("n0", (-4.0, 2.0))], "drop-loss")
     return lv.write()
@@ -228,7 +228,7 @@ def pieces(lv, points, icon=(1.4, 6.0)):
 
 def level21():
     # A breather: two moves; one piece sits high over the first reach, the other on the way of the second.
-    lv = Level(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
+    lv = EarlyLevel(21, "Some assembly required", "the first pieces: one high over the first reach, so that hand has "
                "to loop up for it; the other lies on the second reach's way.")
     lv.rest = True
     lv.ground(0.0)
@@ -237,10 +237,10 @@ def level21():
     lv.peg("n0", -3.6, 3.6).peg("n1", -1.8, 3.8)
     lv.gold("f0", 1.4, 4.8).gold("f1", 3.2, 4.2).hands("n0", "n1")
     step(lv, 2.3)
-    up = arc(lv.at("n1"), lv.at("f0"), 0.5)
-    down = arc(lv.at("n0"), lv.at("f1"), -0.3)
+    up = arc(lv.at("n1"), lv.at("f0"), 1.0)
+    down = arc(lv.at("n0"), lv.at("f1"), -0.6)
     pieces(lv, [tuple(up[18][:2]), tuple(down[20][:2])], icon=(0.0, 6.8))
-    lv.hint("n1", "f0", 0.5).hint("n0", "f1", -0.3)
+    lv.hint("n1", "f0", 1.0).hint("n0", "f1", -0.6)
     lv.wrong_path("straight for the golden pegs", [("n1", "f0"), ("n0", "f1")], "item-loss")
     lv.wrong_path("let go at once", [("n0", (-3.6, 1.0))], "drop-loss")
     return lv.write()
@@ -251,7 +251,7 @@ FIRE = (-1.4, 1.4)
 
 def level22():
     # A camp fire burns on a post right where the body comes to hang from the near peg.
-    lv = Level(22, "Too hot to handle", "the fire: it burns on a post beside the start, where the body hangs once a "
+    lv = EarlyLevel(22, "Too hot to handle", "the fire: it burns on a post beside the start, where the body hangs once a "
                "hand takes the near peg; the high peg lifts the body over the flames.")
     lv.ground(0.0)
     lv.deco("Cloud", 3.2, 6.8, 0.6).deco("Tree", -4.6, -7.5).deco("Grass", 1.2, -7.5).deco("Flower", 4.6, -7.5)
@@ -262,7 +262,7 @@ def level22():
     lv.peg("n0", -4.2, 4.8).peg("n1", -2.4, 5.0).peg("near", 0.6, 4.0).peg("high", -0.4, 6.6)
     lv.gold("f0", 2.0, 1.4).gold("f1", 3.8, 1.4).hands("n0", "n1")
     step(lv, 2.9)
-    lv.hint("n1", "high", 0.2).hint("n0", "f0", 0.25).hint("high", "f1", -0.2)
+    lv.hint("n1", "high", 0.4).hint("n0", "f0", 0.5).hint("high", "f1", -0.4)
     lv.wrong_path("the near peg", [("n1", "near"), 2.0], "trap", "Fire")
     lv.wrong_path("let go at once", [("n0", (-4.2, 2.2))], "drop-loss")
     return lv.write()
@@ -270,7 +270,7 @@ def level22():
 
 def level23():
     # A switch puts the fire out: the fire burns on the pad's own step, and the switch hangs off the way up.
-    lv = Level(23, "Who left the stove on?", "the on/off switch: the fire burns on the step by the pad; a hand "
+    lv = EarlyLevel(23, "Who left the stove on?", "the on/off switch: the fire burns on the step by the pad; a hand "
                "that swings up through the switch puts it out, and the drop from the far peg lands safely.")
     lv.ground(0.0)
     lv.deco("Cloud", -3.6, 6.8, 0.6).deco("Bush", -4.4, -7.5, 0.8).deco("Grass", -0.6, -7.5).deco("Tree", 4.6, -7.5)
@@ -279,11 +279,11 @@ def level23():
     step(lv, 2.8)
     lv.add(child("fire", "Prefabs/Traps/Fire", (2.8, -2.4)))
     lv.fields.setdefault("traps", []).append("#fire/TrapFire")
-    path = arc(lv.at("n1"), lv.at("up"), 0.9)
+    path = arc(lv.at("n1"), lv.at("up"), 1.8)
     sx, sy = path[18][:2]
     lv.add(child("switch", "Prefabs/Objects/ToggleSwitch", (sx, sy),
                  overrides={"#root/FeatureOnOff": {"blocker": "#fire"}}))
-    lv.hint("n1", "up", 0.9).hint("n0", "far", 0.2).hint("up", (0.6, 4.2), -0.1)
+    lv.hint("n1", "up", 1.8).hint("n0", "far", 0.4).hint("up", (0.6, 4.2), -0.2)
     lv.wrong_path("straight up, then the drop", [("n1", "up"), ("n0", "far"), ("up", (0.6, 4.2))], "trap", "Fire")
     lv.wrong_path("let go at once", [("n0", (-4.2, 1.6))], "drop-loss")
     return lv.write()
@@ -296,7 +296,7 @@ def level24():
     # A breather: two reaches to the golden pegs, but the order matters. The hive hangs where
     # the body comes to rest when the far hand goes first and the arms are short; the near
     # hand first to the far golden peg spreads the arms and carries the body over it.
-    lv = Level(24, "Bee polite", "the hive: it hangs under the middle of the way, where the body sags when the far "
+    lv = EarlyLevel(24, "Bee polite", "the hive: it hangs under the middle of the way, where the body sags when the far "
                "hand goes first; the near hand first, to the far golden peg, holds the body up over it.")
     lv.rest = True
     lv.ground(0.0)
@@ -307,7 +307,7 @@ def level24():
     lv.gold("f0", 1.3, 3.6).gold("f1", 3.1, 4.6).hands("n0", "n1")
     step(lv, 2.2)
     trap(lv, "hive", "Hive", *HIVE24)
-    lv.hint("n1", "f1", 0.15).hint("n0", "f0", 0.15)
+    lv.hint("n1", "f1", 0.3).hint("n0", "f0", 0.3)
     lv.wrong_path("the far hand first", [("n0", "f0"), 1.5], "trap", "Hive")
     lv.wrong_path("let go at once", [("n0", (-4.2, 1.6))], "drop-loss")
     return lv.write()

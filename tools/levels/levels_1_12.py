@@ -1,5 +1,8 @@
-"""Levels 4 to 12: the pegs, pads and ledges that make each one's choice a real one.
-Run once from the worktree; each call rewrites the level and its wrong paths."""
+"""Levels 1 to 12, the tutorial: the pegs, pads and ledges that make each one's choice a real one.
+Each call moves what it names in the shipped level and rewrites the level and its wrong paths.
+
+    python3 tools/levels/levels_1_12.py [level4 ...]   all of them, or the ones named
+"""
 import sys
 
 from patch_level import patch
@@ -21,7 +24,7 @@ def level2():
     patch(2, move={"n0": (-3.8, 5.8), "n1": (-2.0, 6.0), "n2": (0.4, 3.2), "f0": (3.4, -0.4), "f1": (5.0, -0.2),
                    "finish": (4.2, -2.4)},
           add=[ledge("step", 4.2, -2.4, 1.6)],
-          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", 0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "f0", -0.4), ("n2", "f1", 0.4)],
           comment="three moves down a slope of pegs; the golden pegs are out of reach from the start, and the hint "
                   "shows each move in turn.")
 
@@ -32,7 +35,7 @@ def level3():
     patch(3, move={"n0": (-4.4, -2.6), "n1": (-2.6, -2.4), "n2": (0.8, 2.2), "f0": (1.6, 5.2), "f1": (3.4, 5.0),
                    "finish": (2.5, 1.6)},
           add=[ledge("step", 2.5, 1.6, 1.6)],
-          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "f0", -0.4), ("n2", "f1", -0.4)],
           comment="a climb: the leading hand reaches far up to the high peg, the other follows to a golden peg, "
                   "and the first crosses to the other golden peg over the ledge with the pad.")
 
@@ -42,7 +45,7 @@ def level4():
     patch(4, move={"n0": (-4.4, 5.2), "n1": (-2.6, 5.4), "n2": (-3.0, 3.2), "f0": (0.6, 1.2), "f1": (2.8, 1.2),
                    "d0": (1.4, 6.0), "d1": (4.8, 5.0), "finish": (1.7, -2.4)},
           add=[ledge("step", 1.7, -2.4, 1.6)],
-          hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", -0.25)],
+          hints=[("n1", "n2", 0.4), ("n0", "f0", -0.4), ("n2", "f1", -0.5)],
           comment="two routes from the start; the lower one leads to the golden pegs over the step with the pad. "
                   "The upper pegs leave the character over bare grass.",
           wrong=[("the upper pegs, then let go", [("n1", "d0"), ("n0", "d1"), ("d1", (4.8, 2.2))], "drop-loss"),
@@ -57,7 +60,7 @@ def step(x, width=1.6):
 
 def level5():
     patch(5, move={"finish": (3.9, -2.4), "n2": (0.0, 4.6), "n4": (3.8, 3.4)}, add=[step(3.9)],
-          hints=[("n0", "n3", -0.2), ("n1", "n4", 0.2), ("n3", (1.2, 2.1), -0.1)],
+          hints=[("n0", "n3", -0.4), ("n1", "n4", 0.4), ("n3", (1.2, 2.1), -0.2)],
           comment="no golden pegs here; the left hand dips to the low peg, the right swings across to the far peg, "
                   "and the low hand lets go over the step with the pad. "
                   "Letting go any earlier drops the character on the grass.",
@@ -69,7 +72,7 @@ def level6():
     patch(6, move={"f0": (2.4, 1.2), "f1": (4.4, 1.6), "groundR": (3.4, -6.5), "finish": (3.4, -5.5),
                    "g0": (4.0, -5.5), "fig0": (-2.5, -7.5)},
           scale={"groundR": (0.4, 2.0)},
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "f1", 0.2), ("n3", "f0", -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "n3", -0.4), ("n2", "f1", 0.4), ("n3", "f0", -0.4)],
           comment="a chasm below; hop across and hold the two golden pegs over the narrow rock with the pad.",
           wrong=[("let go over the chasm", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 0.6))], "drop-loss"),
                  ("one golden peg is not enough", [("n1", "n2"), ("n0", "n3"), ("n2", "f1"), ("n3", (-1.4, -1.0))],
@@ -79,7 +82,7 @@ def level6():
 def level7():
     patch(7, move={"n2": (0.2, 3.0), "n3": (-1.6, 1.6), "f0": (2.2, 1.2), "f1": (4.2, 1.6), "finish": (3.2, -2.4)},
           add=[step(3.2)],
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "f1", 0.2), ("n3", "f0", -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "n3", -0.4), ("n2", "f1", 0.4), ("n3", "f0", -0.4)],
           comment="the swinging peg is a trap: it carries the hand away until the arms give. Take the low road "
                   "to the golden pegs over the step with the pad.",
           wrong=[("let go at once", [("n1", (-2.8, 0.2))], "drop-loss"),
@@ -91,7 +94,7 @@ def level8():
     # and letting the right peg go early swings the body into it: only the climb's last hold is over the step.
     patch(8, move={"finish": (3.4, -2.4), "wall": (2.0, -2.35), "n3": (4.4, 4.2)}, scale={"wall": (0.8, 2.575)},
           add=[step(3.4)],
-          hints=[("n1", "n2", 0.2), ("n0", "n4", -0.2), ("n2", "n3", 0.2), ("n4", "n5", -0.2), ("n3", (3.6, 2.0), -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "n4", -0.4), ("n2", "n3", 0.4), ("n4", "n5", -0.4), ("n3", (3.6, 2.0), -0.4)],
           comment="climb the high pegs over the wall, then let go on the far side, over the step with the pad.",
           wrong=[("let go before the wall", [("n1", "n2"), ("n0", (-4.4, -2.0))], "drop-loss"),
                  ("let go on the climb", [("n1", "n2"), ("n0", "n4"), ("n2", (-0.6, 1.2))], "drop-loss"),
@@ -104,7 +107,7 @@ def level9():
     patch(9, move={"f0": (-2.6, 1.2), "f1": (-4.6, 1.4), "n2": (-0.6, 4.6), "n3": (1.6, 3.0), "n4": (-1.2, 2.0),
                    "lone": (4.6, 1.0), "finish": (-3.6, -2.4), "fig0": (-1.6, -7.5), "g0": (-0.6, -7.5)},
           add=[step(-3.6)],
-          hints=[("n0", "n2", 0.2), ("n1", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "f0", -0.2), ("n4", "f1", 0.2)],
+          hints=[("n0", "n2", 0.4), ("n1", "n3", -0.4), ("n2", "n4", 0.4), ("n3", "f0", -0.4), ("n4", "f1", 0.4)],
           comment="down the zig-zag to the two golden pegs over the step; the lone golden peg on the left is not "
                   "enough on its own.",
           wrong=[("the lone golden peg", [("n1", "lone"), ("n0", (3.4, 2.4))], "drop-loss"),
@@ -113,7 +116,7 @@ def level9():
 
 def level10():
     patch(10, move={"ledge": (3.6, -2.6), "finish": (3.6, -2.35), "n2": (0.0, 5.0), "n4": (3.4, 4.6)}, scale={"ledge": (0.53, 1.0)},
-          hints=[("n0", "n3", -0.2), ("n1", "n4", 0.2), ("n3", (0.8, 2.7), -0.1)],
+          hints=[("n0", "n3", -0.4), ("n1", "n4", 0.4), ("n3", (0.8, 2.7), -0.2)],
           comment="the pad waits on a small high ledge; let go right above it, not over the pit.",
           wrong=[("let go over the pit", [("n1", "n2"), ("n0", "n3"), ("n2", (0.0, 2.4))], "drop-loss"),
                  ("let go at once", [("n1", (-2.8, 1.8))], "drop-loss")])
@@ -124,8 +127,8 @@ def level11():
     patch(11, move={"finish": (3.6, -2.4), "pillar": (0.2, -2.7), "f0": (2.8, 1.2), "f1": (4.6, 1.4),
                     "n3": (-3.0, 3.6), "n4": (0.8, 5.4), "n5": (-1.0, 6.0)},
           scale={"pillar": (1.0, 2.4)}, add=[step(3.6)],
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "n5", -0.2), ("n4", "f1", 0.2),
-                 ("n5", "f0", -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "n3", -0.4), ("n2", "n4", 0.4), ("n3", "n5", -0.4), ("n4", "f1", 0.4),
+                 ("n5", "f0", -0.4)],
           comment="climb over the pillar, then down to the two golden pegs over the step with the pad.",
           wrong=[("let go beside the pillar", [("n1", "n2"), ("n0", "n3"), ("n2", (-1.0, 0.4))], "drop-loss"),
                  ("let go halfway up", [("n1", "n2"), ("n0", (-4.6, -3.6))], "drop-loss")])
@@ -133,7 +136,7 @@ def level11():
 
 def level12():
     patch(12, move={"finish": (3.0, -2.4)}, add=[step(3.0)],
-          hints=[("n1", "n2", 0.2), ("n0", "n3", -0.2), ("n2", "n4", 0.2), ("n3", "n5", -0.2), ("n4", (4.2, 1.2), -0.2)],
+          hints=[("n1", "n2", 0.4), ("n0", "n3", -0.4), ("n2", "n4", 0.4), ("n3", "n5", -0.4), ("n4", (4.2, 1.2), -0.4)],
           comment="everything so far: long reaches, a swinging trap, a wall, and a drop onto the step with the pad.",
           wrong=[("let go over the wall", [("n1", "n2"), ("n0", "n3"), ("n2", "n4"), ("n3", (-4.6, 2.4))], "drop-loss"),
                  ("let go before the wall", [("n1", "n2"), ("n0", "n3"), ("n2", (-0.6, 0.4))], "drop-loss")])
