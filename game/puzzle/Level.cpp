@@ -308,6 +308,12 @@ void Level::LateUpdate() {
         *cameraPlaced_ = true;
         return;
     }
+    // While a finger drags a hand the picture holds still: the hand goes where the finger
+    // points through the camera, so a moving picture would slide the aimed peg away.
+    if (gc->isMove) {
+        velocity = {};
+        return;
+    }
     if (gc->IsLive()) SpecialLevelCamera::Follow(*cam, bodyY, velocity, eng::Time::deltaTime());
 }
 

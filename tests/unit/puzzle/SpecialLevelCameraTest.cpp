@@ -91,6 +91,30 @@ TEST_F(SpecialLevelCamera, OpensOnTheCharacterHighUpAndFollowsItsFallOnEveryFram
     EXPECT_LT(biggestJump, 1.5f);
 }
 
+// While a finger drags a hand the picture holds still, so the peg it aims at stays under
+// it (the hand follows the finger through the camera); once the hand is let go the
+// follow takes up the body again.
+TEST_F(SpecialLevelCamera, HoldsStillWhileAHandIsDraggedAndFollowsAgainAfter) {
+    PlaySpecial();
+    Seconds(1);
+    ASSERT_NE(level(), nullptr);
+    const eng::Vec2 hand = right()->Position2D();
+    const float before = CameraY();
+    Press(hand);  // the body swings down on the other hand meanwhile
+    ASSERT_TRUE(gc()->isMove);
+    float furthest = 0;
+    for (int f = 0; f < 50; ++f) {
+        Frame();
+        furthest = std::max(furthest, std::fabs(CameraY() - before));
+    }
+    EXPECT_LT(furthest, 1e-3f) << "the picture moved under the finger while it held a hand";
+    Release(hand);
+    ASSERT_FALSE(gc()->isMove);
+    level()->DropHand(left());  // both hands off: the body falls the whole height
+    Seconds(1.5);
+    EXPECT_GT(before - CameraY(), 1.0f) << "the follow did not take up the fall after the drag";
+}
+
 TEST_F(SpecialLevelCamera, ANumberedLevelKeepsItsCameraWhereTheLoadPutIt) {
     gc()->PlayLevel(3);
     Frame();
