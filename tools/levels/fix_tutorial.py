@@ -38,16 +38,18 @@ def level3():
 
 
 def level4():
-    # The pad stands on a step under the golden pegs; the upper pegs lead over bare grass.
-    patch(4, move={"n0": (-4.4, 5.2), "n1": (-2.6, 5.4), "n2": (-3.0, 3.2), "f0": (0.6, 1.2), "f1": (2.8, 1.2),
-                   "d0": (1.4, 6.0), "d1": (4.8, 5.0), "finish": (1.7, -2.4)},
-          add=[ledge("step", 1.7, -2.4, 1.6)],
+    # Which way down: the golden pegs hang low on the right over the step, out of the start's reach. The high
+    # peg is the nearest hold to them, but it is out of their reach and of the low peg's: a dead end over bare
+    # grass. The way down is the low peg under the start, whose reach just takes in the near golden peg.
+    patch(4, move={"n0": (-4.6, 5.6), "n1": (-3.0, 5.8), "n2": (-4.6, -1.4), "f0": (3.4, -0.4), "f1": (5.0, -0.2),
+                   "d0": (-0.6, 7.0), "finish": (4.2, -2.4)},
+          remove=("d1",), add=[ledge("step", 4.2, -2.4, 1.6)],
           hints=[("n1", "n2", 0.2), ("n0", "f0", -0.2), ("n2", "f1", -0.25)],
-          comment="two routes from the start; the lower one leads to the golden pegs over the step with the pad. "
-                  "The upper pegs leave the character over bare grass.",
-          wrong=[("the upper pegs, then let go", [("n1", "d0"), ("n0", "d1"), ("d1", (4.8, 2.2))], "drop-loss"),
-                 ("let go from the first peg", [("n1", "n2"), ("n0", (-4.4, 2.4))], "drop-loss")])
-
+          comment="two ways from the start; the low peg leads down to the golden pegs over the step with the pad. "
+                  "The high peg looks nearer them, but nothing reaches on from it, and letting go there lands on "
+                  "bare grass.",
+          wrong=[("the high peg, then let go", [("n0", "d0"), ("n1", (-3.0, 3.0))], "drop-loss"),
+                 ("let go from the low peg", [("n1", "n2"), ("n0", (-4.6, 2.8))], "drop-loss")])
 
 
 def step(x, width=1.6):
