@@ -1,8 +1,8 @@
 # Levels held to the solver's gate in ./test.sh. A level joins the list when it has been
 # made again to pass it; the others wait for their rework (assets/Levels/README.md).
 # 29 is left out: its greedy player loses only by reaching again for a peg it holds.
-set(GLOAM_GATED_LEVELS 1 2 3 5 10 13 14 15 16 17 18 19 20 21 22 23
-  24 25 26 27 28 31 32 34 35 36
+set(GLOAM_GATED_LEVELS 1 2 3 4 5 6 10 13 14 15 16 17 18 19 20 21 22 23
+  24 25 26 27 28 30 31 32 33 34 35 36
   37 38 39 40 41 42 43 44 45 46 47 48
   49 50 51 52 53 54 55 56 57 58 59 60
   61 62 63 64 65 66 67 68 69 70 71 72 73 74 75

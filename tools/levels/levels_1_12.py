@@ -41,16 +41,18 @@ def level3():
 
 
 def level4():
-    # The pad stands on a step under the golden pegs; the upper pegs lead over bare grass.
-    patch(4, move={"n0": (-4.4, 5.2), "n1": (-2.6, 5.4), "n2": (-3.0, 3.2), "f0": (0.6, 1.2), "f1": (2.8, 1.2),
-                   "d0": (1.4, 6.0), "d1": (4.8, 5.0), "finish": (1.7, -2.4)},
-          add=[ledge("step", 1.7, -2.4, 1.6)],
+    # Which way down: the golden pegs hang low on the right over the step, out of the start's reach. The high
+    # peg is the nearest hold to them, but it is out of their reach and of the low peg's: a dead end over bare
+    # grass. The way down is the low peg under the start, whose reach just takes in the near golden peg.
+    patch(4, move={"n0": (-4.6, 5.6), "n1": (-3.0, 5.8), "n2": (-4.6, -1.4), "f0": (3.4, -0.4), "f1": (5.0, -0.2),
+                   "d0": (-0.6, 7.0), "finish": (4.2, -2.4)},
+          remove=("d1",), add=[ledge("step", 4.2, -2.4, 1.6)],
           hints=[("n1", "n2", 0.4), ("n0", "f0", -0.4), ("n2", "f1", -0.5)],
-          comment="two routes from the start; the lower one leads to the golden pegs over the step with the pad. "
-                  "The upper pegs leave the character over bare grass.",
-          wrong=[("the upper pegs, then let go", [("n1", "d0"), ("n0", "d1"), ("d1", (4.8, 2.2))], "drop-loss"),
-                 ("let go from the first peg", [("n1", "n2"), ("n0", (-4.4, 2.4))], "drop-loss")])
-
+          comment="two ways from the start; the low peg leads down to the golden pegs over the step with the pad. "
+                  "The high peg looks nearer them, but nothing reaches on from it, and letting go there lands on "
+                  "bare grass.",
+          wrong=[("the high peg, then let go", [("n0", "d0"), ("n1", (-3.0, 3.0))], "drop-loss"),
+                 ("let go from the low peg", [("n1", "n2"), ("n0", (-4.6, 2.8))], "drop-loss")])
 
 
 def step(x, width=1.6):
@@ -69,14 +71,19 @@ def level5():
 
 
 def level6():
-    patch(6, move={"f0": (2.4, 1.2), "f1": (4.4, 1.6), "groundR": (3.4, -6.5), "finish": (3.4, -5.5),
-                   "g0": (4.0, -5.5), "fig0": (-2.5, -7.5)},
-          scale={"groundR": (0.4, 2.0)},
-          hints=[("n1", "n2", 0.4), ("n0", "n3", -0.4), ("n2", "f1", 0.4), ("n3", "f0", -0.4)],
-          comment="a chasm below; hop across and hold the two golden pegs over the narrow rock with the pad.",
-          wrong=[("let go over the chasm", [("n1", "n2"), ("n0", "n3"), ("n2", (0.6, 0.6))], "drop-loss"),
-                 ("one golden peg is not enough", [("n1", "n2"), ("n0", "n3"), ("n2", "f1"), ("n3", (-1.4, -1.0))],
-                  "drop-loss")])
+    # Read right to left: the start on the right over the grass, the chasm, and the narrow rock with the pad on
+    # the left under the golden pegs, out of the start's reach. The high peg on the left is the nearest hold to
+    # them, but nothing reaches on from it; the low peg on the right brings the near golden peg into reach.
+    patch(6, move={"groundL": (4.0, -8.5), "groundR": (-3.4, -6.5), "g0": (-2.9, -5.5), "fl0": (-3.9, -5.5),
+                   "t0": (4.7, -7.5), "b0": (3.0, -7.5), "fig0": (2.5, -7.5),
+                   "finish": (-3.4, -5.5), "n0": (4.6, 3.8), "n1": (3.0, 4.0), "n2": (5.2, -3.6), "n3": (-3.2, 5.8),
+                   "f0": (-2.6, -2.8), "f1": (-4.2, -2.6)},
+          scale={"groundR": (0.4, 2.0), "fig0": (0.8, 0.8)},
+          hints=[("n1", "n2", -0.4), ("n0", "f0", 0.4), ("n2", "f1", 0.5)],
+          comment="a chasm below; drop down to the low peg on the right, then across to the two golden pegs over "
+                  "the narrow rock with the pad. The high peg over the chasm leads nowhere.",
+          wrong=[("let go from the high peg", [("n0", "n3"), ("n1", (1.0, 2.0))], "drop-loss"),
+                 ("one golden peg is not enough", [("n1", "n2"), ("n0", "f0"), ("n2", (3.4, -5.0))], "drop-loss")])
 
 
 def level7():

@@ -173,30 +173,33 @@ def L28():
 @level
 def L30():
     L = Level(30, "The night watch",
-              "the security guard walks his round on the boardwalk under the middle of the room, back and forth, so "
-              "a body hanging low anywhere over it meets his head sooner or later; the high peg keeps it clear.",
+              "the security guard walks his round on the boardwalk in the middle of the room, back and forth; the "
+              "start hangs low on the left and the golden pegs high on the right over a shelf with the pad. The low "
+              "pegs are the short way across, and a body hanging from them hangs over the boardwalk and meets his "
+              "head; the high peg keeps it clear.",
               theme="heath")
-    L.node("n0", -4.4, 5.0, hand=True)
-    L.node("n1", -2.8, 5.0, hand=True)
-    L.node("low", -1.4, 2.6)
-    L.node("low2", 0.6, 2.4)
-    L.node("up", -0.4, 6.8)
-    L.finish("f0", 3.0, 3.8)
-    L.finish("f1", 4.8, 4.0)
-    L.ledge("walk", -1.3, -2.45, 5.4 / 3.0)
-    step_pad(L, 3.9)
-    i = L.trap("guard", "Security", -3.6, -2.2, "TrapSercurity", name="guard",
+    L.node("n0", -4.8, -0.4, hand=True)
+    L.node("n1", -3.2, -0.2, hand=True)
+    L.node("low", 0.0, 1.2)
+    L.node("low2", 2.4, 1.8)
+    L.node("up", -1.0, 5.6)
+    L.finish("f0", 3.6, 5.0)
+    L.finish("f1", 5.0, 5.2)
+    L.ledge("walk", 0.0, -2.45, 3.0 / 3.0)
+    # the pad on a shelf above the body's hanging height: a landing on the boardwalk is too far from it
+    L.ledge("shelf", 4.3, 1.75, 1.6 / 3.0)
+    L.pad(4.3, 2.0)
+    i = L.trap("guard", "Security", -1.0, -2.2, "TrapSercurity", name="guard",
                components=[{"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
                            {"type": "MovePosition", "fields": {"pos0": "#g0", "pos1": "#g1", "speed": 2.0, "isFacing": True}}])
-    L.point("g0", -3.6, -2.2)
+    L.point("g0", -1.0, -2.2)
     L.point("g1", 1.0, -2.2)
     L.start("n0", "n1")
     L.hint("n1", "up", 0.3)
     L.hint("n0", "f0", 0.3)
     L.hint("up", "f1", -0.3)
-    L.wrong("down the low pegs", [("n1", "low"), ("n0", "low2"), ("low", "f0"), ("low2", "f1")], "trap",
-            trap="Sercurity", index=i)
-    L.wrong("let go at once", [("n0", (-4.4, 2.0))], "drop-loss")
+    L.wrong("across the low pegs", [("n0", "low2"), ("n1", "f0"), ("low2", "f1")], "trap", trap="Sercurity", index=i)
+    L.wrong("let go at once", [("n0", (-4.8, -2.6))], "drop-loss")
     L.dress(figures=((-4.6, 1), (2.6, -1)), deco_x=(-4.8, None, None, 1.8, None))
     return L
 

@@ -80,7 +80,7 @@ def L32():
     return L
 
 
-BAT = (4.8, -3.0, 1.5)  # it roosts under the golden pegs
+BAT = (4.8, -4.4, 1.5)  # it roosts under the golden pegs
 
 
 @level
@@ -94,8 +94,8 @@ def L33():
     L.node("over", 2.2, 4.8)
     L.node("s0", -0.2, 1.4)
     L.node("s1", 1.6, 0.2)
-    L.finish("f0", 3.4, -0.6)
-    L.finish("f1", 4.8, -0.2)
+    L.finish("f0", 3.6, -2.0)
+    L.finish("f1", 5.0, -1.6)
     L.pad(3.4)
     bx, by, speed = BAT
     i = L.trap("bat", "Bat", bx, by, "TrapNormal", overrides={"#root/TrapDracula": {"speed": speed}})

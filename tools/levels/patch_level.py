@@ -23,6 +23,10 @@ def patch(n, move=None, scale=None, add=None, remove=(), hints=None, wrong=None,
         by_id[id_]["scale"] = [float(s[0]), float(s[1])]
     new_ids = {c["id"] for c in add or []}
     kids[:] = [c for c in kids if c.get("id") not in remove and c.get("id") not in new_ids]
+    fields = d["root"]["components"][0]["fields"]
+    for key, v in fields.items():  # a removed peg leaves the level's lists too
+        if isinstance(v, list):
+            fields[key] = [r for r in v if not (isinstance(r, str) and r.lstrip("#") in remove)]
     if add:
         at = next(i for i, c in enumerate(kids) if c.get("id") == "finish")
         kids[at:at] = add
