@@ -136,6 +136,7 @@
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
 #include "game/results/WinAdvertLayout.h"
+#include "game/menu/MenuAdvertPlace.h"
 #include "game/widgets/CrossAdsEvent.h"
 #include "game/widgets/PriceTag.h"
 #include "game/menu/NoInternetPopup.h"
@@ -291,6 +292,7 @@ void RegisterGame() {
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
     eng::TypeRegistry::Add<WinAdvertLayout>();
+    eng::TypeRegistry::Add<MenuAdvertPlace>();
     eng::TypeRegistry::Add<CrossAdsEvent>();
     eng::TypeRegistry::Add<PriceTag>();
     eng::TypeRegistry::Add<BannerInset>();
