@@ -135,6 +135,8 @@
 #include "game/rewards/LuckySpin.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/results/WinAdvertLayout.h"
+#include "game/menu/MenuAdvertPlace.h"
 #include "game/widgets/CrossAdsEvent.h"
 #include "game/widgets/PriceTag.h"
 #include "game/menu/NoInternetPopup.h"
@@ -289,6 +291,8 @@ void RegisterGame() {
     eng::TypeRegistry::Add<FlyViewManager>();
     eng::TypeRegistry::Add<ObjFly>();
     eng::TypeRegistry::Add<MRecSlot>();
+    eng::TypeRegistry::Add<WinAdvertLayout>();
+    eng::TypeRegistry::Add<MenuAdvertPlace>();
     eng::TypeRegistry::Add<CrossAdsEvent>();
     eng::TypeRegistry::Add<PriceTag>();
     eng::TypeRegistry::Add<BannerInset>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scenario/StepContext.h"
@@ -22,6 +23,9 @@
 #include "game/puzzle/Level.h"
 #include "game/puzzle/LevelFrame.h"
 #include "game/puzzle/Node.h"
+#include "game/puzzle/PlayerController.h"
+#include "game/results/WinPopup.h"
+#include "game/screens/UIController.h"
 #include "game/shop/UnlockRandomItem.h"
 #include "sdk/BannerStrip.h"
 
@@ -81,6 +85,33 @@ std::vector<Box> Targets(Level& level, const eng::Camera& cam) {
     return out;
 }
 
+// On the win popup: the cheer's card and the celebrating character, against the
+// adverts (the medium rectangle, the native strip, the banner) and the card of buttons;
+// the character against the cheer's card too.
+void WinBoxes(WinPopup& win, const eng::Camera& cam, std::vector<Box>& targets, std::vector<Box>& covers) {
+    auto boxOf = [](eng::Node* n, std::vector<Box>& out) {
+        if (!n || !n->ActiveInHierarchy()) return;
+        if (auto* rt = n->GetComponent<eng::RectTransform>()) out.push_back({n->name, rt->ScreenBounds()});
+    };
+    eng::Node* panel = win.node()->Find("Panel");
+    boxOf(panel, targets);
+    if (GameController* gc = GameController::Instance)
+        if (Level* level = gc->currentLevel())
+            if (PlayerController* p = level->player.Get()) {
+                eng::Rect world;
+                if (LevelFrame::DrawnBox(p->node(), false, world))
+                    targets.push_back({"the character", LevelFrame::ScreenRectOf(cam, world)});
+            }
+    if (eng::Scene* scene = eng::Scene::Current())
+        for (sdk::BannerStrip* s : scene->FindObjectsOfType<sdk::BannerStrip>())
+            if (s->kind == sdk::StripKind::MRec && !s->collapsed) boxOf(s->node(), covers);
+    boxOf(win.nativeAd.Get(), covers);
+    boxOf(win.node()->Find("Buttons"), covers);
+    if (const float top = sdk::BannerStrip::TopEdgePixels(sdk::StripKind::Banner); top > 0)
+        covers.push_back({"banner", {0, 0, static_cast<float>(eng::Screen::width()), top}});
+    boxOf(panel, covers);  // the card does not cover itself: only the character is checked against it
+}
+
 // What the collecting form of the step found, for the level check to report.
 std::vector<std::string> gCollected;
 
@@ -103,6 +134,21 @@ std::vector<LevelCover::Covered> LevelCover::Find() {
     GameController* gc = GameController::Instance;
     Level* level = gc ? gc->currentLevel() : nullptr;
     eng::Camera* cam = eng::Camera::main();
+    if (UIController* ui = UIController::Instance)
+        if (WinPopup* win = ui->winPopup.Get(); win && cam && win->IsOpen()) {
+            std::vector<Box> targets, covers;
+            WinBoxes(*win, *cam, targets, covers);
+            for (const Box& t : targets) {
+                const float area = Area(t.rect);
+                if (!(area > 0)) continue;
+                for (const Box& b : covers) {
+                    if (b.name == t.name) continue;
+                    const float f = OverlapArea(t.rect, b.rect) / area;
+                    if (f >= kCoveredFraction) out.push_back({t.name, b.name, f});
+                }
+            }
+            return out;
+        }
     GamePlay* hud = GamePlay::Instance;
     if (!level || !cam || !hud || !hud->node()->ActiveInHierarchy()) return out;
     const std::vector<Box> covers = Covers(*hud);

@@ -7,6 +7,10 @@
 //
 //   {"check_cover": true}      fails naming each covered object and what covers it
 //
+// While the win popup is open it checks that instead: the cheer's card and the celebrating
+// character against the medium rectangle, the native strip, the banner and the card of
+// buttons (the character against the cheer's card too).
+//
 // On a special level, whose camera follows the character, only what the free band between
 // the bars shows counts: the rest is scrolled out of view, not covered.
 //

@@ -1,6 +1,7 @@
 // Probes of what the stand-in adverts cover on the screens around play:
 //
-//   UI.mrecCovers     the title screen's (or loading screen's) buttons, logo and bar
+//   UI.mrecCovers     the title screen's (or loading screen's) buttons, logo, bar and
+//                     hanging character
 //                     that the medium-rectangle advert overlaps, by name, comma-joined;
 //                     "" when it overlaps none; "no advert" when none shows; "off
 //                     screen" when part of it lies beyond the screen
@@ -10,12 +11,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scenario/Probes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/checks/RegisterGameChecks.h"
 #include "game/widgets/BaseButton.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
+#include "game/puzzle/LevelFrame.h"
+#include "game/puzzle/PlayerView.h"
 #include "game/screens/UIController.h"
 #include "sdk/BannerStrip.h"
 
@@ -50,7 +54,16 @@ eng::ProbeValue Covers(bool mrec) {
         return eng::ProbeValue(std::string("off screen"));
     std::string out;
     if (UIController* ui = UIController::Instance) {
-        if (MainMenu* m = ui->mainMenu.Get()) Collect(m->node(), r, out);
+        if (MainMenu* m = ui->mainMenu.Get()) {
+            Collect(m->node(), r, out);
+            // The character hangs in the world in front of the title screen.
+            PlayerView* v = m->playerView.Get();
+            eng::Camera* cam = eng::Camera::main();
+            eng::Rect world;
+            if (v && cam && m->node()->ActiveInHierarchy() && v->node()->ActiveInHierarchy() &&
+                LevelFrame::DrawnBox(v->node(), false, world) && Overlap(LevelFrame::ScreenRectOf(*cam, world), r))
+                out += (out.empty() ? "" : ",") + v->node()->name;
+        }
         if (LoadingScreen* l = ui->loading.Get()) Collect(l->node(), r, out);
     }
     return eng::ProbeValue(out);

@@ -25,6 +25,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenu.h"
 #include "game/widgets/MRecSlot.h"
+#include "game/menu/MenuAdvertPlace.h"
 #include "game/widgets/NativeAdHolder.h"
 #include "game/widgets/CrossAdsEvent.h"
 #include "game/menu/NoInternetPopup.h"
@@ -200,9 +201,14 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     // The layout keeps a slot for the medium-rectangle advert the menu shows: between
     // the logo and the play button, and between the two side columns. Without an
     // advert the character hangs there.
-    eng::RectTransform* slot = GameScreens::Rect(scene, root, "MRecSlot", {0, 0}, {1, 1}, {0, (kSlotBottom - kSlotTop) * 0.5f},
+    // The advert takes the part of that room the character leaves free (MenuAdvertPlace).
+    eng::RectTransform* room = GameScreens::Rect(scene, root, "MRecRoom", {0, 0}, {1, 1}, {0, (kSlotBottom - kSlotTop) * 0.5f},
                                                  {-2 * kSlotSide, -(kSlotBottom + kSlotTop)});
+    eng::RectTransform* slot = GameScreens::Rect(scene, room->node(), "MRecSlot", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     slot->node()->AddComponent<MRecSlot>();
+    auto* place = root->AddComponent<MenuAdvertPlace>();
+    place->room = room;
+    place->slot = slot;
 
     // Play, big, under the slot.
     BaseButton* play = MenuButton(scene, root, "PlayButton", "UI/button_green", "UI/icon_play", eng::Tr("play"), kBottom,
@@ -282,6 +288,7 @@ MainMenu* BuildMenu(eng::Scene& scene, UIController& ui) {
     // The character hangs in the world, between the logo and the play button.
     eng::Node* world = scene.CreateNode("MenuWorld");
     menu->playerView = MenuCharacter(scene, world);
+    place->character = menu->playerView->node();
     root->SetActive(false);
     ui.mainMenu = menu;
     return menu;

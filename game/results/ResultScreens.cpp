@@ -14,6 +14,7 @@
 #include "game/widgets/MRecSlot.h"
 #include "game/widgets/NativeAdHolder.h"
 #include "game/results/WinPopup.h"
+#include "game/results/WinAdvertLayout.h"
 
 using eng::Color;
 using eng::Vec2;
@@ -58,11 +59,6 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
         GameScreens::ImageAt(scene, panel, "Star" + std::to_string(i), "UI/icon_star", kTop, {x, y}, {size, size})
             ->raycastTarget = false;
     }
-    // What the next button pays, beside a coin.
-    eng::RectTransform* reward = GameScreens::Rect(scene, panel, "Reward", kTop, kTop, {0, -320}, {420, 100});
-    GameScreens::ImageAt(scene, reward->node(), "Coin", "UI/icon_coin", {0, 0.5f}, {60, 0}, {90, 90})->raycastTarget = false;
-    eng::Text* amount = GameScreens::Label(scene, reward->node(), "Amount", "+50", 80, kCentre, {50, 4}, {260, 100});
-    Outlined(amount, Color::FromBytes(255, 204, 64), 5);
 
     // Below the advert slot: the rewarded payout and next side by side (next moves to
     // the middle when there is no payout to offer), then the row of small ways on.
@@ -72,6 +68,15 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
     eng::Button* next = GameScreens::IconButton(scene, lower, "NextButton", "UI/button_green", "UI/icon_next", eng::Tr("next"),
                                                 kBottom, {215, 245}, {420, 140});
     OnClick(next, win, &WinPopup::OnClickNextLevel);
+    // What next pays, as a tag on the button itself: the coins come when it is tapped,
+    // so the counter above still reads what the player has until then.
+    eng::Image* tag = GameScreens::ImageAt(scene, next->node(), "Reward", "UI/panel", {1, 1}, {-70, 0}, {200, 80});
+    tag->type = eng::ImageType::Sliced;
+    tag->raycastTarget = false;
+    GameScreens::ImageAt(scene, tag->node(), "Coin", "UI/icon_coin", {0, 0.5f}, {38, 0}, {60, 60})->raycastTarget = false;
+    eng::Text* amount = GameScreens::Label(scene, tag->node(), "Amount", "+50", 52, kCentre, {28, 2}, {130, 76});
+    Outlined(amount, Color::FromBytes(255, 204, 64), 4);
+    amount->raycastTarget = false;
     struct Small { const char* name; const char* face; const char* icon; void (WinPopup::*fn)(); };
     const Small row[] = {{"WinReplayButton", "UI/button_blue", "UI/icon_replay", &WinPopup::OnClickReplayLevel},
                          {"WinSelectLevelButton", "UI/button_blue", "UI/icon_home", &WinPopup::OnClickSelectLevel},
@@ -84,11 +89,16 @@ WinPopup* ResultScreens::BuildWin(eng::Scene& scene, eng::Node* canvas) {
         OnClick(b, win, row[i].fn);
         if (i == 3) beat = b;
     }
-    // The native advert just under the cheer, and the medium rectangle in the room left
-    // between it and the buttons.
+    // The native advert just under the cheer; the room left between it and the buttons
+    // is shared by the celebrating character (the camera puts it in its band) and the
+    // medium rectangle.
     win->nativeAd = NativeAdHolder::Attach(
         GameScreens::Rect(scene, popup, "WinNativeAd", kTop, kTop, {0, -770}, {880, 160})->node());
-    GameScreens::Rect(scene, popup, "WinMRecSlot", {0, 0}, {1, 1}, {0, -165}, {0, -1390})->node()->AddComponent<MRecSlot>();
+    auto* layout = popup->AddComponent<WinAdvertLayout>();
+    layout->figureBand = GameScreens::Rect(scene, popup, "WinFigureBand", kTop, kTop, {0, 0}, {0, 0});
+    layout->mrecSlot = GameScreens::Rect(scene, popup, "WinMRecSlot", kTop, kTop, {0, 0}, {0, 0});
+    layout->mrecSlot->node()->AddComponent<MRecSlot>();
+    win->layout = layout;
     eng::Node* slot = GameScreens::Rect(scene, panel, "WinCrossAds", kBottom, kBottom, {0, -80}, {700, 120})->node();
     slot->SetActive(false);
 

@@ -2,6 +2,7 @@
 #include "game/meta/Wallet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,9 @@
 #include "game/meta/SoundManager.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/Level.h"
+#include "game/puzzle/LevelFrame.h"
+#include "game/puzzle/PlayerController.h"
+#include "game/results/WinAdvertLayout.h"
 #include "game/services/Bridge.h"
 #include "game/widgets/NativeAdHolder.h"
 #include "game/coins/CoinContainer.h"
@@ -34,7 +38,8 @@ void WinPopup::Reflect(eng::TypeBuilder<WinPopup>& t) {
         .Field("_unlockRandomItem", &WinPopup::_unlockRandomItem)
         .Field("crossAds", &WinPopup::crossAds)
         .Field("nativeAd", &WinPopup::nativeAd)
-        .Field("rewardText", &WinPopup::rewardText);
+        .Field("rewardText", &WinPopup::rewardText)
+        .Field("layout", &WinPopup::layout);
 }
 
 namespace {
@@ -75,7 +80,11 @@ void WinPopup::OnOpen() {
     levelIsPass = Contains(Wallet::LevelList(Wallet::Levels::Passed), wonLevel_);
     GameController* gc = GameController::Instance;
     if (gc) gc->AddLevelPass(wonLevel_);
-    if (auto* t = rewardText.Get()) t->text = levelIsPass ? "+0" : "+" + std::to_string(kNextCoins);
+    if (auto* t = rewardText.Get()) {
+        t->text = levelIsPass ? "+0" : "+" + std::to_string(kNextCoins);
+        // Nothing to promise on a replay: the tag goes with its "+0".
+        if (eng::Node* tag = t->node()->Parent()) tag->SetActive(!levelIsPass);
+    }
     // Beside the get-it button on a first win, alone in the middle otherwise.
     if (eng::Node* n = nextButton.Get())
         if (auto* rt = n->GetComponent<eng::RectTransform>()) {
@@ -95,17 +104,25 @@ void WinPopup::OnOpen() {
     }
     RateController::OnLevelWon(wonLevel_, !levelIsPass);
 
-    // Zoom onto the finish: the camera to 1.2 times the target, the level scaled 1.2
-    // about its origin, so the finish stays under the camera. The buttons come in after.
+    // Zoom onto the finish: the level scaled 1.2 about its origin, and the camera moved
+    // so the celebrating character lands in the middle of the band the popup keeps for
+    // it, clear of the cards and the adverts. The buttons come in after.
     eng::Ref<WinPopup> self(this);
     Level* level = gc ? gc->currentLevel() : nullptr;
     eng::Camera* cam = eng::Camera::main();
+    aimed_ = false;
+    if (WinAdvertLayout* l = layout.Get()) l->Apply();
     if (level && cam && level->targetPos.Get()) {
         eng::Node* camNode = cam->node();
         cameraBefore_ = camNode->Position();
         zoomed_ = true;
-        eng::Vec3 t = level->targetPos->Position();
-        eng::Tweens::Move(camNode, {t.x * kZoom, t.y * kZoom, cameraBefore_.z * kZoom}, kZoomSeconds);
+        aim_ = FigureCentre(*level) * kZoom;
+        eng::Vec3 to{aim_.x, aim_.y, 0};
+        AimedCamera(to);
+        to.z = cameraBefore_.z * kZoom;
+        eng::Tweens::Move(camNode, to, kZoomSeconds).OnComplete([self, gen] {
+            if (auto* w = self.Get(); w && w->Current(gen)) w->aimed_ = true;
+        });
         eng::Tweens::Scale(level->node(), kZoom, kZoomSeconds).OnComplete([self, gen] {
             if (auto* w = self.Get()) w->RevealButtons(gen);
         });
@@ -137,7 +154,41 @@ bool WinPopup::OtherPopupUp() {
     return false;
 }
 
+eng::Vec3 WinPopup::FigureCentre(Level& level) {
+    eng::Rect box;
+    if (PlayerController* p = level.player.Get(); p && LevelFrame::DrawnBox(p->node(), false, box)) {
+        const eng::Vec2 c = box.Center();
+        return {c.x, c.y, 0};
+    }
+    const eng::Vec3 t = level.targetPos.Get() ? level.targetPos->Position() : eng::Vec3{0, 0, 0};
+    return {t.x, t.y, 0};
+}
+
+bool WinPopup::AimedCamera(eng::Vec3& out) const {
+    WinAdvertLayout* l = layout.Get();
+    eng::RectTransform* band = l ? l->figureBand.Get() : nullptr;
+    eng::Camera* cam = eng::Camera::main();
+    if (!band || !cam) return false;
+    const eng::Vec3 here = cam->node()->Position();
+    const eng::Vec3 s = cam->WorldToScreenPoint(aim_);
+    const eng::Vec3 s1 = cam->WorldToScreenPoint({aim_.x + 1, aim_.y + 1, aim_.z});
+    const float px = s1.x - s.x, py = s1.y - s.y;
+    if (!(px > 0) || !(py > 0)) return false;
+    const eng::Vec2 want = band->ScreenBounds().Center();
+    out = {here.x + (s.x - want.x) / px, here.y + (s.y - want.y) / py, here.z};
+    return true;
+}
+
 void WinPopup::LateUpdate() {
+    // A resized window moves the band (and may reframe the camera): the character follows.
+    if (aimed_ && zoomed_ && IsOpen())
+        if (eng::Camera* cam = eng::Camera::main()) {
+            eng::Vec3 to;
+            if (AimedCamera(to)) {
+                const eng::Vec3 at = cam->node()->Position();
+                if (std::abs(to.x - at.x) > 1e-4f || std::abs(to.y - at.y) > 1e-4f) cam->node()->SetPosition(to);
+            }
+        }
     const bool other = IsOpen() && OtherPopupUp();
     if (other == aside_) return;
     aside_ = other;
@@ -194,6 +245,7 @@ void WinPopup::OnClose() {
         if (auto* c = ui->coinContainer.Get()) c->Hide();
     // The camera goes back to where the zoom found it (a new level places it anyway;
     // the menus behind a cleared level need it there).
+    aimed_ = false;
     if (zoomed_) {
         zoomed_ = false;
         if (eng::Camera* cam = eng::Camera::main()) {

@@ -8,7 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
+class Level;
 class UnlockRandomItem;
+class WinAdvertLayout;
 
 class WinPopup : public eng::Component {
     GLOAM_COMPONENT(WinPopup)
@@ -30,7 +32,8 @@ public:
     eng::Ref<UnlockRandomItem> _unlockRandomItem;
     eng::Ref<eng::Node> crossAds;
     eng::Ref<eng::Node> nativeAd;
-    eng::Ref<eng::Text> rewardText;  // what the next button pays ("+50")
+    eng::Ref<eng::Text> rewardText;  // what the next button pays ("+50"), on its tag
+    eng::Ref<WinAdvertLayout> layout;  // the character's band and the advert's slot
     bool checkoutSelect = false;
     bool levelIsPass = false;
 
@@ -80,6 +83,12 @@ private:
     bool revealed_ = false;
     eng::Vec3 cameraBefore_{0, 0, -10};
     bool zoomed_ = false;
+    bool aimed_ = false;      // the zoom has ended: the camera keeps the character in its band
+    eng::Vec3 aim_{0, 0, 0};  // the world point (zoomed) put in the middle of the band
+    // Where the camera stands to put aim_ in the middle of the character's band, from
+    // where it stands now; false without a band.
+    bool AimedCamera(eng::Vec3& out) const;
+    static eng::Vec3 FigureCentre(Level& level);
     bool nextSideKnown_ = false;
     float nextSideX_ = 0;
 };
