@@ -19,22 +19,24 @@ struct Loaded {
 
 Loaded Load() {
     Loaded out;
-    SharedLibrary lib(GLOAM_SYNTH_SONAME);
-    if (!lib.IsOpen()) {
-        out.error = "the soundfont synth is not installed (" + lib.Error() + ")";
+#define GLOAM_SYNTH_NAME(name) #name,
+    const std::vector<const char*> names{GLOAM_SYNTH_FUNCTIONS(GLOAM_SYNTH_NAME) "omp_set_num_threads"};
+#undef GLOAM_SYNTH_NAME
+    std::vector<void*> found;
+    // The threading runtime is optional: without it, the synth alone.
+    bool ok = SharedLibrary::FindAll("the soundfont synth", {GLOAM_SYNTH_SONAME}, names, found, out.error) ||
+              SharedLibrary::FindAll("the soundfont synth", {GLOAM_SYNTH_SONAME},
+                                     std::vector<const char*>(names.begin(), names.end() - 1), found, out.error);
+    if (!ok) {
         Log::Warn("audio") << out.error;
         return out;
     }
-#define GLOAM_SYNTH_BIND(name)                                                           \
-    out.api.name = reinterpret_cast<decltype(out.api.name)>(lib.Symbol(#name));          \
-    if (!out.api.name) {                                                                 \
-        out.error = std::string("the soundfont synth lacks ") + #name;                   \
-        Log::Warn("audio") << out.error;                                                 \
-        return out;                                                                      \
-    }
+    size_t i = 0;
+#define GLOAM_SYNTH_BIND(name) out.api.name = reinterpret_cast<decltype(out.api.name)>(found[i++]);
     GLOAM_SYNTH_FUNCTIONS(GLOAM_SYNTH_BIND)
 #undef GLOAM_SYNTH_BIND
-    out.api.omp_set_num_threads = reinterpret_cast<void (*)(int)>(lib.Symbol("omp_set_num_threads"));
+    if (i < found.size()) out.api.omp_set_num_threads = reinterpret_cast<void (*)(int)>(found[i]);
+    out.error.clear();
     out.ok = true;
     return out;
 }

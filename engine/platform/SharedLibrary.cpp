@@ -17,4 +17,28 @@ void* SharedLibrary::Symbol(const char* name) const {
     return handle_ ? dlsym(handle_, name) : nullptr;
 }
 
+bool SharedLibrary::FindAll(const char* what, std::initializer_list<const char*> sonames,
+                            const std::vector<const char*>& names, std::vector<void*>& found, std::string& error) {
+    std::vector<SharedLibrary> libs;
+    for (const char* soname : sonames) {
+        libs.emplace_back(soname);
+        if (!libs.back().IsOpen()) {
+            error = std::string(what) + " is not installed (" + libs.back().Error() + ")";
+            return false;
+        }
+    }
+    found.clear();
+    for (const char* name : names) {
+        void* p = nullptr;
+        for (const auto& lib : libs)
+            if ((p = lib.Symbol(name))) break;
+        if (!p) {
+            error = std::string(what) + " lacks " + name;
+            return false;
+        }
+        found.push_back(p);
+    }
+    return true;
+}
+
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/render/VideoCodecApi.h"
 
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/platform/SharedLibrary.h"
 
@@ -22,27 +20,16 @@ struct Loaded {
 
 Loaded Load() {
     Loaded out;
-    std::vector<SharedLibrary> libs;
-    for (const char* soname : {GLOAM_VIDEO_SONAMES}) {
-        libs.emplace_back(soname);
-        if (!libs.back().IsOpen()) {
-            out.error = "the video decoder is not installed (" + libs.back().Error() + ")";
-            Log::Warn("video") << out.error;
-            return out;
-        }
+#define GLOAM_VIDEO_NAME(name) #name,
+    const std::vector<const char*> names{GLOAM_VIDEO_FUNCTIONS(GLOAM_VIDEO_NAME)};
+#undef GLOAM_VIDEO_NAME
+    std::vector<void*> found;
+    if (!SharedLibrary::FindAll("the video decoder", {GLOAM_VIDEO_SONAMES}, names, found, out.error)) {
+        Log::Warn("video") << out.error;
+        return out;
     }
-    auto find = [&libs](const char* name) -> void* {
-        for (const auto& lib : libs)
-            if (void* p = lib.Symbol(name)) return p;
-        return nullptr;
-    };
-#define GLOAM_VIDEO_BIND(name)                                                           \
-    out.api.name = reinterpret_cast<decltype(out.api.name)>(find(#name));                \
-    if (!out.api.name) {                                                                 \
-        out.error = std::string("the video decoder lacks ") + #name;                     \
-        Log::Warn("video") << out.error;                                                 \
-        return out;                                                                      \
-    }
+    size_t i = 0;
+#define GLOAM_VIDEO_BIND(name) out.api.name = reinterpret_cast<decltype(out.api.name)>(found[i++]);
     GLOAM_VIDEO_FUNCTIONS(GLOAM_VIDEO_BIND)
 #undef GLOAM_VIDEO_BIND
     out.ok = true;
