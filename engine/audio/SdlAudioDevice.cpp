@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundOutputProbe.h"
 
 namespace eng {
 
@@ -14,6 +15,9 @@ void SdlAudioDevice::Callback(void* user, uint8_t* stream, int len) {
 bool SdlAudioDevice::Open(int bufferFrames, std::string& error) {
     if (device_) return true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        // A driver named by hint (or the environment) is always tried.
+        const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (!(driver && *driver) && !SoundOutputProbe::Likely(error)) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return false;

@@ -1,7 +1,5 @@
 #include "engine/audio/SongRenderer.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +8,12 @@
 #include <mutex>
 #include <sstream>
 
-#include <dlfcn.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SongCache.h"
+#include "engine/audio/SynthApi.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -46,21 +43,15 @@ void FluidLog(int level, const char* message, void*) {
 // FluidSynth may be built with OpenMP, whose default team (one thread per core, spinning
 // while idle) would load the soundfont on every core of a shared machine. A render is
 // one job on one thread; the setting is per thread, so each render asks for it.
-void OneThreadForFluid() {
-    using SetThreads = void (*)(int);
-    static const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-    if (set) set(1);
-}
-
-void QuietFluid() {
-    OneThreadForFluid();
+void QuietFluid(const SynthApi& fl) {
+    if (fl.omp_set_num_threads) fl.omp_set_num_threads(1);
     static std::once_flag once;
-    std::call_once(once, [] {
-        fluid_set_log_function(FLUID_PANIC, FluidLog, nullptr);
-        fluid_set_log_function(FLUID_ERR, FluidLog, nullptr);
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    std::call_once(once, [&fl] {
+        fl.fluid_set_log_function(FLUID_PANIC, FluidLog, nullptr);
+        fl.fluid_set_log_function(FLUID_ERR, FluidLog, nullptr);
+        fl.fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fl.fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fl.fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     });
 }
 
@@ -124,8 +115,9 @@ int FontClose(void* handle) { return std::fclose(static_cast<FILE*>(handle)) == 
 fluid_long_long_t FontTell(void* handle) { return ftello(static_cast<FILE*>(handle)); }
 
 struct FluidDeleter {
-    void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
-    void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
+    const SynthApi* fl;
+    void operator()(fluid_settings_t* s) const { fl->delete_fluid_settings(s); }
+    void operator()(fluid_synth_t* s) const { fl->delete_fluid_synth(s); }
 };
 
 }  // namespace
@@ -186,28 +178,30 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
             return a.frame != b.frame ? a.frame < b.frame : a.order < b.order;
         });
 
-        QuietFluid();
-        std::unique_ptr<fluid_settings_t, FluidDeleter> settings(new_fluid_settings());
+        const SynthApi* fl = SynthApi::Get(error);
+        if (!fl) return std::nullopt;
+        QuietFluid(*fl);
+        std::unique_ptr<fluid_settings_t, FluidDeleter> settings(fl->new_fluid_settings(), FluidDeleter{fl});
         if (!settings) throw std::runtime_error("FluidSynth settings could not be made");
-        fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
-        fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
-        fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
-        fluid_settings_setint(settings.get(), "synth.polyphony", 128);
-        fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
-        fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
-        fluid_settings_setnum(settings.get(), "synth.reverb.room-size", NumIn(song, "room", 0.45, 0, 1));
-        fluid_settings_setnum(settings.get(), "synth.reverb.level", 0.7);
-        std::unique_ptr<fluid_synth_t, FluidDeleter> synth(new_fluid_synth(settings.get()));
+        fl->fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
+        fl->fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
+        fl->fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
+        fl->fluid_settings_setint(settings.get(), "synth.polyphony", 128);
+        fl->fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
+        fl->fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
+        fl->fluid_settings_setnum(settings.get(), "synth.reverb.room-size", NumIn(song, "room", 0.45, 0, 1));
+        fl->fluid_settings_setnum(settings.get(), "synth.reverb.level", 0.7);
+        std::unique_ptr<fluid_synth_t, FluidDeleter> synth(fl->new_fluid_synth(settings.get()), FluidDeleter{fl});
         if (!synth) throw std::runtime_error("FluidSynth could not start");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(FontRef(), ec))
             throw std::runtime_error("soundfont " + FontRef().string() + " not found");
-        if (fluid_sfloader_t* loader = new_fluid_defsfloader(settings.get())) {
-            fluid_sfloader_set_callbacks(loader, FontOpen, FontRead, FontSeek, FontTell, FontClose);
-            fluid_synth_add_sfloader(synth.get(), loader);  // the synth owns it and asks it first
+        if (fluid_sfloader_t* loader = fl->new_fluid_defsfloader(settings.get())) {
+            fl->fluid_sfloader_set_callbacks(loader, FontOpen, FontRead, FontSeek, FontTell, FontClose);
+            fl->fluid_synth_add_sfloader(synth.get(), loader);  // the synth owns it and asks it first
         }
         tCancel = cancel;
-        int font = Cancelled() ? FLUID_FAILED : fluid_synth_sfload(synth.get(), FontRef().c_str(), 1);
+        int font = Cancelled() ? FLUID_FAILED : fl->fluid_synth_sfload(synth.get(), FontRef().c_str(), 1);
         tCancel = nullptr;
         if (cancel && cancel->load(std::memory_order_relaxed)) {
             error = "cancelled";
@@ -216,11 +210,11 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
         if (font == FLUID_FAILED) throw std::runtime_error("soundfont " + FontRef().string() + " does not load");
         for (auto& s : setups) {
             int bank = s.channel == 9 ? 128 : s.bank;
-            fluid_synth_program_select(synth.get(), s.channel, font, bank, s.program);
-            fluid_synth_cc(synth.get(), s.channel, 7, s.volume);
-            fluid_synth_cc(synth.get(), s.channel, 10, s.pan);
-            fluid_synth_cc(synth.get(), s.channel, 91, s.reverb);
-            fluid_synth_cc(synth.get(), s.channel, 93, s.chorus);
+            fl->fluid_synth_program_select(synth.get(), s.channel, font, bank, s.program);
+            fl->fluid_synth_cc(synth.get(), s.channel, 7, s.volume);
+            fl->fluid_synth_cc(synth.get(), s.channel, 10, s.pan);
+            fl->fluid_synth_cc(synth.get(), s.channel, 91, s.reverb);
+            fl->fluid_synth_cc(synth.get(), s.channel, 93, s.chorus);
         }
 
         const int64_t tail = int64_t(kTailSeconds * kRate);
@@ -231,13 +225,13 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
         while (frame < total) {
             while (next < events.size() && events[next].frame <= frame) {
                 const Event& e = events[next++];
-                if (e.order) fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
-                else fluid_synth_noteoff(synth.get(), e.channel, e.key);
+                if (e.order) fl->fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
+                else fl->fluid_synth_noteoff(synth.get(), e.channel, e.key);
             }
             int64_t until = next < events.size() ? std::min(events[next].frame, total) : total;
             // Notes still held at the loop point would ring for ever; the end releases them.
             if (frame < length && until > length) until = length;
-            if (frame == length) fluid_synth_all_notes_off(synth.get(), -1);
+            if (frame == length) fl->fluid_synth_all_notes_off(synth.get(), -1);
             while (frame < until) {
                 if (cancel && cancel->load(std::memory_order_relaxed)) {
                     error = "cancelled";
@@ -245,7 +239,7 @@ std::optional<std::vector<float>> SongRenderer::Render(const json& song, std::st
                 }
                 int n = static_cast<int>(std::min<int64_t>(until - frame, 4096));
                 float* p = out.data() + 2 * frame;
-                fluid_synth_write_float(synth.get(), n, p, 0, 2, p, 1, 2);
+                fl->fluid_synth_write_float(synth.get(), n, p, 0, 2, p, 1, 2);
                 frame += n;
             }
         }

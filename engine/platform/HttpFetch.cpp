@@ -1,21 +1,14 @@
 #include "engine/platform/HttpFetch.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <fstream>
-#include <mutex>
 
+#include "engine/platform/CurlApi.h"
 #include "engine/platform/WebAddress.h"
 
 namespace eng {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Sink {
     std::string* body = nullptr;
@@ -92,8 +85,9 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
         res.error = "refused " + r.url + ": " + address.Refusal();
         return res;
     }
-    GlobalInit();
-    CURL* curl = curl_easy_init();
+    const CurlApi* cu = CurlApi::Get(res.error);
+    if (!cu) return res;
+    CURL* curl = cu->curl_easy_init();
     if (!curl) return res.error = "cannot start a transfer", res;
 
     Sink sink;
@@ -106,56 +100,56 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
         part += ".part";
         sink.file = std::fopen(part.c_str(), "wb");
         if (!sink.file) {
-            curl_easy_cleanup(curl);
+            cu->curl_easy_cleanup(curl);
             return res.error = "cannot write " + part.string(), res;
         }
     }
-    curl_easy_setopt(curl, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, address.scheme == "http" ? "http" : "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout * 1000));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Gloamreach");
+    cu->curl_easy_setopt(curl, CURLOPT_URL, r.url.c_str());
+    cu->curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, address.scheme == "http" ? "http" : "https");
+    cu->curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    cu->curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    cu->curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    cu->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    cu->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    cu->curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    cu->curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout * 1000));
+    cu->curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout * 1000));
+    cu->curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
+    cu->curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    cu->curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    cu->curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    cu->curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    cu->curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+    cu->curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    cu->curl_easy_setopt(curl, CURLOPT_USERAGENT, "Gloamreach");
     char errorText[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    cu->curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
     // Through the multi interface, so a stop is seen within a hundredth of a second
     // even while the server says nothing (the progress callback may wait a second).
     CURLcode code = CURLE_OK;
-    CURLM* multi = curl_multi_init();
+    CURLM* multi = cu->curl_multi_init();
     if (!multi) {
-        code = curl_easy_perform(curl);
+        code = cu->curl_easy_perform(curl);
     } else {
-        curl_multi_add_handle(multi, curl);
+        cu->curl_multi_add_handle(multi, curl);
         int running = 1;
         while (running) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            if (cu->curl_multi_perform(multi, &running) != CURLM_OK) break;
             if (cancel && cancel->load()) break;
-            if (running) curl_multi_poll(multi, nullptr, 0, 10, nullptr);
+            if (running) cu->curl_multi_poll(multi, nullptr, 0, 10, nullptr);
         }
         code = CURLE_ABORTED_BY_CALLBACK;
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        while (CURLMsg* msg = cu->curl_multi_info_read(multi, &left))
             if (msg->msg == CURLMSG_DONE) code = msg->data.result;
-        curl_multi_remove_handle(multi, curl);
-        curl_multi_cleanup(multi);
+        cu->curl_multi_remove_handle(multi, curl);
+        cu->curl_multi_cleanup(multi);
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &res.status);
+    cu->curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &res.status);
     curl_off_t announced = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    curl_easy_cleanup(curl);
+    cu->curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    cu->curl_easy_cleanup(curl);
     res.bytes = sink.got;
 
     if (code == CURLE_OK && announced >= 0 && announced != sink.got) {
@@ -168,7 +162,7 @@ HttpFetch::Result HttpFetch::Run(const Request& r, const std::atomic<bool>* canc
     } else if (sink.writeFailed) {
         res.error = "cannot write " + part.string();
     } else if (code != CURLE_OK) {
-        res.error = r.url + ": " + (errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code)));
+        res.error = r.url + ": " + (errorText[0] ? std::string(errorText) : std::string(cu->curl_easy_strerror(code)));
     } else {
         res.ok = true;
     }

@@ -3,11 +3,14 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 
 namespace eng {
 
@@ -20,12 +23,17 @@ struct State {
         uint64_t lastUsed = 0;
     };
     std::map<std::pair<std::string, int>, Open> open;
+    // Each font file is mapped once and every size of it reads from the mapping: opening
+    // a size and loading its glyphs then cost no file seeks and reads. Mappings outlive
+    // the fonts that read them (they go at Shutdown, after every font is closed).
+    std::map<std::string, MappedFile> files;
     uint64_t frame = 1;
     // Fonts still open when the program ends are closed while the font renderer still runs.
     ~State() {
         if (!TTF_WasInit()) return;
         for (auto& [key, o] : open)
             if (o.font) TTF_CloseFont(o.font);
+        open.clear();
     }
 };
 
@@ -55,7 +63,16 @@ TTF_Font* FontCache::Open(const std::string& file, int pixelSize, const char* lo
         Log::Once(LogLevel::Warn, logSource, std::string("cannot start the font renderer: ") + TTF_GetError());
         return (s.open[key] = {nullptr, s.frame}).font;
     }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    auto mapped = s.files.find(file);
+    if (mapped == s.files.end()) mapped = s.files.emplace(file, MappedFile(file)).first;
+    TTF_Font* f = nullptr;
+    if (mapped->second.Data() && mapped->second.Size() <= size_t(INT32_MAX)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(mapped->second.Data(), static_cast<int>(mapped->second.Size()));
+        f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    } else {
+        s.files.erase(mapped);  // not mappable (or not there): the font renderer says why
+        f = TTF_OpenFont(file.c_str(), pixelSize);
+    }
     if (!f) Log::Once(LogLevel::Warn, logSource, "cannot open font " + file + ": " + TTF_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return (s.open[key] = {f, s.frame}).font;
@@ -92,6 +109,7 @@ void FontCache::CloseAll() {
 void FontCache::Shutdown() {
     std::lock_guard lock(S().mutex);
     CloseAllLocked(S());
+    S().files.clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

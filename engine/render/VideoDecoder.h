@@ -23,6 +23,8 @@ struct SwsContext;
 
 namespace eng {
 
+struct VideoCodecApi;
+
 struct VideoFrame {
     int width = 0, height = 0;
     double time = 0;              // seconds from the first picture of the first loop
@@ -62,6 +64,7 @@ private:
     bool Decode(bool loop);
     bool Rewind();
 
+    const VideoCodecApi* av_ = nullptr;  // the decoder's functions, loaded on the first Open
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     AVFrame* frame_ = nullptr;
