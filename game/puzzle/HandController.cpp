@@ -136,7 +136,37 @@ void HandController::MouseDrag(Vec2 pos) {
     if (auto* lv = level.Get()) lv->OnMove();
 }
 
-void HandController::MouseUp(Vec2 /*pos*/) {
+void HandController::PlaceAt(Vec2 p) {
+    node()->SetPosition({p.x, p.y, 0});
+    if (eng::Node* pm = pointMove.Get()) {
+        if (auto* rb = pm->GetComponent<eng::Rigidbody2D>())
+            rb->MovePosition(p);
+        else
+            pm->SetPosition({p.x, p.y, 0});
+    }
+}
+
+void HandController::MouseUp(Vec2 pos) {
+    // A finger lifted on a peg before the hand caught up with it (a quick flick and lift):
+    // the hand finishes its reach to where the finger let go, within the arm, and takes
+    // that peg, rather than dropping the body short of it. A lift over no peg is judged
+    // where the hand is, as before.
+    if (isMove && HandsFree() && LevelLive()) {
+        HandController* other = OtherHand();
+        const Vec2 target = other ? PuzzleRules::ClampToArm(other->Position2D(), pos, armLength) : pos;
+        Level* lv = level.Get();
+        if (lv && (target - Position2D()).Length() > kCatchUpSlack) {
+            const Vec2 was = Position2D();
+            Node* before = lv->selectedNode.Get();
+            PlaceAt(target);
+            lv->OnMove();
+            Node* after = lv->selectedNode.Get();
+            if (!after || after == before) {
+                PlaceAt(was);
+                lv->OnMove();
+            }
+        }
+    }
     if (auto* r = render.Get()) r->SetSprite(GameController::GetSpriteHandTypeNormal(SectionSettings::CurrentHandActive()));
     SetScaleKeepingFacing(1.0f);
     if (LevelLive())

@@ -44,6 +44,9 @@ public:
     void MouseDown(eng::Vec2 pos);
     void MouseDrag(eng::Vec2 pos);
     void MouseUp(eng::Vec2 pos);
+    // How far short of the finger a hand may be at the lift before it finishes the reach.
+    static constexpr float kCatchUpSlack = 0.05f;
+    void PlaceAt(eng::Vec2 p);  // the hand and its drag target, at once
     bool IsKinematic() const;
     void SwithNode(Node* node, std::function<void()> callback);
     void SwithNode2(Node* node, std::function<void()> callback);

@@ -1,12 +1,14 @@
 // A hand flicked past a pickup or a switch faster than the contacts can see still
 // takes it: what counts is the way the hand went, not only where it was at each step.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/objects/FeatureOnOff.h"
 #include "game/objects/ItemNormal.h"
 #include "game/puzzle/HandSweep.h"
+#include "game/puzzle/Node.h"
 #include "tests/unit/puzzle/PuzzleSceneFixture.h"
 
 using eng::Vec2;
@@ -101,6 +103,31 @@ TEST_F(HandSweepScene, TheSweepLeavesOutWhatEitherEndTouchesAndWhatHearsNoHand) 
         SCOPED_TRACE(k.what);
         EXPECT_EQ(names(HandSweep::Crossed(hand, k.from, k.to)), k.expected);
     }
+}
+
+}  // namespace puzzletest
+
+namespace puzzletest {
+
+// A finger flicked onto a peg and lifted at once, before the hand has caught up with it:
+// the hand finishes its reach and takes the peg under the finger (it dropped the body,
+// "let go in the air", short of the peg).
+TEST_F(HandSweepScene, AFlickLiftedBeforeTheHandArrivesTakesThePegUnderTheFinger) {
+    Play(5);
+    Seconds(1);
+    Node* target = nullptr;
+    for (const auto& n : level()->node()->Children())
+        if (std::fabs(n->Position().x - 6) < 1e-3f) target = n->GetComponent<Node>();
+    ASSERT_NE(target, nullptr);
+    Press({0, 2});
+    ASSERT_TRUE(right()->isMove);
+    // The finger goes to the first golden peg and lifts within the same frame.
+    eng::Input::InjectMove(Screen({5.9f, 2.1f}));
+    eng::Input::InjectUp(Screen({5.9f, 2.1f}));
+    Frame();
+    Seconds(0.5);
+    EXPECT_EQ(right()->currentNode.Get(), target) << "the hand fell short of the peg under the finger";
+    EXPECT_FALSE(gc()->IsEnding) << "the body was dropped";
 }
 
 }  // namespace puzzletest
