@@ -12,7 +12,7 @@ from levelkit import LEVELS
 
 import levels_61_75  # noqa: F401  (registers the canyon look)
 import levels_76_90  # the harbour looks and what stands behind them
-import levels_91_105  # noqa: F401  (registers the rooftops look)
+import levels_91_105  # the rooftops look and its night sky
 
 THEMES.setdefault("heath", {"look": "heath", "ground": [0.72, 0.7, 0.42, 1],
                             "deco": ["Bush", "Rock", "Grass", "Tree", "Rock"], "clouds": 2, "tint": [0.95, 0.9, 0.78, 1]})
@@ -594,9 +594,7 @@ def _behind_its_look(fn):
         L = fn()
         look = L.theme.get("look")
         if look == "rooftops":
-            L.children[:] = [c for c in L.children if c.get("prefab") != "Prefabs/Deco/Cloud"]
-            L.prefab("sky", "Prefabs/Deco/NightSky", 0.0, -0.3)
-            L.prefab("moon", "Prefabs/Deco/Moon", 3.2, 7.0, scale=[0.8, 0.8])
+            levels_91_105.night_sky(L)
         elif look.startswith("harbour"):
             levels_76_90.behind(L)
         return L

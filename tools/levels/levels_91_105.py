@@ -28,6 +28,11 @@ def flat(L, cid, x, y, sx=1.0):
 def night(L, figures=((-1.6, 1), (4.6, -1)), deco_x=(-4.6, -3.0, -0.4, 2.3, 4.9), moon=(3.2, 7.0), skip=()):
     """Dresses a rooftop level: its decor and edges, the moon up in the sky instead of clouds."""
     L.dress(figures=figures, deco_x=deco_x, clouds=[(0, 0)], skip=skip)
+    night_sky(L, moon)
+
+
+def night_sky(L, moon=(3.2, 7.0)):
+    """The night over a dressed level: its clouds gone, the starry sky behind, the moon up in it."""
     L.children[:] = [c for c in L.children if c.get("prefab") != "Prefabs/Deco/Cloud"]
     L.prefab("sky", "Prefabs/Deco/NightSky", 0.0, -0.3)
     if moon:
